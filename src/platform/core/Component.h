@@ -1,0 +1,131 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "platform/core/Operation.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Task.h"
+
+namespace ws {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;   // physics service
+struct Collision;  // physics service
+
+/// A behaviour attached to a scene object. The engine calls its hooks in the order the
+/// components were created: created (awake), shown (onEnable), first active (start), each
+/// physics step, each frame, after each frame, hidden (onDisable), removed (onDestroy).
+/// Every class declares WS_COMPONENT(Class) so template copies can copy it.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    /// Field-by-field copy for template copies (WS_COMPONENT writes it).
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual std::string_view className() const = 0;
+    /// The named operations of the class (WS_OPERATIONS declares it); none by default.
+    virtual const OpTable& operations() const;
+
+    // --- hooks --------------------------------------------------------------------
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onBecameVisible() {}
+    virtual void onBecameInvisible() {}
+
+    // --- state --------------------------------------------------------------------
+    GameObject& gameObject() const { return *object_; }
+    GameObject* gameObjectPtr() const { return object_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    /// Enabling calls onEnable (and start before the next frame); disabling calls onDisable.
+    void setEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool removing() const { return removing_; }
+
+    // --- named operations ------------------------------------------------------------
+    /// Calls a named operation of this component; false (and a log line) when unknown.
+    bool call(std::string_view op, const OpArg& arg = {});
+
+    // --- timed steps ----------------------------------------------------------------
+    Scheduler::RoutineId startCoroutine(Task task);
+    void stopCoroutine(Scheduler::RoutineId id);
+    void stopAllCoroutines();
+    /// Calls operation `op` after `delay` game seconds.
+    void invoke(const std::string& op, double delay);
+    void invokeRepeating(const std::string& op, double delay, double rate);
+    void cancelInvoke(const std::string& op);
+    void cancelInvoke();
+    bool isInvoking(const std::string& op) const;
+
+    // --- conveniences reaching the owning object ---------------------------------------
+    template <class T>
+    T* getComponent() const;
+    const std::string& tag() const;
+    bool compareTag(std::string_view tag) const;
+    World& world() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool removing_ = false;
+    bool detached_ = false;
+};
+
+}  // namespace ws
+
+/// Declares the copy and class-name hooks of a component class.
+#define WS_COMPONENT(Class)                                                               \
+public:                                                                                   \
+    std::unique_ptr<::ws::Component> clone() const override {                             \
+        return std::make_unique<Class>(*this);                                            \
+    }                                                                                     \
+    std::string_view className() const override { return #Class; }                        \
+                                                                                          \
+private:
+
+/// Declares the table of named operations; define it with WS_DEFINE_OPERATIONS.
+#define WS_OPERATIONS                                                                     \
+public:                                                                                   \
+    const ::ws::OpTable& operations() const override;                                     \
+                                                                                          \
+private:
+
+/// Defines the table: WS_DEFINE_OPERATIONS(MainMenu, t.add("Play", &MainMenu::Play);)
+#define WS_DEFINE_OPERATIONS(Class, ...)                                                  \
+    const ::ws::OpTable& Class::operations() const {                                      \
+        static const ::ws::OpTable table = [] {                                           \
+            ::ws::OpTable t;                                                              \
+            __VA_ARGS__                                                                   \
+            return t;                                                                     \
+        }();                                                                              \
+        return table;                                                                     \
+    }

@@ -1,0 +1,110 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+
+namespace ws {
+
+GameObject::GameObject(Scene* scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    // Children are owned by the scene; detach so they do not point at a dead parent.
+    for (Transform* c : transform_.children_) c->parent_ = nullptr;
+    if (transform_.parent_ != nullptr) {
+        auto& s = transform_.parent_->children_;
+        s.erase(std::remove(s.begin(), s.end(), &transform_), s.end());
+    }
+}
+
+void GameObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        log("Layer ", layer, " of \"", name_, "\" is outside 0..31; kept ", layer_);
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.object_ = this;
+    components_.push_back(std::move(c));
+    if (template_ || scene_ == nullptr) return;
+    scene_->order_.push_back(&ref);
+    if (!scene_->live() || !activeInHierarchy_) return;
+    ref.awoken_ = true;
+    ref.awake();
+    if (ref.enabled_ && activeInHierarchy_ && !ref.removing_) {
+        ref.onEnable();
+        World::current()->queueStart(ref);
+    }
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActive(true);
+}
+
+void GameObject::parentChanged() { refreshActive(true); }
+
+void GameObject::refreshActive(bool notify) {
+    const Transform* p = transform_.parent();
+    const bool now = !template_ && activeSelf_ && (p == nullptr || p->gameObject().activeInHierarchy_);
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        const bool live = notify && scene_ != nullptr && scene_->live();
+        if (live) {
+            World& world = *World::current();
+            // Index loop: a hook may add components to this object.
+            for (size_t i = 0; i < components_.size(); ++i) {
+                Component& c = *components_[i];
+                if (c.removing_) continue;
+                if (now) {
+                    if (!c.awoken_) {
+                        c.awoken_ = true;
+                        c.awake();
+                    }
+                    if (c.enabled_ && activeInHierarchy_) {
+                        c.onEnable();
+                        world.queueStart(c);
+                    }
+                } else {
+                    if (c.awoken_ && c.enabled_) c.onDisable();
+                    world.scheduler().stopAll(c);
+                }
+            }
+        }
+    }
+    // Copy: a hook may reparent children.
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) child->gameObject().refreshActive(notify);
+}
+
+bool GameObject::sendMessage(std::string_view op, const OpArg& arg) {
+    bool any = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.removing_ && c.operations().invoke(c, op, arg)) any = true;
+    }
+    return any;
+}
+
+bool GameObject::sendMessageUpwards(std::string_view op, const OpArg& arg) {
+    bool any = false;
+    for (Transform* t = &transform_; t != nullptr; t = t->parent())
+        any = t->gameObject().sendMessage(op, arg) || any;
+    return any;
+}
+
+bool GameObject::broadcastMessage(std::string_view op, const OpArg& arg) {
+    bool any = sendMessage(op, arg);
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) any = child->gameObject().broadcastMessage(op, arg) || any;
+    return any;
+}
+
+}  // namespace ws

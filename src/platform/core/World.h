@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/System.h"
+#include "platform/core/Time.h"
+
+namespace ws {
+
+/// The running game: the open scene, the clocks, the scheduler and the engine services,
+/// driven one frame at a time by runFrame. One world is current at a time; game code
+/// reaches it through World::current() and the static facades (Time, SceneManager...).
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World* current();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    /// The open scene, or nullptr before the first one opens.
+    Scene* scene() const { return scene_.get(); }
+    /// A new, not yet live scene for content to fill.
+    std::unique_ptr<Scene> makeScene(std::string name, int buildIndex);
+    /// Makes `scene` the open one: at once outside a frame, else at the end of this frame.
+    void openScene(std::unique_ptr<Scene> scene);
+    bool sceneSwitchPending() const { return pendingScene_ != nullptr; }
+
+    /// Runs one frame that took `realSeconds` of real time.
+    void runFrame(double realSeconds);
+    bool inFrame() const { return inFrame_; }
+
+    /// Removes the object (and its children) at the end of the frame.
+    void remove(GameObject& object);
+    /// Removes the object after `delay` game seconds.
+    void remove(GameObject& object, double delay);
+    void remove(Component& component);
+
+    /// A component that belongs to no scene object's scene and never gets hooks
+    /// (the fallback of the shared-instance lookup).
+    template <class T>
+    T& makeDetached() {
+        auto holder = std::make_unique<GameObject>(nullptr, "detached");
+        T& c = holder->addComponent<T>();
+        c.detached_ = true;
+        detached_.push_back(std::move(holder));
+        return c;
+    }
+
+    /// Engine services, called in the order they were added.
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    /// Queues a component's start for before its first frame (engine internal).
+    void queueStart(Component& c);
+
+private:
+    void runStarts();
+    void physicsSteps();
+    void runRemovals();
+    void switchScene();
+    void destroyObject(GameObject& o);
+
+    Clock clock_;
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> pendingScene_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::vector<std::unique_ptr<GameObject>> detached_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<GameObject>> removeObjects_;
+    std::vector<Ref<Component>> removeComponents_;
+    double physicsAccumulator_ = 0;
+    bool inFrame_ = false;
+    bool quit_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace ws
