@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace ws {
+
+/// Root of a screen-space user interface. Canvas units are scaled from a reference
+/// resolution so the layout keeps its proportions: the canvas is always
+/// referenceHeight units tall, and as wide as the screen's aspect makes it.
+class Canvas : public Component {
+    WS_COMPONENT(Canvas)
+public:
+    /// Draw order between canvases (higher on top).
+    int sortOrder = 0;
+
+    static constexpr float referenceWidth = 1280.f;
+    static constexpr float referenceHeight = 720.f;
+
+    /// Size of the screen in pixels (set by the window; 1280 x 720 headless).
+    static void setScreenSize(int width, int height);
+    static Vec2 screenSize();
+    /// Canvas units per screen pixel and back.
+    static float scale();
+    static Vec2 canvasSize();
+    static Vec2 screenToCanvas(const Vec2& pixels);
+};
+
+}  // namespace ws

@@ -1,0 +1,94 @@
+#include "platform/ui/UiEvents.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Widget.h"
+
+namespace ws {
+namespace {
+std::unordered_map<int, Ref<GameObject>>& pressedBy() {
+    static std::unordered_map<int, Ref<GameObject>> map;
+    return map;
+}
+
+GameObject* handlerFor(GameObject* o) {
+    for (; o != nullptr; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        for (const auto& c : o->components())
+            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return o;
+    return nullptr;
+}
+
+template <class Fn>
+void each(GameObject& o, Fn fn) {
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (auto* h = dynamic_cast<PointerHandler*>(c); h && c->isActiveAndEnabled()) fn(*h);
+    }
+}
+
+PointerEvent eventAt(GameObject& o, int id) {
+    const Widget* w = o.getComponent<Widget>();
+    return {id, w ? w->rect().center() : Vec2(0.f)};
+}
+}  // namespace
+
+GameObject* UiEvents::hit(Scene& scene, const Vec2& p) {
+    GameObject* best = nullptr;
+    // Hierarchy order is draw order: walk depth-first and keep the last hit.
+    std::vector<GameObject*> stack;
+    for (auto it = scene.objects().rbegin(); it != scene.objects().rend(); ++it)
+        if ((*it)->transform().parent() == nullptr) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy() || o->isTemplate()) continue;
+        if (const Widget* w = o->getComponent<Widget>(); w && w->raycastTarget && w->isActiveAndEnabled() &&
+                                                         w->rect().contains(p))
+            best = o;
+        const auto& kids = o->transform().children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(&(*k)->gameObject());
+    }
+    return best;
+}
+
+GameObject* UiEvents::pointerDown(Scene& scene, int pointerId, const Vec2& canvasPos) {
+    GameObject* target = handlerFor(hit(scene, canvasPos));
+    if (target == nullptr) return nullptr;
+    pressedBy()[pointerId] = Ref<GameObject>(target);
+    PointerEvent e{pointerId, canvasPos};
+    each(*target, [&](PointerHandler& h) { h.onPointerDown(e); });
+    return target;
+}
+
+void UiEvents::pointerUp(Scene& scene, int pointerId, const Vec2& canvasPos) {
+    auto it = pressedBy().find(pointerId);
+    if (it == pressedBy().end()) return;
+    GameObject* pressed = it->second.get();
+    pressedBy().erase(it);
+    if (pressed == nullptr) return;
+    PointerEvent e{pointerId, canvasPos};
+    each(*pressed, [&](PointerHandler& h) { h.onPointerUp(e); });
+    if (handlerFor(hit(scene, canvasPos)) == pressed) each(*pressed, [&](PointerHandler& h) { h.onPointerClick(e); });
+}
+
+void UiEvents::down(GameObject& object, int pointerId) {
+    pressedBy()[pointerId] = Ref<GameObject>(&object);
+    const PointerEvent e = eventAt(object, pointerId);
+    each(object, [&](PointerHandler& h) { h.onPointerDown(e); });
+}
+
+void UiEvents::up(GameObject& object, int pointerId) {
+    pressedBy().erase(pointerId);
+    const PointerEvent e = eventAt(object, pointerId);
+    each(object, [&](PointerHandler& h) { h.onPointerUp(e); });
+}
+
+void UiEvents::tap(GameObject& object) {
+    down(object);
+    const PointerEvent e = eventAt(object, -1);
+    each(object, [&](PointerHandler& h) { h.onPointerUp(e); });
+    each(object, [&](PointerHandler& h) { h.onPointerClick(e); });
+    pressedBy().erase(-1);
+}
+
+}  // namespace ws

@@ -1,0 +1,29 @@
+#pragma once
+#include <unordered_map>
+
+#include "platform/core/Ref.h"
+#include "platform/ui/Pointer.h"
+
+namespace ws {
+
+class GameObject;
+class Scene;
+
+/// Routes pointer presses to the widget under them: the top-most active widget that is
+/// a raycast target (later in the hierarchy draws on top), then up its parents to the
+/// first object with a pointer handler.
+class UiEvents {
+public:
+    /// A pointer went down at `canvasPos`. Returns the object that took it, or nullptr.
+    static GameObject* pointerDown(Scene& scene, int pointerId, const Vec2& canvasPos);
+    static void pointerUp(Scene& scene, int pointerId, const Vec2& canvasPos);
+    /// The top-most raycast-target widget at the position (nullptr when none).
+    static GameObject* hit(Scene& scene, const Vec2& canvasPos);
+
+    /// Presses and releases on `object` directly (what a finger tapping it does).
+    static void tap(GameObject& object);
+    static void down(GameObject& object, int pointerId = -1);
+    static void up(GameObject& object, int pointerId = -1);
+};
+
+}  // namespace ws
