@@ -1,0 +1,24 @@
+#include "app/GameSetup.h"
+
+#include "content/BuildList.h"
+#include "platform/core/Random.h"
+
+GameSession::GameSession(const std::string& saveDir, uint64_t seed) {
+    settings_ = std::make_unique<ws::SettingsStore>(saveDir.empty() ? ws::SettingsStore::defaultDirectory() : saveDir);
+    ws::SettingsStore::setCurrent(settings_.get());
+    ws::Random::seed(seed);
+    world_ = std::make_unique<ws::World>();
+    scenes_ = &world_->addSystem(std::make_unique<ws::SceneManager>(*world_));
+    registerBuildList(*scenes_);
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    if (ws::SettingsStore::current() == settings_.get()) ws::SettingsStore::setCurrent(nullptr);
+}
+
+bool GameSession::open(const std::string& name) { return scenes_->load(name); }
+
+void GameSession::run(int frames, double realSeconds) {
+    for (int i = 0; i < frames && !world_->quitRequested(); ++i) world_->runFrame(realSeconds);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/World.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/settings/SettingsStore.h"
+
+/// A running game without a window: the world with its services, the build list and the
+/// saved progress. The windowed game and the tests both start from it.
+class GameSession {
+public:
+    /// `saveDir` empty: the player's data directory.
+    explicit GameSession(const std::string& saveDir, uint64_t seed = 1);
+    ~GameSession();
+
+    ws::World& world() { return *world_; }
+    ws::SceneManager& scenes() { return *scenes_; }
+    ws::SettingsStore& settings() { return *settings_; }
+
+    /// Opens a scene by name; false (logged) when it is not in the build list.
+    bool open(const std::string& name);
+    /// Runs `frames` frames of `realSeconds` each (1/60 s by default).
+    void run(int frames, double realSeconds = 1.0 / 60.0);
+    /// Name of the open scene.
+    const std::string& sceneName() const { return scenes_->activeName(); }
+
+private:
+    std::unique_ptr<ws::SettingsStore> settings_;
+    std::unique_ptr<ws::World> world_;
+    ws::SceneManager* scenes_ = nullptr;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The command line of the game.
+struct Options {
+    bool headless = false;
+    std::string scene;        ///< open this scene first (default: the start screen)
+    int frames = -1;          ///< stop after this many frames (-1: play until quit)
+    std::string saveDir;      ///< where the settings store lives
+    uint64_t seed = 1;        ///< seed of the random source
+    std::string screenshot;   ///< render the last frame to this PNG file
+    bool help = false;
+
+    /// Parses argv; on a bad command line returns nothing and fills `error`.
+    static std::optional<Options> parse(int argc, char** argv, std::string& error);
+    static const char* usage();
+};

@@ -1,0 +1,16 @@
+#include "content/BuildList.h"
+
+#include "platform/scenes/SceneManager.h"
+
+void registerBuildList(ws::SceneManager& s) {
+    s.addToBuildList("StartScreen", scenes::buildStartScreen);
+    s.addToBuildList("MainMenu", scenes::buildMainMenu);
+    s.addToBuildList("ModeSelection", scenes::buildModeSelection);
+    s.addToBuildList("AnimalSelection",
+                     [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your animal", -1); });
+    s.addToBuildList("EnvironmentSelection",
+                     [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your hunting ground", -2); });
+    s.addToBuildList("GamePlay_Rampage", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Rampage", -3); });
+    s.addToBuildList("GamePlay_Hunting", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Hunting", -4); });
+    s.addToBuildList("GamePlay_Survival", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Survival", -5); });
+}

@@ -1,0 +1,34 @@
+#include "content/BuildList.h"
+#include "content/PlaceholderScreen.h"
+#include "content/UiKit.h"
+#include "frontend/ModeSelectionSomeNewFunction.h"
+
+namespace scenes {
+
+void buildPlaceholder(ws::Scene& scene, const char* title, int backOffset) {
+    ws::GameObject& screen = scene.createObject("Screen");
+    screen.addComponent<PlaceholderScreen>().backOffset = backOffset;
+    ws::GameObject& ui = uikit::canvas(scene);
+    uikit::panel(scene, ui, "Background", {0.1f, 0.16f, 0.12f, 1.f});
+    auto& t = uikit::text(scene, ui, "Title", title, {0.5f, 0.5f}, {0.f, -40.f}, {1000.f, 100.f}, 72.f);
+    t.getComponent<ws::Text>()->color = uikit::kAccent;
+    uikit::text(scene, ui, "Note", "Coming in the next update", {0.5f, 0.5f}, {0.f, 40.f}, {900.f, 50.f}, 30.f);
+    uikit::button(scene, ui, "Back", "BACK", {0.f, 1.f}, {120.f, -60.f}, {200.f, 64.f}, screen, "Back");
+}
+
+void buildModeSelection(ws::Scene& scene) {
+    buildPlaceholder(scene, "Choose your mode", -1);
+    ws::GameObject& ui = *scene.find("Canvas");
+    ws::GameObject& loading = uikit::panel(scene, ui, "Loading Modes", {0.f, 0.f, 0.f, 0.f});
+    loading.setActive(false);
+    ws::GameObject& lock = uikit::text(scene, ui, "Lock Survival", "LOCKED: open 6 Forest levels", {0.5f, 1.f},
+                                       {-250.f, -150.f}, {460.f, 40.f}, 24.f);
+    ws::GameObject& lock1 = uikit::text(scene, ui, "Lock Rampage", "LOCKED: open 12 Forest levels", {0.5f, 1.f},
+                                        {250.f, -150.f}, {460.f, 40.f}, 24.f);
+    auto& extras = scene.createObject("Mode Extras").addComponent<ModeSelectionSomeNewFunction>();
+    extras.LoadingModes = &loading;
+    extras.button = &lock;
+    extras.button1 = &lock1;
+}
+
+}  // namespace scenes
