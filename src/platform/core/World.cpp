@@ -21,12 +21,16 @@ World::~World() {
     scheduler_.clear();
     scene_.reset();
     pendingScene_.reset();
-    detached_.clear();
     systems_.clear();
     if (g_current == this) g_current = previous_;
 }
 
 World* World::current() { return g_current; }
+
+GameObject& World::detachedHolder() {
+    static GameObject holder(nullptr, "detached");
+    return holder;
+}
 
 std::unique_ptr<Scene> World::makeScene(std::string name, int buildIndex) {
     return std::make_unique<Scene>(*this, std::move(name), buildIndex);

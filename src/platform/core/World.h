@@ -45,14 +45,13 @@ public:
     void remove(GameObject& object, double delay);
     void remove(Component& component);
 
-    /// A component that belongs to no scene object's scene and never gets hooks
-    /// (the fallback of the shared-instance lookup).
+    /// A component on an object of no scene, that never gets hooks and lives for the
+    /// process (the fallback of the shared-instance lookup).
     template <class T>
-    T& makeDetached() {
-        auto holder = std::make_unique<GameObject>(nullptr, "detached");
-        T& c = holder->addComponent<T>();
+    static T& makeDetached() {
+        GameObject& holder = detachedHolder();
+        T& c = holder.addComponent<T>();
         c.detached_ = true;
-        detached_.push_back(std::move(holder));
         return c;
     }
 
@@ -82,13 +81,13 @@ private:
     void runRemovals();
     void switchScene();
     void destroyObject(GameObject& o);
+    static GameObject& detachedHolder();
 
     Clock clock_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> pendingScene_;
     std::vector<std::unique_ptr<System>> systems_;
-    std::vector<std::unique_ptr<GameObject>> detached_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> removeObjects_;
     std::vector<Ref<Component>> removeComponents_;

@@ -7,6 +7,9 @@
 
 namespace ws {
 
+SceneManager::SceneManager(World& world) : world_(&world) {}
+SceneManager::~SceneManager() = default;
+
 void SceneManager::addToBuildList(std::string name, SceneBuilder builder) {
     list_.push_back({std::move(name), std::move(builder)});
 }

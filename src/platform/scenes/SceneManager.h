@@ -29,7 +29,8 @@ struct AsyncLoad {
 /// A target outside the list is a build fault: it is logged and the open scene stays.
 class SceneManager : public System {
 public:
-    explicit SceneManager(World& world) : world_(&world) {}
+    explicit SceneManager(World& world);
+    ~SceneManager() override;
 
     /// Appends a scene to the build list (its position is the number of scenes before it).
     void addToBuildList(std::string name, SceneBuilder builder);
