@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipLibrary.h"
+
+#include <string>
+#include <vector>
+
+namespace ws {
+
+/// Makes the game's sounds procedurally at start-up: nothing is shipped or
+/// downloaded. The same name gives the same samples on every machine.
+///
+/// Clip names:
+/// - rifle: "rifle_shot", "bolt_open", "bolt_close", "reload_start", "reload_end", "shell_drop"
+/// - hits and destruction: "impact_flesh", "impact_ground", "impact_wood", "impact_metal", "explosion",
+///   "crash_wood", "crash_metal", "crash_brick", "building_collapse"
+/// - animals: "deer_call", "wolf_howl", "bear_growl", "boar_grunt", "lion_roar", "elephant_trumpet",
+///   "gorilla_roar", "dinosaur_roar", "eagle_cry", "bird_chirp", "dog_bark"
+/// - world: "footstep_grass", "footstep_snow", "footstep_heavy", "car_engine" (loop), "car_horn",
+///   "crowd_scream", "scream_female", "heartbeat" (loop), "breath" (loop)
+/// - front end: "menu_music" (loop), "loading" (loop), "button_click", "coin_chime", "level_complete",
+///   "level_fail"
+class SoundSynth {
+public:
+    /// Every clip name, in a fixed order.
+    static std::vector<std::string> clipNames();
+    /// True for clips made to loop without a seam (play them with loop set).
+    static bool isLoop(const std::string& name);
+    /// Makes one clip; an unknown name logs and returns an empty handle.
+    static AudioClipPtr make(const std::string& name);
+    /// Makes every clip into `library`; returns how many were added.
+    /// Takes a few hundred milliseconds; the work is spread over threads.
+    static int addAll(ClipLibrary& library);
+};
+
+} // namespace ws
