@@ -103,7 +103,8 @@ bool SettingsStore::open(bool allowRecovery) {
     std::string error;
     if (attempt(error)) return true;
     db_.reset();
-    if (!allowRecovery || path_ == ":memory:") return false;
+    std::error_code ec;
+    if (!allowRecovery || path_ == ":memory:" || !fs::is_regular_file(path_, ec)) return false;
     moveAside(error);
     error.clear();
     if (attempt(error)) return true;
