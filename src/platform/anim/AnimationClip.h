@@ -56,6 +56,8 @@ public:
     void addRootMotionKey(float time, const glm::vec3& velocity, float yawDegreesPerSecond = 0.f);
     bool hasRootMotion() const { return !root_.empty(); }
     const RootMotionTrack& rootMotion() const { return root_; }
+    /// Root motion between two play times (unwrapped seconds) by the clip's own wrap mode.
+    RootMotion rootMotionBetween(float from, float to) const { return root_.between(from, to, wrap_); }
 
     void addEvent(float time, std::string name);
     const std::vector<ClipEvent>& events() const { return events_; }

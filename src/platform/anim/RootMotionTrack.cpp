@@ -24,7 +24,6 @@ void RootMotionTrack::addKey(float time, const glm::vec3& velocity, float yawRat
 
 void RootMotionTrack::configure(float length, WrapMode mode) {
     length_ = length;
-    mode_ = mode;
     curve_.setPeriod(mode == WrapMode::Loop ? length : 0.f);
     rebuild();
 }
@@ -66,16 +65,16 @@ RootMotion RootMotionTrack::inside(float a, float b) const {
     return rel;
 }
 
-RootMotion RootMotionTrack::between(float from, float to) const {
+RootMotion RootMotionTrack::between(float from, float to, WrapMode mode) const {
     if (table_.empty() || from == to) return {};
-    if (to < from) return inverse(between(to, from));
-    switch (mode_) {
+    if (to < from) return inverse(between(to, from, mode));
+    switch (mode) {
         case WrapMode::Once:
         case WrapMode::ClampForever:
             return inside(std::clamp(from, 0.f, length_), std::clamp(to, 0.f, length_));
         case WrapMode::PingPong: {
-            const float a = wrapClipTime(from, length_, mode_);
-            const float b = wrapClipTime(to, length_, mode_);
+            const float a = wrapClipTime(from, length_, mode);
+            const float b = wrapClipTime(to, length_, mode);
             return a <= b ? inside(a, b) : inverse(inside(b, a));
         }
         case WrapMode::Loop:

@@ -18,13 +18,15 @@ public:
     /// Adds a key `time` seconds into the clip.
     void addKey(float time, const glm::vec3& velocity, float yawDegreesPerSecond);
     bool empty() const { return curve_.empty(); }
-    /// Called by the clip whenever its length or wrap mode changes.
+    /// Called by the clip whenever its length or wrap mode changes (a looping clip's keys
+    /// blend from the last round to the first).
     void configure(float length, WrapMode mode);
 
     /// Velocity (xyz) and turn rate (w) at `time` seconds into the clip.
     glm::vec4 rateAt(float time) const;
-    /// Motion between two play times (seconds since the clip started, unwrapped).
-    RootMotion between(float from, float to) const;
+    /// Motion between two play times (seconds since the clip started, unwrapped) when the
+    /// clip wraps by `mode`.
+    RootMotion between(float from, float to, WrapMode mode) const;
 
 private:
     /// Motion from the start of the clip to `localTime` in [0, length].
@@ -35,7 +37,6 @@ private:
 
     KeyCurve<glm::vec4> curve_;
     float length_ = 0.f;
-    WrapMode mode_ = WrapMode::Once;
     std::vector<RootMotion> table_;  // motion from the start at evenly spaced local times
 };
 
