@@ -1,0 +1,36 @@
+#pragma once
+// Internal to ws_nav: distances and corners along a crowd agent's path.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include <DetourCrowd.h>
+
+namespace ws::navdetail {
+
+/// Reusable buffers for straight-path queries over a whole corridor.
+struct CornerScratch {
+    std::vector<float> verts;
+    std::vector<unsigned char> flags;
+    std::vector<dtPolyRef> refs;
+};
+
+/// True while the agent's request waits for planning (no final path yet).
+bool isPending(const dtCrowdAgent& ag);
+
+/// Metres left along the agent's path to its destination: through the corners the
+/// crowd found when the end is among them, else a straight path over the whole
+/// corridor. Once the known part alone reaches `cutoff` the walk stops there and
+/// returns that lower bound with `exact` false. A corridor that stops short of a
+/// reachable destination (longer than the corridor holds) adds the straight rest.
+float pathRemaining(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch,
+                    float cutoff, bool& exact);
+
+/// 2D distance to the path's end when it is among the agent's next corners, else -1.
+float distanceToEndIfNear(const dtCrowdAgent& ag);
+
+/// The agent's position followed by every corner of its corridor.
+void pathCorners(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch,
+                 std::vector<glm::vec3>& out);
+
+}  // namespace ws::navdetail
