@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/graphics/Frustum.h"
+
+namespace ws {
+
+/// A ray in world space.
+struct Ray {
+    Vec3 origin{0.f};
+    Vec3 direction{0.f, 0.f, 1.f};
+    Vec3 at(float distance) const { return origin + direction * distance; }
+};
+
+enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };
+
+/// A view into the world from its object's pose (looking along +Z). Cameras draw in
+/// ascending depth order; a disabled camera draws nothing and sees nothing.
+class Camera : public Component {
+    WS_COMPONENT(Camera)
+public:
+    float fieldOfView = 60.f;  ///< vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 1000.f;
+    float depth = 0.f;         ///< draw order: higher draws later (on top)
+    CameraClear clear = CameraClear::Sky;
+    Vec4 backgroundColor{0.2f, 0.3f, 0.4f, 1.f};
+    Vec4 viewport{0.f, 0.f, 1.f, 1.f};  ///< x, y, width, height as fractions of the screen
+    uint32_t cullingMask = 0xFFFFFFFFu; ///< layers it draws and sees
+
+    /// Width / height of what it draws into.
+    float aspect() const;
+    Mat4 view() const;
+    /// Projection into clip space with z in -w..w (the GL convention), +Z into the screen.
+    Mat4 projection() const;
+    Mat4 viewProjection() const { return projection() * view(); }
+    Frustum frustum() const { return Frustum::fromMatrix(viewProjection()); }
+
+    /// Ray from the camera through a viewport point (0..1, origin bottom-left).
+    Ray viewportPointToRay(const Vec2& viewportPoint) const;
+    /// World point to viewport (x, y in 0..1 from bottom-left; z = distance in front).
+    Vec3 worldToViewportPoint(const Vec3& world) const;
+    bool sees(const Bounds& b, int layer) const;
+
+    /// The enabled camera tagged "MainCamera" (else the first enabled camera), or nullptr.
+    static Camera* main();
+};
+
+}  // namespace ws

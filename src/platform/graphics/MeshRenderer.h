@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/graphics/Bounds.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shape.h"
+
+namespace ws {
+
+/// Draws a low-poly model made of primitive shapes at its object's pose. Whether any
+/// enabled camera saw it in the last frame is `isVisible()`; a renderer that stops being
+/// seen sends onBecameInvisible to the components of its object.
+class MeshRenderer : public Component {
+    WS_COMPONENT(MeshRenderer)
+public:
+    Material material;
+    bool castShadows = true;
+    /// Draws an outline around the model (the target highlight under the crosshair).
+    bool outline = false;
+    Vec4 outlineColor{1.f, 0.2f, 0.1f, 1.f};
+
+    const std::vector<Shape>& shapes() const { return shapes_; }
+    void setShapes(std::vector<Shape> shapes);
+    void addShape(const Shape& s);
+    /// Identifies the shape list: equal lists share one mesh in the renderer.
+    uint64_t shapesHash() const { return hash_; }
+
+    Bounds localBounds() const { return local_; }
+    Bounds worldBounds() const;
+    bool isVisible() const { return visible_; }
+
+private:
+    friend class VisibilitySystem;
+    std::vector<Shape> shapes_;
+    Bounds local_;
+    uint64_t hash_ = 0;
+    bool visible_ = false;
+};
+
+}  // namespace ws

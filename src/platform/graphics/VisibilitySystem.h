@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/core/System.h"
+
+namespace ws {
+
+/// After each frame's hooks, marks every mesh renderer visible when its bounds meet the
+/// view of any enabled camera that draws its layer, headless or not. A renderer that
+/// stops (or starts) being seen notifies the components on its object.
+class VisibilitySystem : public System {
+public:
+    void present(World& world) override;
+    /// Renderers visible after the last frame (for tests and statistics).
+    int visibleCount() const { return visible_; }
+
+private:
+    int visible_ = 0;
+};
+
+}  // namespace ws
