@@ -138,5 +138,38 @@ TEST(AudioMix, DummyDeviceMixesAKnownClipInRealTime) {
     EXPECT_TRUE(engine.isPlaying(src)) << "state survives going headless";
 }
 
+TEST(AudioMix, GameThreadCanChurnSourcesWhileTheDevicePulls) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AudioEngine engine;
+    ASSERT_TRUE(engine.openDevice());
+    AudioClipPtr clip = sineClip(300.0f, 0.05);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    std::vector<AudioSourceId> live;
+    int round = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        AudioSourceId id = engine.createSource();
+        engine.setClip(id, clip);
+        engine.setPitch(id, 0.5f + 0.1f * float(round % 10));
+        engine.setSpatial(id, round % 2 == 0);
+        engine.play(id);
+        engine.playOneShot(id, clip);
+        engine.playAtPoint(clip, {float(round % 7), 0, 3});
+        live.push_back(id);
+        if (live.size() > 20) {
+            engine.destroySource(live.front());
+            live.erase(live.begin());
+        }
+        engine.setListener({{0, 0, float(round % 5)}, {0, 0, 1}, {0, 1, 0}});
+        ++round;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_GT(engine.framesRendered(), 0u);
+    // The 50 ms fire-and-forget sources free themselves once played out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (engine.sourceCount() > int(live.size()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(engine.sourceCount(), int(live.size()));
+}
+
 } // namespace
 } // namespace ws
