@@ -1,0 +1,34 @@
+#include "platform/physics/RawBulletProbe.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/Convert.h"
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace ws {
+
+bool RawBulletProbe::closestRay(const glm::vec3& from, const glm::vec3& to) const {
+    const btVector3 a = detail::toBt(from), b = detail::toBt(to);
+    btCollisionWorld::ClosestRayResultCallback callback(a, b);
+    world_.impl_->world.rayTest(a, b, callback);
+    return callback.hasHit();
+}
+
+size_t RawBulletProbe::allHitsRay(const glm::vec3& from, const glm::vec3& to) const {
+    const btVector3 a = detail::toBt(from), b = detail::toBt(to);
+    btCollisionWorld::AllHitsRayResultCallback callback(a, b);
+    world_.impl_->world.rayTest(a, b, callback);
+    // Bullet leaves all-hits results in traversal order; order them as a caller would.
+    const int n = callback.m_hitFractions.size();
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&callback](int x, int y) {
+        return callback.m_hitFractions[x] < callback.m_hitFractions[y];
+    });
+    return order.size();
+}
+
+}  // namespace ws

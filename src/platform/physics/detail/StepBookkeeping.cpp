@@ -1,0 +1,72 @@
+#include "platform/physics/detail/StepBookkeeping.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/physics/detail/BodyBuilder.h"
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace ws::detail {
+namespace {
+
+glm::dvec3 toDouble(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+/// Gap to the next float above |x|.
+double ulp(double x) {
+    const float f = std::fabs(float(x));
+    return double(std::nextafter(f, std::numeric_limits<float>::infinity()) - f);
+}
+
+/// Whether Bullet's float position is the exact path rounded (nothing pushed the body).
+bool onPath(const btVector3& actual, const glm::dvec3& exact) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const double tolerance = 2.5 * ulp(exact[axis]) + 1e-12;
+        if (std::fabs(double(actual[axis]) - exact[axis]) > tolerance) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void beforeStep(WorldImpl& world) {
+    for (uint32_t index : world.moving) {
+        BodyRecord& body = *world.bodies.at(index);
+        const btRigidBody& r = *body.rigid;
+        body.stepLinearVelocity = r.getLinearVelocity();
+        body.stepAngularVelocity = r.getAngularVelocity();
+        if (body.desc.type != BodyType::Dynamic) continue;
+        const btVector3& p = r.getWorldTransform().getOrigin();
+        // Anyone who moved the body since (teleport, rebuild) restarts the exact path.
+        const bool intact = body.preciseValid && float(body.precisePosition.x) == p.x() &&
+                            float(body.precisePosition.y) == p.y() &&
+                            float(body.precisePosition.z) == p.z();
+        if (!intact) {
+            body.precisePosition = toDouble(p);
+            body.preciseValid = true;
+        }
+    }
+}
+
+void afterStep(WorldImpl& world, float dt) {
+    for (uint32_t index : world.moving) {
+        BodyRecord& body = *world.bodies.at(index);
+        btRigidBody& r = *body.rigid;
+        if (r.getActivationState() == ISLAND_SLEEPING) continue;
+        if (body.desc.type == BodyType::Dynamic && body.preciseValid) {
+            const glm::dvec3 exact = body.precisePosition + toDouble(r.getLinearVelocity()) * double(dt);
+            btTransform& t = r.getWorldTransform();
+            if (onPath(t.getOrigin(), exact)) {
+                body.precisePosition = exact;
+                const btVector3 rounded(float(exact.x), float(exact.y), float(exact.z));
+                t.setOrigin(rounded);
+                r.getInterpolationWorldTransform().setOrigin(rounded);
+            } else {
+                body.precisePosition = toDouble(t.getOrigin());
+            }
+        }
+        world.world.updateSingleAabb(&r);
+        if (!body.followers.empty()) placeColliderObjects(world, body);
+    }
+}
+
+}  // namespace ws::detail

@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsEvents.h"
+#include "platform/physics/detail/BodyRecord.h"
+#include "platform/physics/detail/ColliderRecord.h"
+#include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/HandlePool.h"
+#include "platform/physics/detail/MeshShapeCache.h"
+#include "platform/physics/detail/PairFilter.h"
+
+namespace ws::detail {
+
+/// Everything behind a PhysicsWorld: the Bullet world and our records of bodies and
+/// colliders. Private to the physics service.
+struct WorldImpl {
+    WorldImpl();
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    /// The live record behind a handle; a stale or null handle is logged (naming the
+    /// operation `what`) and gives nullptr.
+    BodyRecord* body(BodyId id, const char* what) const;
+    ColliderRecord* collider(ColliderId id, const char* what) const;
+
+    /// Union of the layer-matrix rows of the layers in `layerBits`.
+    uint32_t collidesWith(uint32_t layerBits) const;
+
+    void addMoving(BodyRecord& body);
+    void removeMoving(BodyRecord& body);
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter pairFilter;
+
+    HandlePool<BodyRecord, BodyTag> bodies;
+    HandlePool<ColliderRecord, ColliderTag> colliders;
+    MeshShapeCache meshes;
+    ContactTracker contacts;
+
+    /// Indices of dynamic and kinematic bodies (walked every step).
+    std::vector<uint32_t> moving;
+    /// Row `n`: the layers layer `n` collides with.
+    std::array<uint32_t, 32> layerMatrix{};
+    uint64_t steps = 0;
+};
+
+}  // namespace ws::detail
