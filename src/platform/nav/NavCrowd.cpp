@@ -107,6 +107,8 @@ void NavCrowd::Impl::applyParams(AgentSlot& s) {
 void NavCrowd::Impl::clearDestination(AgentSlot& s) {
     s.hasDestination = false;
     s.arrived = false;
+    s.partialChecked = false;
+    s.redirected = false;
     touch();
 }
 
@@ -233,6 +235,8 @@ bool NavCrowd::setDestination(NavAgentId id, const glm::vec3& target) {
     s->destination = snapped;
     s->hasDestination = true;
     s->arrived = false;
+    s->partialChecked = false;
+    s->redirected = false;
     m.touch();
     return true;
 }

@@ -23,9 +23,9 @@ struct NavCrowdSettings {
     /// Box half size (metres) searched for the mesh when placing or warping an agent.
     glm::vec3 placementHalfExtents{2.0f, 4.0f, 2.0f};
     /// Half size of the wider box searched when a destination lies far off the mesh
-    /// (a flight target past the edge of the map): the agent heads for the nearest
-    /// reachable point instead of refusing.
-    glm::vec3 farDestinationHalfExtents{40.0f, 40.0f, 40.0f};
+    /// (a flight target 50 m ahead, past the edge of the map): the agent heads for the
+    /// nearest mesh point instead of refusing.
+    glm::vec3 farDestinationHalfExtents{60.0f, 60.0f, 60.0f};
     /// Search steps per update spent finishing long paths the crowd's own path queue
     /// (8 at a time) has no room for. 0 leaves them all to the queue.
     int extraPathIterations = 1024;

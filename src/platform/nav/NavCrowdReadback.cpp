@@ -84,7 +84,8 @@ bool NavCrowd::pathPending(NavAgentId id) const {
 bool NavCrowd::pathPartial(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
     const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;
-    return ag && s->hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial;
+    return ag && s->hasDestination &&
+           (s->redirected || (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial));
 }
 
 bool NavCrowd::pathStale(NavAgentId id) const {

@@ -8,6 +8,8 @@
 
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/detail/CrowdImpl.h"
+#include "platform/nav/detail/NavMeshImpl.h"
+#include "platform/nav/detail/PartialEnd.h"
 
 namespace ws {
 
@@ -23,6 +25,8 @@ constexpr float kArriveTolerance = 0.01f;
 constexpr float kRearm = 0.3f;
 // Below this speed (m/s) the heading holds: no direction of travel to turn to.
 constexpr float kTurnSpeed = 0.05f;
+// Partial paths re-aimed per update at most; the rest wait a frame.
+constexpr int kRedirectsPerUpdate = 4;
 
 float moveTowardsAngle(float current, float target, float maxDelta) {
     float delta = std::fmod(target - current, 360.0f);
@@ -79,9 +83,30 @@ void NavCrowd::Impl::steer(AgentSlot& s) {
         ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
 }
 
+void NavCrowd::Impl::redirectPartial(AgentSlot& s) {
+    s.partialChecked = true;
+    ++redirectsThisUpdate;
+    const dtCrowdAgent* ag = agentOf(s);
+    // Our own search over what the agent can reach, then the reached point nearest
+    // the destination; the crowd plans a complete path there.
+    searchPolys.resize(navdetail::kMaxPathPolys);
+    int n = 0;
+    query->findPath(ag->corridor.getFirstPoly(), ag->targetRef, ag->npos, ag->targetPos, filter(),
+                    searchPolys.data(), &n, int(searchPolys.size()));
+    dtPolyRef ref = 0;
+    float point[3];
+    if (!navdetail::nearestReachedPoint(*query, *filter(), ag->targetPos, ref, point)) return;
+    if (dtVdist(point, ag->targetPos) > dtVdist(ag->corridor.getTarget(), ag->targetPos) - 0.25f) return;
+    if (crowd->requestMoveTarget(s.crowdIndex, ref, point)) s.redirected = true;
+}
+
 void NavCrowd::Impl::settle(AgentSlot& s, float dt) {
     const dtCrowdAgent* ag = agentOf(s);
     const NavAgentParams& p = s.params;
+    if (s.hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial && !s.partialChecked &&
+        redirectsThisUpdate < kRedirectsPerUpdate) {
+        redirectPartial(s);
+    }
     if (s.hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
         // Only near the stopping point does the exact figure matter; far off a lower
         // bound says "not arrived" without walking the whole corridor.
@@ -112,6 +137,7 @@ void NavCrowd::update(float dt) {
     if (m.settings.extraPathIterations > 0) m.budget.run(*m.crowd, m.settings.extraPathIterations);
     m.crowd->update(dt, nullptr);
     m.touch();
+    m.redirectsThisUpdate = 0;
     for (AgentSlot& s : m.slots)
         if (s.used && s.crowdIndex >= 0) m.settle(s, dt);
 }

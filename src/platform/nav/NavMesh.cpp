@@ -6,6 +6,7 @@
 #include "platform/nav/NavLog.h"
 #include "platform/nav/detail/MeshBlob.h"
 #include "platform/nav/detail/NavMeshImpl.h"
+#include "platform/nav/detail/PartialEnd.h"
 #include "platform/nav/detail/TileBaker.h"
 
 namespace ws {
@@ -80,8 +81,26 @@ NavPath NavMesh::findPath(const glm::vec3& from, const glm::vec3& to, const glm:
                                        int(polys.size()));
     if (dtStatusFailed(status) || count == 0) return out;
     const bool partial = polys[count - 1] != endRef;
-    if (partial) q.closestPointOnPoly(polys[count - 1], &end.x, &end.x, nullptr);
-
+    if (partial) {
+        glm::vec3 closest = end;
+        q.closestPointOnPoly(polys[count - 1], &end.x, &closest.x, nullptr);
+        // Detour's partial end is approximate; walk instead to the reached point
+        // truly nearest the destination.
+        dtPolyRef betterRef = 0;
+        glm::vec3 better;
+        std::vector<dtPolyRef> retry(polys.size());
+        int retryCount = 0;
+        if (navdetail::nearestReachedPoint(q, impl_->filter, &end.x, betterRef, &better.x) &&
+            glm::distance(better, end) < glm::distance(closest, end) - 0.01f &&
+            dtStatusSucceed(q.findPath(startRef, betterRef, &start.x, &better.x, &impl_->filter, retry.data(),
+                                       &retryCount, int(retry.size()))) &&
+            retryCount > 0 && retry[retryCount - 1] == betterRef) {
+            polys.swap(retry);
+            count = retryCount;
+            closest = better;
+        }
+        end = closest;
+    }
     const int maxCorners = count + 2;
     std::vector<float> corners(size_t(maxCorners) * 3);
     int ncorners = 0;

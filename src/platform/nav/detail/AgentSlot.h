@@ -22,6 +22,10 @@ struct AgentSlot {
     bool hasDestination = false;
     bool arrived = false;
     glm::vec3 destination{0.0f};
+    /// The partial path of this destination was checked for a nearer reachable end.
+    bool partialChecked = false;
+    /// The agent was sent to that nearer end: its path stays partial.
+    bool redirected = false;
 
     // Read-back caches, valid while their stamp equals the crowd's epoch.
     mutable uint64_t remainingEpoch = 0;

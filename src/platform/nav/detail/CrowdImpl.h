@@ -28,6 +28,9 @@ struct NavCrowd::Impl {
     uint64_t epoch = 1;
     GroundHeightFn ground;
     mutable navdetail::CornerScratch scratch;
+    std::vector<dtPolyRef> searchPolys;
+    /// Partial paths re-aimed this update (each costs a full search).
+    int redirectsThisUpdate = 0;
 
     ~Impl();
 
@@ -56,6 +59,8 @@ struct NavCrowd::Impl {
     void steer(navdetail::AgentSlot& s);
     /// Arrival and heading (after the crowd update).
     void settle(navdetail::AgentSlot& s, float dt);
+    /// Re-aims a fresh partial path at the reachable point nearest the destination.
+    void redirectPartial(navdetail::AgentSlot& s);
 };
 
 }  // namespace ws

@@ -1,0 +1,203 @@
+// Agent handles and switches: warp, enable, stop, reset, ground height, heading, the
+// owner-driven position, and the corner points.
+#include "platform/nav/NavCrowdFixture.h"
+
+namespace ws {
+namespace {
+
+using navtest::CrowdTest;
+
+TEST_F(CrowdTest, RemovedAgentsIdGoesInvalidAndItsSlotGetsANewId) {
+    const NavAgentId a = crowd->add({0, 0, -20});
+    EXPECT_TRUE(crowd->valid(a));
+    EXPECT_EQ(crowd->count(), 1);
+    crowd->remove(a);
+    EXPECT_FALSE(crowd->valid(a));
+    EXPECT_EQ(crowd->count(), 0);
+    EXPECT_FALSE(crowd->setDestination(a, {5, 0, -20}));
+    EXPECT_EQ(crowd->remainingDistance(a), 0.0f);
+    const NavAgentId b = crowd->add({0, 0, -20});
+    EXPECT_EQ(b.index, a.index);
+    EXPECT_NE(b, a);
+    EXPECT_FALSE(crowd->valid(a));
+    EXPECT_FALSE(crowd->valid(NavAgentId{}));
+}
+
+TEST_F(CrowdTest, AgentIsPlacedOnTheMeshOrReportsItIsOff) {
+    const NavAgentId on = crowd->add({-10, 3, -10});  // above the ground: snapped down
+    EXPECT_TRUE(crowd->onMesh(on));
+    EXPECT_LT(crowd->meshPosition(on).y, 1.0f);
+
+    const NavAgentId off = crowd->add({-10, 50, -10});  // nowhere near the mesh
+    EXPECT_TRUE(crowd->valid(off));
+    EXPECT_FALSE(crowd->onMesh(off));
+    EXPECT_FALSE(crowd->setDestination(off, {10, 0, -10}));
+    EXPECT_TRUE(crowd->warp(off, {-12, 0, -10}));
+    EXPECT_TRUE(crowd->onMesh(off));
+    EXPECT_TRUE(crowd->setDestination(off, {10, 0, -10}));
+}
+
+TEST_F(CrowdTest, WarpTeleportsWithoutTravelAndDropsThePath) {
+    const NavAgentId a = crowd->add({-20, 0, -20});
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));
+    run(1.0f);
+    ASSERT_GT(glm::length(crowd->velocity(a)), 1.0f);
+
+    ASSERT_TRUE(crowd->warp(a, {10, 0, 15}));
+    EXPECT_TRUE(crowd->valid(a));
+    EXPECT_LT(CrowdTest::flat(crowd->position(a), {10, 0, 15}), 0.05f);
+    EXPECT_EQ(glm::length(crowd->velocity(a)), 0.0f);
+    EXPECT_FALSE(crowd->hasPath(a));
+    EXPECT_EQ(crowd->remainingDistance(a), 0.0f);
+    run(0.5f);
+    EXPECT_LT(CrowdTest::flat(crowd->position(a), {10, 0, 15}), 0.05f);  // nothing pulls it back
+
+    EXPECT_FALSE(crowd->warp(a, {10, 60, 15}));  // no mesh there: it stays
+    EXPECT_LT(CrowdTest::flat(crowd->position(a), {10, 0, 15}), 0.05f);
+}
+
+TEST_F(CrowdTest, DisabledAgentStandsStillAndTakesNoDestination) {
+    const NavAgentId a = crowd->add({-20, 0, -20});
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));
+    run(1.0f);
+    crowd->setEnabled(a, false);
+    const glm::vec3 where = crowd->position(a);
+    EXPECT_FALSE(crowd->enabled(a));
+    EXPECT_FALSE(crowd->onMesh(a));
+    EXPECT_FALSE(crowd->hasPath(a));
+    EXPECT_FALSE(crowd->setDestination(a, {20, 0, -20}));
+    run(1.0f);
+    EXPECT_EQ(crowd->position(a), where);
+    EXPECT_EQ(crowd->velocity(a), glm::vec3(0.0f));
+
+    crowd->setEnabled(a, true);
+    EXPECT_TRUE(crowd->onMesh(a));
+    EXPECT_LT(glm::distance(crowd->position(a), where), 0.05f);
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));
+    EXPECT_TRUE(runUntil(30.0f, [&] { return crowd->hasArrived(a); }));
+}
+
+TEST_F(CrowdTest, StoppedAgentBrakesKeepsItsPathAndResumes) {
+    NavAgentParams p;
+    p.acceleration = 10.0f;
+    const NavAgentId a = crowd->add({-20, 0, -20}, p);
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));
+    run(1.5f);
+    const float before = crowd->remainingDistance(a);
+    crowd->setStopped(a, true);
+    run(1.0f);  // 3.5 m/s at 10 m/s^2: stopped well within a second
+    EXPECT_LT(glm::length(crowd->velocity(a)), 0.01f);
+    EXPECT_TRUE(crowd->hasPath(a));
+    EXPECT_FALSE(crowd->hasArrived(a));
+    EXPECT_GT(crowd->remainingDistance(a), before - 2.0f);  // braking distance, no more
+    crowd->setStopped(a, false);
+    EXPECT_TRUE(runUntil(30.0f, [&] { return crowd->hasArrived(a); }));
+}
+
+TEST_F(CrowdTest, ResetPathBrakesAndForgetsTheDestination) {
+    const NavAgentId a = crowd->add({-20, 0, -20});
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));
+    run(1.5f);
+    crowd->resetPath(a);
+    EXPECT_FALSE(crowd->hasPath(a));
+    EXPECT_EQ(crowd->remainingDistance(a), 0.0f);
+    run(1.5f);
+    EXPECT_LT(glm::length(crowd->velocity(a)), 0.01f);
+}
+
+TEST_F(CrowdTest, PositionFollowsTheGroundSourceAndMeshPositionTheMesh) {
+    const NavAgentId a = crowd->add({-20, 0, -20});
+    crowd->setGroundHeight([](const glm::vec3& p) -> std::optional<float> {
+        if (p.x > 0.0f) return std::nullopt;  // no ground found: keep the mesh height
+        return -0.25f;
+    });
+    EXPECT_FLOAT_EQ(crowd->position(a).y, -0.25f);
+    EXPECT_GT(crowd->meshPosition(a).y, -0.05f);
+    ASSERT_TRUE(crowd->warp(a, {20, 0, -20}));
+    EXPECT_FLOAT_EQ(crowd->position(a).y, crowd->meshPosition(a).y);
+}
+
+TEST_F(CrowdTest, HeadingTurnsTowardsTheWayOfTravelAtTheAngularSpeed) {
+    NavAgentParams p;
+    p.angularSpeed = 90.0f;
+    const NavAgentId a = crowd->add({-20, 0, -20}, p, 0.0f);  // facing +Z
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));    // walking +X: yaw 90
+    run(0.5f);
+    EXPECT_NEAR(crowd->heading(a), 45.0f, 4.0f);
+    run(1.0f);
+    EXPECT_NEAR(crowd->heading(a), 90.0f, 0.5f);
+    const glm::vec3 forward = crowd->rotation(a) * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(forward.x, 1.0f, 0.01f);
+}
+
+TEST_F(CrowdTest, OwnerDrivenAgentKeepsItsPathWhenPulledToTheObject) {
+    NavAgentParams p;
+    p.updatePosition = false;
+    const NavAgentId a = crowd->add({-20, 0, -20}, p);
+    EXPECT_FALSE(crowd->params(a).updatePosition);
+    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));
+    run(0.5f);
+    crowd->setSimulatedPosition(a, {-10, 0, -20});  // the object went further on its own
+    EXPECT_LT(CrowdTest::flat(crowd->meshPosition(a), {-10, 0, -20}), 0.05f);
+    EXPECT_TRUE(crowd->hasPath(a));
+    crowd->update(kDt);
+    EXPECT_NEAR(crowd->remainingDistance(a), 30.0f, 0.3f);
+}
+
+TEST_F(CrowdTest, CornersRunFromTheAgentAroundTheWallToTheDestination) {
+    const NavAgentId a = crowd->add({-15, 0, 0});
+    EXPECT_EQ(crowd->corners(a).size(), 1u);  // no path: just where it stands
+    ASSERT_TRUE(crowd->setDestination(a, {15, 0, 0}));
+    crowd->update(kDt);
+    const std::vector<glm::vec3> corners = crowd->corners(a);
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_LT(glm::distance(corners.front(), crowd->meshPosition(a)), 1e-4f);
+    EXPECT_LT(CrowdTest::flat(corners.back(), {15, 0, 0}), 0.05f);
+    EXPECT_LT(CrowdTest::flat(crowd->steeringTarget(a), corners[1]), 0.05f);
+    float length = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    EXPECT_NEAR(length, crowd->remainingDistance(a), 0.01f);
+}
+
+TEST_F(CrowdTest, FarDestinationOffTheMapHeadsForTheNearestEdge) {
+    const NavAgentId a = crowd->add({20, 0, -20});
+    ASSERT_TRUE(crowd->setDestination(a, {80, 0, -20}));  // a flight hop 50 m past the edge
+    EXPECT_LT(crowd->destination(a).x, 30.0f);
+    EXPECT_TRUE(runUntil(20.0f, [&] { return crowd->hasArrived(a); }));
+    EXPECT_GT(crowd->position(a).x, 28.0f);
+}
+
+TEST(NavCrowdPlanning, ManyFarRequestsAllGetFullPathsSoon) {
+    // 64 agents sent across a field of pillars at once overflow the crowd's 8-request
+    // path queue; the extra planner finishes the rest within a few frames.
+    NavBakeInput pillars;
+    pillars.terrains.push_back(navtest::flatTerrain(80.0f));
+    for (int x = -3; x <= 3; ++x)
+        for (int z = -3; z <= 3; ++z) pillars.boxes.push_back(navtest::box({x * 10.0f, 1, z * 10.0f}, {2, 1, 2}, 20.0f));
+    const auto mesh = NavMeshBuilder().build(pillars);
+    ASSERT_TRUE(mesh);
+    for (int budget : {0, NavCrowdSettings{}.extraPathIterations}) {
+        NavCrowdSettings settings;
+        settings.extraPathIterations = budget;
+        NavCrowd crowd(mesh, settings);
+        std::vector<NavAgentId> ids;
+        for (int i = 0; i < 64; ++i) {
+            ids.push_back(crowd.add({-38.0f + float(i % 8), 0, -38.0f + float(i / 8)}));
+            ASSERT_TRUE(crowd.setDestination(ids.back(), {36.0f - float(i % 8), 0, 36.0f - float(i / 8)}));
+        }
+        for (int f = 0; f < 20; ++f) crowd.update(1.0f / 60.0f);
+        int pending = 0, partial = 0;
+        for (NavAgentId id : ids) {
+            pending += crowd.pathPending(id) ? 1 : 0;
+            partial += crowd.pathPartial(id) ? 1 : 0;
+        }
+        if (budget == 0)
+            EXPECT_GT(pending, 16) << "the queue alone is slow; this scene no longer shows why the planner exists";
+        else
+            EXPECT_EQ(pending, 0);
+        EXPECT_EQ(partial, 0) << budget;
+    }
+}
+
+}  // namespace
+}  // namespace ws
