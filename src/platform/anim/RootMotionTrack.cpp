@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/AnimMath.h"
+
 namespace ws {
 namespace {
 constexpr int kTableSteps = 64;
@@ -41,7 +43,10 @@ void RootMotionTrack::rebuild() {
         for (int j = 0; j < kSubSteps; ++j) {
             const float mid = (static_cast<float>(i * kSubSteps + j) + 0.5f) * step;
             const glm::vec4 rate = rateAt(mid);
-            sum.append({glm::vec3(rate) * step, rate.w * step});
+            // Move along the heading half way through the turn of this step, so arcs stay
+            // accurate to second order.
+            const float turn = rate.w * step;
+            sum.append({anim::yawDegrees(0.5f * turn) * (glm::vec3(rate) * step), turn});
         }
         table_.push_back(sum);
     }
