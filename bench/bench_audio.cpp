@@ -44,7 +44,7 @@ BENCHMARK(BM_MixBuffer)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond)
 
 void BM_SynthesiseEveryClip(benchmark::State& state) {
     for (auto _ : state) {
-        ws::ClipLibrary library;
+        ws::SoundLibrary library;
         benchmark::DoNotOptimize(ws::SoundSynth::addAll(library));
     }
 }

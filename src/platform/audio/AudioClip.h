@@ -16,7 +16,7 @@ public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip() = default;
-    /// Takes the samples; `name` is the key used by ClipLibrary.
+    /// Takes the samples; `name` is the key used by SoundLibrary.
     AudioClip(std::string name, std::vector<float> samples);
 
     const std::string& name() const { return name_; }

@@ -102,7 +102,7 @@ AudioClipPtr SoundSynth::make(const std::string& name) {
     return cook(*r);
 }
 
-int SoundSynth::addAll(ClipLibrary& library) {
+int SoundSynth::addAll(SoundLibrary& library) {
     constexpr std::size_t count = std::size(kRecipes);
     std::vector<AudioClipPtr> made(count);
     std::atomic<std::size_t> next{0};

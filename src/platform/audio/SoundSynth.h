@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/SoundLibrary.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ public:
     static AudioClipPtr make(const std::string& name);
     /// Makes every clip into `library`; returns how many were added.
     /// Takes a few hundred milliseconds; the work is spread over threads.
-    static int addAll(ClipLibrary& library);
+    static int addAll(SoundLibrary& library);
 };
 
 } // namespace ws

@@ -10,13 +10,13 @@ namespace {
 class SynthesisedClips : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        library_ = new ClipLibrary;
+        library_ = new SoundLibrary;
         SoundSynth::addAll(*library_);
     }
     static void TearDownTestSuite() { delete library_; }
-    static ClipLibrary* library_;
+    static SoundLibrary* library_;
 };
-ClipLibrary* SynthesisedClips::library_ = nullptr;
+SoundLibrary* SynthesisedClips::library_ = nullptr;
 
 TEST_F(SynthesisedClips, EveryNameIsMadeAudibleAndWithinFullScale) {
     const auto names = SoundSynth::clipNames();

@@ -10,7 +10,7 @@ namespace ws {
 
 /// The game's clips by name. Owned by the audio service and used from the
 /// game thread only; the clips themselves are shared and may outlive it.
-class ClipLibrary {
+class SoundLibrary {
 public:
     /// Adds a clip under its own name, replacing any clip of that name.
     /// An empty handle or an unnamed clip is refused (logged, returns false).
