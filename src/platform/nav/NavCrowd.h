@@ -9,6 +9,7 @@
 
 #include "platform/nav/NavAgentId.h"
 #include "platform/nav/NavAgentParams.h"
+#include "platform/nav/NavPath.h"
 
 namespace ws {
 
@@ -140,6 +141,9 @@ public:
     /// The path no longer fits the mesh (planning failed, or the agent lost the mesh
     /// while it had a destination); set a destination again.
     bool pathStale(NavAgentId id) const;
+    /// Complete or Partial while the agent has a path (pending ones included), Invalid
+    /// with none or a stale one.
+    NavPathStatus pathStatus(NavAgentId id) const;
     /// The agent is enabled and stands on the mesh.
     bool onMesh(NavAgentId id) const;
     /// Came to its stopping point: remaining distance within the stopping distance

@@ -96,6 +96,11 @@ bool NavCrowd::pathStale(NavAgentId id) const {
            (ag->targetReplan && navdetail::isPending(*ag));
 }
 
+NavPathStatus NavCrowd::pathStatus(NavAgentId id) const {
+    if (!hasPath(id) || pathStale(id)) return NavPathStatus::Invalid;
+    return pathPartial(id) ? NavPathStatus::Partial : NavPathStatus::Complete;
+}
+
 bool NavCrowd::onMesh(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
     const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;

@@ -1,5 +1,7 @@
 // Agent handles and switches: warp, enable, stop, reset, ground height, heading, the
 // owner-driven position, and the corner points.
+#include <algorithm>
+
 #include "platform/nav/NavCrowdFixture.h"
 
 namespace ws {
@@ -21,6 +23,35 @@ TEST_F(CrowdTest, RemovedAgentsIdGoesInvalidAndItsSlotGetsANewId) {
     EXPECT_NE(b, a);
     EXPECT_FALSE(crowd->valid(a));
     EXPECT_FALSE(crowd->valid(NavAgentId{}));
+}
+
+TEST_F(CrowdTest, GrowingTheCrowdMidWalkKeepsEveryAgentOnItsWay) {
+    NavCrowdSettings tiny;
+    tiny.initialCapacity = 4;
+    crowd = std::make_unique<NavCrowd>(navtest::meadowMesh(), tiny);
+    std::vector<NavAgentId> walkers;
+    for (int i = 0; i < 4; ++i) {
+        walkers.push_back(crowd->add({-25, 0, -20.0f + 3.0f * float(i)}));
+        ASSERT_TRUE(crowd->setDestination(walkers.back(), {25, 0, -20.0f + 3.0f * float(i)}));
+    }
+    run(1.0f);
+    std::vector<glm::vec3> velocity;
+    std::vector<float> remaining;
+    for (NavAgentId id : walkers) {
+        velocity.push_back(crowd->velocity(id));
+        remaining.push_back(crowd->remainingDistance(id));
+    }
+    const NavAgentId late = crowd->add({0, 0, 20});  // the fifth agent: the crowd grows
+    EXPECT_GE(crowd->capacity(), 5);
+    EXPECT_TRUE(crowd->onMesh(late));
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        EXPECT_EQ(crowd->velocity(walkers[i]), velocity[i]) << i;
+        EXPECT_NEAR(crowd->remainingDistance(walkers[i]), remaining[i], 1e-3f) << i;
+        EXPECT_TRUE(crowd->hasPath(walkers[i])) << i;
+    }
+    EXPECT_TRUE(runUntil(30.0f, [&] {
+        return std::all_of(walkers.begin(), walkers.end(), [&](NavAgentId id) { return crowd->hasArrived(id); });
+    }));
 }
 
 TEST_F(CrowdTest, AgentIsPlacedOnTheMeshOrReportsItIsOff) {

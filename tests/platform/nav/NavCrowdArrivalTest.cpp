@@ -70,6 +70,7 @@ TEST_F(CrowdTest, RemainingDistanceStartsAtThePathLengthAndFallsSteadily) {
 
     crowd->update(kDt);
     EXPECT_FALSE(crowd->pathPending(a));
+    EXPECT_EQ(crowd->pathStatus(a), NavPathStatus::Complete);
     EXPECT_NEAR(crowd->remainingDistance(a), pathLength, 0.15f);
 
     float previous = crowd->remainingDistance(a);
@@ -94,6 +95,7 @@ TEST_F(CrowdTest, UnreachableDestinationGivesAPartialPathToTheClosestPoint) {
     ASSERT_TRUE(runUntil(2.0f, [&] { return !crowd->pathPending(a); }));
     EXPECT_TRUE(crowd->hasPath(a));
     EXPECT_TRUE(crowd->pathPartial(a));
+    EXPECT_EQ(crowd->pathStatus(a), NavPathStatus::Partial);
     ASSERT_TRUE(runUntil(30.0f, [&] { return crowd->hasArrived(a); }));
     run(1.0f);
     EXPECT_LT(flat(crowd->position(a), {20, 0, 20}), 1.0f);  // right under the platform, at ground level
