@@ -51,7 +51,7 @@ public:
     T sample(float t, Interpolation interpolation) const {
         const size_t n = times_.size();
         if (n == 0) return T{};
-        if (n == 1) return values_[0];
+        if (constant_) return values_[0];
         size_t i0, i1;
         float t0, t1;
         if (t >= times_[n - 1] || t < times_[0]) {
@@ -86,6 +86,8 @@ private:
                 if (glm::dot(values_[i - 1], values_[i]) < 0.f) values_[i] = -values_[i];
         const size_t n = values_.size();
         tangents_.assign(n, T(0.f));
+        // Held channels (a leg that stays put through a clip) skip the key search.
+        constant_ = std::all_of(values_.begin(), values_.end(), [this](const T& v) { return v == values_[0]; });
         if (n < 2) return;
         // A periodic curve whose last key repeats its first (at one period later) is a ring of
         // n - 1 keys; the repeated key takes the first key's tangent.
@@ -124,6 +126,7 @@ private:
     }
 
     bool alignSigns_;
+    bool constant_ = true;
     float period_ = 0.f;
     std::vector<float> times_;
     std::vector<T> values_;
