@@ -1,0 +1,214 @@
+#include "platform/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/render/TextLayout.h"
+
+namespace ws {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Shape kinds understood by the canvas shader (CanvasVertex::params.x).
+constexpr float kSolid = 0, kImage = 1, kText = 2, kRounded = 3, kRadial = 4;
+
+uint32_t packColor(Color c) {
+    auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
+}
+
+RectF intersect(RectF a, RectF b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+}  // namespace
+
+void Canvas::setReference(glm::vec2 referenceSize, float matchWidthOrHeight) {
+    reference_ = glm::max(referenceSize, glm::vec2(1.0f));
+    match_ = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+}
+
+void Canvas::begin(glm::ivec2 framePixels) {
+    frame_ = glm::max(framePixels, glm::ivec2(1));
+    const float logW = std::log(static_cast<float>(frame_.x) / reference_.x);
+    const float logH = std::log(static_cast<float>(frame_.y) / reference_.y);
+    scale_ = std::exp(logW + (logH - logW) * match_) * scaleFactor_;
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.clear();
+}
+
+CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
+    const bool clipped = !clips_.empty();
+    RectF clip;
+    if (clipped) {
+        const RectF c = clips_.back();
+        clip = {c.x * scale_, c.y * scale_, c.w * scale_, c.h * scale_};
+    }
+    if (!batches_.empty()) {
+        CanvasBatch& last = batches_.back();
+        const bool sameClip = last.clipped == clipped &&
+                              (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
+                                            last.clip.w == clip.w && last.clip.h == clip.h));
+        if (sameClip) {
+            // Quads that sample nothing go with any image; the first image claims the batch.
+            if (!needsTexture || last.texture == texture) return last;
+            if (!last.texture.valid()) {
+                last.texture = texture;
+                return last;
+            }
+        }
+    }
+    CanvasBatch b;
+    b.texture = needsTexture ? texture : TextureId{};
+    b.clipped = clipped;
+    b.clip = clip;
+    b.firstIndex = static_cast<uint32_t>(indices_.size());
+    batches_.push_back(b);
+    return batches_.back();
+}
+
+void Canvas::quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color,
+                  glm::vec4 params, bool needsTexture, TextureId texture) {
+    CanvasBatch& batch = batchFor(needsTexture, texture);
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    const uint32_t packed = packColor(color);
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 p = corners[i] * scale_;
+        vertices_.push_back({p, uvs[i], p - center * scale_, packed, params});
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    batch.indexCount += 6;
+}
+
+void Canvas::shapeRect(RectF r, Color color, glm::vec4 params) {
+    const glm::vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    quad(corners, uvs, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, color, params, false, {});
+}
+
+void Canvas::fillRect(RectF r, Color color) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
+    shapeRect(r, color, {kSolid, 0, 0, 0});
+}
+
+void Canvas::roundedRect(RectF r, float radius, Color color, float border) {
+    if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    // One pixel of margin so the soft edge is not cut by the quad.
+    const float m = 1.0f / scale_;
+    const RectF grown{r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
+    const glm::vec2 corners[4] = {{grown.x, grown.y}, {grown.x + grown.w, grown.y},
+                                  {grown.x + grown.w, grown.y + grown.h}, {grown.x, grown.y + grown.h}};
+    const glm::vec2 b(border * scale_, 0);
+    const glm::vec2 uvs[4] = {b, b, b, b};
+    quad(corners, uvs, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, color,
+         {kRounded, r.w * 0.5f * scale_, r.h * 0.5f * scale_, radius * scale_}, false, {});
+}
+
+void Canvas::circle(glm::vec2 center, float radius, Color color, float border) {
+    roundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, color, border);
+}
+
+void Canvas::line(glm::vec2 a, glm::vec2 b, float width, Color color) {
+    const glm::vec2 d = b - a;
+    const float len = glm::length(d);
+    if (len <= 0 || width <= 0 || color.a <= 0) return;
+    const glm::vec2 n = glm::vec2(-d.y, d.x) / len * (width * 0.5f);
+    const glm::vec2 corners[4] = {a + n, b + n, b - n, a - n};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    quad(corners, uvs, (a + b) * 0.5f, color, {kSolid, 0, 0, 0}, false, {});
+}
+
+void Canvas::image(RectF r, TextureId texture, Color tint, const ImageFill& fill) {
+    if (r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
+    const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+    const bool textured = texture.valid();
+    glm::vec2 uv0(0, 0), uv1(1, 1);
+    RectF shown = r;
+    if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
+        if (amount <= 0) return;
+        if (fill.method == FillMethod::Horizontal) {
+            shown.w = r.w * amount;
+            if (fill.origin == FillOrigin::Right) {
+                shown.x = r.x + r.w - shown.w;
+                uv0.x = 1 - amount;
+            } else {
+                uv1.x = amount;
+            }
+        } else {
+            shown.h = r.h * amount;
+            if (fill.origin == FillOrigin::Top) {
+                uv1.y = amount;
+            } else {
+                shown.y = r.y + r.h - shown.h;
+                uv0.y = 1 - amount;
+            }
+        }
+    }
+    const glm::vec2 corners[4] = {{shown.x, shown.y}, {shown.x + shown.w, shown.y},
+                                  {shown.x + shown.w, shown.y + shown.h}, {shown.x, shown.y + shown.h}};
+    const glm::vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    const glm::vec2 center(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+    if (fill.method == FillMethod::Radial360) {
+        if (amount <= 0) return;
+        float start = 0;  // clockwise from twelve o'clock
+        if (fill.origin == FillOrigin::Right) start = kPi * 0.5f;
+        if (fill.origin == FillOrigin::Bottom) start = kPi;
+        if (fill.origin == FillOrigin::Left) start = kPi * 1.5f;
+        quad(corners, uvs, center, tint, {kRadial, amount * (fill.clockwise ? 1.0f : -1.0f), start, textured ? 1.0f : 0.0f},
+             textured, texture);
+        return;
+    }
+    quad(corners, uvs, center, tint, {textured ? kImage : kSolid, 0, 0, 0}, textured, texture);
+}
+
+void Canvas::glyphs(RectF box, std::string_view text, const TextStyle& style, Color override, float dilate,
+                    glm::vec2 offset) {
+    const TextLayout layout = layoutText(*font_, text, style, box);
+    const float unitsPerPixel = font_->sdfUnitsPerPixel();
+    const float base = font_->baseSize();
+    for (const LaidGlyph& g : layout.glyphs) {
+        // Dilation is given in canvas units; the distance field counts base-size pixels.
+        float grow = (dilate + (g.bold ? g.size * 0.035f : 0.0f)) * base / g.size;
+        grow = std::min(grow, 4.5f);
+        const float threshold = 0.5f - grow * unitsPerPixel;
+        const RectF q{g.quad.x + offset.x, g.quad.y + offset.y, g.quad.w, g.quad.h};
+        const glm::vec2 corners[4] = {{q.x, q.y}, {q.x + q.w, q.y}, {q.x + q.w, q.y + q.h}, {q.x, q.y + q.h}};
+        const glm::vec2 uvs[4] = {{g.u0, g.v0}, {g.u1, g.v0}, {g.u1, g.v1}, {g.u0, g.v1}};
+        Color c = override.a >= 0 ? override : g.color;
+        if (override.a >= 0) c.a *= g.color.a;
+        quad(corners, uvs, {q.x, q.y}, c, {kText, threshold, 0, 0}, false, {});
+    }
+}
+
+void Canvas::text(RectF box, std::string_view text, const TextStyle& style) {
+    if (!font_ || text.empty()) return;
+    if (style.shadowOffset != glm::vec2(0) && style.shadowColor.a > 0)
+        glyphs(box, text, style, style.shadowColor, style.outline, style.shadowOffset);
+    if (style.outline > 0 && style.outlineColor.a > 0)
+        glyphs(box, text, style, style.outlineColor, style.outline, glm::vec2(0));
+    glyphs(box, text, style, Color(0, 0, 0, -1), 0.0f, glm::vec2(0));
+}
+
+glm::vec2 Canvas::measureText(std::string_view text, const TextStyle& style, float wrapWidth) const {
+    if (!font_) return glm::vec2(0);
+    return layoutText(*font_, text, style, {0, 0, wrapWidth, 0}).size;
+}
+
+void Canvas::pushClip(RectF r) {
+    clips_.push_back(clips_.empty() ? r : intersect(clips_.back(), r));
+}
+
+void Canvas::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+}  // namespace ws

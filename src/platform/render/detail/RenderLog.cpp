@@ -1,0 +1,9 @@
+#include "platform/render/detail/RenderLog.h"
+
+#include <cstdio>
+
+namespace ws {
+
+void renderLogLine(const std::string& text) { std::fprintf(stderr, "render: %s\n", text.c_str()); }
+
+}  // namespace ws

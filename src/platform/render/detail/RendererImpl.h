@@ -1,0 +1,133 @@
+#pragma once
+// The renderer's insides, shared by its source files. Internal: includes SDL and GL.
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/Frustum.h"
+#include "platform/render/detail/GlProgram.h"
+#include "platform/render/detail/GpuTypes.h"
+#include "platform/render/detail/HandlePool.h"
+#include "platform/render/Renderer.h"
+
+namespace ws {
+
+/// One camera's matrices and limits while its view is drawn.
+struct CameraContext {
+    const CameraView* camera = nullptr;
+    glm::mat4 view{1.0f}, viewProj{1.0f};
+    Frustum frustum;
+    glm::vec3 position{0.0f}, right{1, 0, 0}, up{0, 1, 0};
+    float cullDistance = 0;  ///< far plane, or where the fog hides everything
+    float fogDensity = 0;    ///< 0 when this camera sees no fog
+    float lodScale = 1;      ///< distance multiplier for terrain detail (zoom, bias)
+    int viewportX = 0, viewportY = 0, viewportW = 1, viewportH = 1;  ///< GL pixels, bottom-left
+};
+
+struct Renderer::Impl {
+    // --- window and context ---
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool glReady = false;  ///< entry points loaded
+    bool gles = false;
+    bool isFullscreen = false;
+    glm::ivec2 frame{1, 1};
+    bool frameDrawn = false;
+
+    // --- resources ---
+    HandlePool<GpuMesh, MeshId> meshes;
+    HandlePool<GpuTexture, TextureId> textures;
+    HandlePool<MaterialDesc, MaterialId> materials;
+    HandlePool<std::unique_ptr<GpuTerrain>, TerrainId> terrains;
+    std::unique_ptr<Font> font;
+    Canvas canvas;
+
+    // --- GPU objects of the passes ---
+    enum MeshVariant { kPlain, kTextured, kCutout, kMeshVariants };
+    GlProgram meshPrograms[kMeshVariants];
+    uint64_t meshProgramStamp[kMeshVariants] = {};  ///< cameraStamp its camera uniforms belong to
+    uint64_t cameraStamp = 0;
+    const CameraContext* meshContext = nullptr;
+    GlProgram* meshProgram = nullptr;  ///< the variant in use
+    GlProgram outlineProgram, skyProgram, billboardProgram, lineProgram, canvasProgram;
+    GLuint emptyVao = 0;
+    GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
+    GLsizei skyIndexCount = 0;
+    GLuint sunTexture = 0;
+    GLuint whiteTexture = 0, discTexture = 0, fontTexture = 0;
+    GLuint instanceVbo = 0;
+    GLuint billboardVao = 0, billboardCornerVbo = 0, billboardVbo = 0;
+    GLuint lineVao = 0, lineVbo = 0;
+    GLuint decalVao = 0, decalVbo = 0;
+    GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0;
+
+    // --- this frame's submissions ---
+    struct QueuedBatch {
+        MeshId mesh;
+        MaterialId material;
+        uint8_t layer;
+        size_t first, count;
+        bool tinted;
+    };
+    struct QueuedTerrain {
+        TerrainId id;
+        uint8_t layer;
+    };
+    struct QueuedBillboards {
+        BillboardStyle style;
+        size_t first, count;
+    };
+    struct QueuedLine {
+        size_t first, count;
+        float width;
+        Color color;
+        uint8_t layer;
+    };
+    Environment environment;
+    std::vector<CameraView> cameras;
+    std::vector<DrawItem> draws;
+    std::vector<QueuedBatch> batches;
+    std::vector<glm::mat4> batchTransforms;
+    std::vector<Color> batchTints;
+    std::vector<QueuedTerrain> terrainDraws;
+    std::vector<QueuedBillboards> billboardCalls;
+    std::vector<Billboard> billboards;
+    std::vector<QueuedLine> lines;
+    std::vector<glm::vec3> linePoints;
+    std::vector<Decal> decals;
+    FrameStats stats;
+
+    ~Impl();
+    bool open(const RendererConfig& config);
+    bool createPipeline(const RendererConfig& config);
+    GLuint uploadTexture(const ImageData& image, const TextureOptions& options);
+    GLuint textureOrWhite(TextureId id) const;
+    void createSky();
+
+    // Passes (ScenePass.cpp, TerrainPass.cpp, EffectsPass.cpp, CanvasPass.cpp).
+    void renderCamera(const CameraView& camera);
+    CameraContext makeContext(const CameraView& camera) const;
+    /// Starts the mesh drawing of a camera: its uniforms go to each variant when first used.
+    void beginMeshes(const CameraContext& ctx);
+    /// Picks the mesh shader variant of `m`, sets its uniforms and GL state. A non-zero
+    /// `texture` replaces the material's own.
+    void applyMaterial(const MaterialDesc& m, const CameraContext& ctx, GLuint texture = 0);
+    void drawTerrains(const CameraContext& ctx);
+    void drawSky(const CameraContext& ctx);
+    void drawDecals(const CameraContext& ctx);
+    void drawBillboards(const CameraContext& ctx);
+    void drawLines(const CameraContext& ctx);
+    void drawCanvas();
+};
+
+/// Puts a mesh-format vertex array's attributes 0..3 on the bound array buffer.
+void setMeshVertexLayout();
+/// Points attributes 4..8 of the bound vertex array at instance data `offset` bytes into
+/// the bound array buffer.
+void setInstanceLayout(size_t offset);
+/// Vertex arrays without per-instance data (terrain chunks, decals) read attributes 4..8
+/// as constants: an identity model matrix and a white tint.
+void setIdentityInstance();
+
+}  // namespace ws

@@ -1,0 +1,288 @@
+// One camera's view: meshes (auto-instanced), terrain, outlines, sky, then the see-through
+// things back to front.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/Projection.h"
+#include "platform/render/detail/RendererImpl.h"
+
+namespace ws {
+
+namespace {
+
+/// Where a fully fogged object can no longer be told from the fog (visibility < 1/512).
+constexpr float kFogCutoff = 2.5f;
+
+struct Entry {
+    uint64_t key;
+    const GpuMesh* mesh;
+    const MaterialDesc* material;
+    GpuInstance instance;
+    float depth;
+};
+
+struct Outline {
+    const GpuMesh* mesh;
+    GpuInstance instance;
+    Color color;
+    float width;
+};
+
+struct Run {
+    const GpuMesh* mesh;
+    const MaterialDesc* material;
+    size_t first, count;
+};
+
+float maxScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+bool seesLayer(const CameraView& camera, uint8_t layer) { return layer < 32 && ((camera.layerMask >> layer) & 1u); }
+
+void appendRuns(const std::vector<Entry>& entries, std::vector<GpuInstance>& data, std::vector<Run>& runs) {
+    for (const Entry& e : entries) {
+        if (!runs.empty() && runs.back().mesh == e.mesh && runs.back().material == e.material &&
+            runs.back().first + runs.back().count == data.size())
+            ++runs.back().count;
+        else
+            runs.push_back({e.mesh, e.material, data.size(), 1});
+        data.push_back(e.instance);
+    }
+}
+
+}  // namespace
+
+CameraContext Renderer::Impl::makeContext(const CameraView& camera) const {
+    CameraContext ctx;
+    ctx.camera = &camera;
+    const RectF vp = camera.viewport;
+    const int x0 = static_cast<int>(std::lround(vp.x * frame.x));
+    const int top = static_cast<int>(std::lround(vp.y * frame.y));
+    ctx.viewportW = std::max(static_cast<int>(std::lround(vp.w * frame.x)), 1);
+    ctx.viewportH = std::max(static_cast<int>(std::lround(vp.h * frame.y)), 1);
+    ctx.viewportX = x0;
+    ctx.viewportY = frame.y - top - ctx.viewportH;
+    const float aspect = static_cast<float>(ctx.viewportW) / static_cast<float>(ctx.viewportH);
+    ctx.view = projection::view(camera.position, camera.rotation);
+    ctx.viewProj = projection::projection(camera, aspect) * ctx.view;
+    ctx.frustum = Frustum::fromMatrix(ctx.viewProj);
+    ctx.position = camera.position;
+    const glm::quat q = glm::normalize(camera.rotation);
+    ctx.right = q * glm::vec3(1, 0, 0);
+    ctx.up = q * glm::vec3(0, 1, 0);
+    ctx.fogDensity = environment.fogEnabled && camera.fog ? std::max(environment.fogDensity, 0.0f) : 0.0f;
+    ctx.cullDistance = camera.farPlane;
+    if (ctx.fogDensity > 0) ctx.cullDistance = std::min(ctx.cullDistance, kFogCutoff / ctx.fogDensity);
+    // A zoomed scope sees far ground as if it were near: keep its detail.
+    const float zoom = camera.orthographic ? 1.0f
+                                           : std::tan(glm::radians(std::clamp(camera.fovDegrees, 1.0f, 170.0f)) * 0.5f) /
+                                                 std::tan(glm::radians(30.0f));
+    ctx.lodScale = zoom / std::max(camera.lodBias, 0.01f);
+    return ctx;
+}
+
+void Renderer::Impl::beginMeshes(const CameraContext& ctx) {
+    ++cameraStamp;
+    meshContext = &ctx;
+}
+
+void Renderer::Impl::applyMaterial(const MaterialDesc& m, const CameraContext& ctx, GLuint texture) {
+    const bool textured = texture != 0 || m.texture.valid();
+    const int variant = m.alphaCutoff > 0 ? kCutout : textured ? kTextured : kPlain;
+    meshProgram = &meshPrograms[variant];
+    meshProgram->use();
+    if (meshProgramStamp[variant] != cameraStamp) {
+        meshProgramStamp[variant] = cameraStamp;
+        const glm::vec3 sun = glm::length(environment.sunDirection) > 0 ? glm::normalize(environment.sunDirection) : glm::vec3(0, 1, 0);
+        meshProgram->set("uViewProj", ctx.viewProj);
+        meshProgram->set("uCameraPos", ctx.position);
+        meshProgram->set("uSunDir", sun);
+        meshProgram->set("uSunColor", glm::vec3(environment.sunColor));
+        meshProgram->set("uAmbientSky", glm::vec3(environment.ambientSky));
+        meshProgram->set("uAmbientGround", glm::vec3(environment.ambientGround));
+    }
+    meshProgram->set("uMaterialColor", m.color);
+    meshProgram->set("uLit", m.lit ? 1.0f : 0.0f);
+    meshProgram->set("uTwoSided", m.doubleSided ? 1.0f : 0.0f);
+    if (variant == kCutout) meshProgram->set("uAlphaCutoff", m.alphaCutoff);
+    meshProgram->set("uFogDensity", m.fog ? ctx.fogDensity : 0.0f);
+    meshProgram->set("uFogColor", m.blend == BlendMode::Additive ? glm::vec3(0) : glm::vec3(environment.fogColor));
+    if (textured) {
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, texture ? texture : textureOrWhite(m.texture));
+    }
+    if (m.doubleSided)
+        gl.Disable(GL_CULL_FACE);
+    else
+        gl.Enable(GL_CULL_FACE);
+    switch (m.blend) {
+        case BlendMode::Opaque:
+            gl.Disable(GL_BLEND);
+            gl.DepthMask(GL_TRUE);
+            break;
+        case BlendMode::Alpha:
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            gl.DepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            gl.DepthMask(GL_FALSE);
+            break;
+    }
+}
+
+void Renderer::Impl::renderCamera(const CameraView& camera) {
+    const CameraContext ctx = makeContext(camera);
+    ++stats.cameras;
+    const glm::vec3 forward = glm::normalize(camera.rotation) * glm::vec3(0, 0, 1);
+
+    // Gather what this camera sees.
+    std::vector<Entry> opaque, transparent;
+    std::vector<Outline> outlines;
+    auto consider = [&](const GpuMesh* mesh, const MaterialDesc* mat, uint64_t key, const glm::mat4& model,
+                        const Color& tint, const DrawItem* item) {
+        const glm::vec3 center(model * glm::vec4(mesh->center, 1.0f));
+        const float radius = mesh->radius * maxScale(model);
+        const float distance = glm::length(center - ctx.position) - radius;
+        if (!ctx.frustum.intersectsSphere(center, radius) || (mat->fog && distance > ctx.cullDistance)) {
+            ++stats.instancesCulled;
+            return;
+        }
+        const Entry e{key, mesh, mat, GpuInstance{model, tint}, glm::dot(center - ctx.position, forward)};
+        (mat->blend == BlendMode::Opaque ? opaque : transparent).push_back(e);
+        if (item && item->outline) outlines.push_back({mesh, e.instance, item->outlineColor, item->outlineWidth});
+    };
+    for (const DrawItem& d : draws) {
+        const GpuMesh* mesh = meshes.get(d.mesh);
+        const MaterialDesc* mat = materials.get(d.material);
+        if (!mesh || !mat || !seesLayer(camera, d.layer)) continue;
+        consider(mesh, mat, (static_cast<uint64_t>(d.material.index) << 32) | d.mesh.index, d.model, d.tint, &d);
+    }
+    for (const QueuedBatch& b : batches) {
+        const GpuMesh* mesh = meshes.get(b.mesh);
+        const MaterialDesc* mat = materials.get(b.material);
+        if (!mesh || !mat || !seesLayer(camera, b.layer)) continue;
+        const uint64_t key = (static_cast<uint64_t>(b.material.index) << 32) | b.mesh.index;
+        for (size_t i = 0; i < b.count; ++i)
+            consider(mesh, mat, key, batchTransforms[b.first + i], b.tinted ? batchTints[b.first + i] : Color(1.0f), nullptr);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+
+    std::vector<GpuInstance> data;
+    std::vector<Run> opaqueRuns, transparentRuns;
+    appendRuns(opaque, data, opaqueRuns);
+    appendRuns(transparent, data, transparentRuns);
+    const size_t outlineFirst = data.size();
+    for (const Outline& o : outlines) data.push_back(o.instance);
+    gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuInstance)), data.empty() ? nullptr : data.data(),
+                  GL_STREAM_DRAW);
+
+    // Viewport and clearing.
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.Scissor(ctx.viewportX, ctx.viewportY, ctx.viewportW, ctx.viewportH);
+    gl.Viewport(ctx.viewportX, ctx.viewportY, ctx.viewportW, ctx.viewportH);
+    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.DepthMask(GL_TRUE);
+    gl.StencilMask(0xFF);
+    gl.ClearStencil(0);
+    GLbitfield clearBits = 0;
+    switch (camera.clear) {
+        case ClearMode::SolidColor:
+            gl.ClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+            clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+            break;
+        case ClearMode::Sky:
+        case ClearMode::DepthOnly:
+            clearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+            break;
+        case ClearMode::Nothing:
+            clearBits = outlines.empty() ? 0 : GL_STENCIL_BUFFER_BIT;
+            break;
+    }
+    if (clearBits) gl.Clear(clearBits);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.Disable(GL_POLYGON_OFFSET_FILL);
+
+    beginMeshes(ctx);
+    auto drawRuns = [&](const std::vector<Run>& runs) {
+        const MaterialDesc* current = nullptr;
+        for (const Run& r : runs) {
+            if (r.material != current) applyMaterial(*r.material, ctx);
+            current = r.material;
+            gl.BindVertexArray(r.mesh->vao);
+            gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            setInstanceLayout(r.first * sizeof(GpuInstance));
+            gl.DrawElementsInstanced(GL_TRIANGLES, r.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(r.count));
+            ++stats.drawCalls;
+            stats.triangles += static_cast<int64_t>(r.mesh->indexCount / 3) * static_cast<int64_t>(r.count);
+            stats.instancesDrawn += static_cast<int>(r.count);
+        }
+    };
+    drawRuns(opaqueRuns);
+    drawTerrains(ctx);
+
+    if (!outlines.empty()) {
+        outlineProgram.use();
+        outlineProgram.set("uViewProj", ctx.viewProj);
+        gl.Disable(GL_BLEND);
+        gl.Enable(GL_CULL_FACE);
+        gl.Enable(GL_STENCIL_TEST);
+        gl.DepthMask(GL_FALSE);
+        auto drawOutline = [&](size_t i) {
+            gl.BindVertexArray(outlines[i].mesh->vao);
+            gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            setInstanceLayout((outlineFirst + i) * sizeof(GpuInstance));
+            gl.DrawElementsInstanced(GL_TRIANGLES, outlines[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+            ++stats.drawCalls;
+        };
+        // Mark the visible silhouettes, then paint shifted copies only outside them; each
+        // pixel of the band is painted once (the stencil counts it).
+        gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+        gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        outlineProgram.set("uOffset", glm::vec2(0));
+        for (size_t i = 0; i < outlines.size(); ++i) drawOutline(i);
+        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.StencilFunc(GL_EQUAL, 0, 0xFF);
+        gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        gl.Enable(GL_BLEND);
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        static const glm::vec2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                                          {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        for (size_t i = 0; i < outlines.size(); ++i) {
+            outlineProgram.set("uColor", outlines[i].color);
+            const glm::vec2 pixel(2.0f / static_cast<float>(ctx.viewportW), 2.0f / static_cast<float>(ctx.viewportH));
+            for (const glm::vec2& d : dirs) {
+                outlineProgram.set("uOffset", d * pixel * outlines[i].width);
+                drawOutline(i);
+            }
+        }
+        gl.Disable(GL_STENCIL_TEST);
+        gl.StencilMask(0xFF);
+        gl.DepthMask(GL_TRUE);
+        gl.Disable(GL_BLEND);
+    }
+
+    if (camera.clear == ClearMode::Sky) drawSky(ctx);
+    drawDecals(ctx);
+    drawRuns(transparentRuns);
+    drawBillboards(ctx);
+    drawLines(ctx);
+
+    gl.BindVertexArray(0);
+    gl.Disable(GL_BLEND);
+    gl.DepthMask(GL_TRUE);
+    gl.Enable(GL_CULL_FACE);
+    gl.Disable(GL_SCISSOR_TEST);
+}
+
+}  // namespace ws
