@@ -169,13 +169,10 @@ float Animator::lengthOf(const State& s) const {
     return len;
 }
 
-float Animator::advance(const State& s, float& time, float step) const {
+void Animator::advance(const State& s, float& time, float step) const {
     float speed = s.speed;
     if (s.speedParameter >= 0) speed *= values_[static_cast<size_t>(s.speedParameter)].f;
-    const float len = std::max(lengthOf(s), kShortestLength);
-    const float d = step * speed / len;
-    time += d;
-    return d;
+    time += step * speed / std::max(lengthOf(s), kShortestLength);
 }
 
 void Animator::collect(int layer, const State& s, float from, float to, bool fresh, float weight) {

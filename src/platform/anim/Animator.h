@@ -148,7 +148,8 @@ private:
     const State* stateOf(int layer, int index) const;
     Blend blendOf(const State& s) const;
     float lengthOf(const State& s) const;
-    float advance(const State& s, float& time, float step) const;
+    /// Moves a state's normalised `time` on by `step` seconds at the state's speed.
+    void advance(const State& s, float& time, float step) const;
     void collect(int layer, const State& s, float from, float to, bool fresh, float weight);
     bool holds(const Transition& t, const State& s, float from, float to) const;
     void take(LayerRun& run, const Transition& t);

@@ -112,9 +112,12 @@ ClipPtr hit(const CreatureClipParams& p) {
 ClipPtr death(const CreatureClipParams& p) {
     const float h = p.hipHeight;
     ClipBuilder b("death", 1.5f, WrapMode::ClampForever);
-    // Wings go limp, the body rolls onto its left side and drops.
+    // Wings go limp, the body rolls onto its left side and drops: the upper (right) wing
+    // drapes over the body, the lower (left) one is turned up against the roll so it ends
+    // flat on the ground instead of through it.
     b.rotationKeys("wing_r", {{0.f, vec3(0.f)}, {0.4f, vec3(0.f, 0.f, -50.f)}, {1.f, vec3(0.f, 20.f, -60.f)}});
-    b.rotationKeys("wing_l", {{0.f, vec3(0.f)}, {0.4f, vec3(0.f, 0.f, 50.f)}, {1.f, vec3(0.f, -20.f, 10.f)}});
+    b.rotationKeys("wing_l", {{0.f, vec3(0.f)}, {0.4f, vec3(0.f, 0.f, 50.f)}, {0.8f, vec3(0.f, -20.f, -80.f)},
+                              {1.f, vec3(0.f, -20.f, -85.f)}});
     b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.3f, vec3(15.f, 0.f, 10.f)}, {0.8f, vec3(0.f, 0.f, 90.f)}, {1.f, vec3(0.f, 0.f, 90.f)}});
     b.positionKeys("body", {{0.f, vec3(0.f)}, {0.8f, vec3(-0.1f * h, -0.6f * h, 0.f)}, {1.f, vec3(-0.1f * h, -0.6f * h, 0.f)}});
     b.rotationKeys("neck", {{0.f, vec3(0.f)}, {0.8f, vec3(30.f, 0.f, 0.f)}, {1.f, vec3(30.f, 0.f, 0.f)}});

@@ -50,8 +50,10 @@ ClipPtr idle(const CreatureClipParams& p) {
 
 ClipPtr graze(const CreatureClipParams&) {
     ClipBuilder b("graze", 2.4f, WrapMode::Loop);
-    b.rotation("neck", [](float u) { return vec3(55.f + 3.f * wave(u, 0.f, 2.f), 0.f, 0.f); });
-    b.rotation("head", [](float u) { return vec3(20.f + 4.f * wave(u, 0.f, 4.f), 6.f * wave(u), 0.f); });
+    // The neck reaches forward and up at rest: tipping it 80 degrees takes it below level
+    // and lets the head hang to the grass.
+    b.rotation("neck", [](float u) { return vec3(80.f + 3.f * wave(u, 0.f, 2.f), 0.f, 0.f); });
+    b.rotation("head", [](float u) { return vec3(25.f + 4.f * wave(u, 0.f, 4.f), 6.f * wave(u), 0.f); });
     b.rotation("body", [](float) { return vec3(3.f, 0.f, 0.f); });
     b.rotation("tail", [](float u) { return vec3(0.f, 6.f * wave(u), 0.f); });
     return b.build();
