@@ -184,12 +184,12 @@ bool AudioEngine::setTime(AudioSourceId id, double seconds) {
     return mixer_.setTime(id, seconds);
 }
 
-void AudioEngine::setListener(const AudioListener& listener) {
+void AudioEngine::setListener(const ListenerPose& listener) {
     Lock lock(mutex_);
     mixer_.setListener(listener);
 }
 
-AudioListener AudioEngine::listener() const {
+ListenerPose AudioEngine::listener() const {
     Lock lock(mutex_);
     return mixer_.listener();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioListener.h"
+#include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSourceId.h"
 #include "platform/audio/AudioSourceSettings.h"
@@ -76,8 +76,8 @@ public:
     double time(AudioSourceId id) const;
     bool setTime(AudioSourceId id, double seconds);
 
-    void setListener(const AudioListener& listener);
-    AudioListener listener() const;
+    void setListener(const ListenerPose& listener);
+    ListenerPose listener() const;
     void setMasterVolume(float volume);
     float masterVolume() const;
 

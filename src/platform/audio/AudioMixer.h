@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioListener.h"
+#include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioSourceId.h"
 #include "platform/audio/AudioSourceSettings.h"
 #include "platform/audio/AudioSpatial.h"
@@ -66,8 +66,8 @@ public:
     /// Moves the main clip to `seconds`, clamped into the clip.
     bool setTime(AudioSourceId id, double seconds);
 
-    void setListener(const AudioListener& listener) { listener_ = listener; }
-    const AudioListener& listener() const { return listener_; }
+    void setListener(const ListenerPose& listener) { listener_ = listener; }
+    const ListenerPose& listener() const { return listener_; }
     /// Scales everything, 0..1 (clamped).
     void setMasterVolume(float volume);
     float masterVolume() const { return master_; }
@@ -119,7 +119,7 @@ private:
     int maxOneShots_;
     std::vector<Source> sources_;
     std::vector<std::uint32_t> freeSlots_;
-    AudioListener listener_;
+    ListenerPose listener_;
     float master_ = 1.0f;
     float renderedMaster_ = 1.0f;
     float peak_ = 0.0f;

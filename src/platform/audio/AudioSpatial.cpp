@@ -19,7 +19,7 @@ float distanceAttenuation(float distance, float minDistance, float maxDistance, 
     return (minDistance / distance - atMax) / (1.0f - atMax);
 }
 
-StereoGains stereoPan(const AudioListener& listener, const glm::vec3& sourcePosition) {
+StereoGains stereoPan(const ListenerPose& listener, const glm::vec3& sourcePosition) {
     glm::vec3 toSource = sourcePosition - listener.position;
     const float len = glm::length(toSource);
     if (len < 1e-4f) return {};
@@ -34,7 +34,7 @@ StereoGains stereoPan(const AudioListener& listener, const glm::vec3& sourcePosi
     return g;
 }
 
-StereoGains sourceGains(const AudioSourceSettings& source, const AudioListener& listener) {
+StereoGains sourceGains(const AudioSourceSettings& source, const ListenerPose& listener) {
     const float volume = std::clamp(source.volume, 0.0f, 1.0f);
     if (!source.spatial) return {volume, volume};
     const float distance = glm::length(source.position - listener.position);

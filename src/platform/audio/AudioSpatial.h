@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioListener.h"
+#include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioSourceSettings.h"
 
 namespace ws {
@@ -17,13 +17,13 @@ struct StereoGains {
 
 /// Simple pan from direction: a source straight ahead, behind or on the
 /// listener gets 1/1; one fully to the right gets left 1 - kPanDepth, right 1.
-StereoGains stereoPan(const AudioListener& listener, const glm::vec3& sourcePosition);
+StereoGains stereoPan(const ListenerPose& listener, const glm::vec3& sourcePosition);
 
 /// How far a sound fully to one side drops on the far ear (0..1). Kept
 /// below 1 so a sound to the side is still heard on both ears.
 inline constexpr float kPanDepth = 0.8f;
 
 /// Volume and pan of a source as the listener hears it (before master volume).
-StereoGains sourceGains(const AudioSourceSettings& source, const AudioListener& listener);
+StereoGains sourceGains(const AudioSourceSettings& source, const ListenerPose& listener);
 
 } // namespace ws

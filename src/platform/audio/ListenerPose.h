@@ -6,7 +6,7 @@ namespace ws {
 
 /// Where the ears are: usually the active camera. Directions need not be
 /// normalised; forward and up must not be parallel.
-struct AudioListener {
+struct ListenerPose {
     glm::vec3 position{0.0f};             ///< metres
     glm::vec3 forward{0.0f, 0.0f, 1.0f};  ///< +Z is forward in our world
     glm::vec3 up{0.0f, 1.0f, 0.0f};

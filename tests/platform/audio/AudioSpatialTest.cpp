@@ -32,7 +32,7 @@ TEST(AudioSpatial, LogarithmicFallsFasterNearbyThanLinear) {
 }
 
 TEST(AudioSpatial, PanFollowsTheListenersRightHandSide) {
-    AudioListener ahead; // at origin looking along +Z, +X is right
+    ListenerPose ahead; // at origin looking along +Z, +X is right
     StereoGains right = stereoPan(ahead, {10, 0, 0});
     EXPECT_FLOAT_EQ(right.right, 1.0f);
     EXPECT_NEAR(right.left, 1.0f - kPanDepth, 1e-5f);
@@ -40,7 +40,7 @@ TEST(AudioSpatial, PanFollowsTheListenersRightHandSide) {
     EXPECT_FLOAT_EQ(front.left, 1.0f);
     EXPECT_FLOAT_EQ(front.right, 1.0f);
 
-    AudioListener turned; // turned to face +X: the same source is now straight ahead,
+    ListenerPose turned; // turned to face +X: the same source is now straight ahead,
     turned.forward = {1, 0, 0}; // and one at -Z is on the right
     StereoGains g = stereoPan(turned, {10, 0, 0});
     EXPECT_FLOAT_EQ(g.left, g.right);
@@ -51,11 +51,11 @@ TEST(AudioSpatial, NonSpatialSourcesIgnoreDistance) {
     AudioSourceSettings s;
     s.volume = 0.5f;
     s.position = {1000, 0, 0};
-    StereoGains g = sourceGains(s, AudioListener{});
+    StereoGains g = sourceGains(s, ListenerPose{});
     EXPECT_FLOAT_EQ(g.left, 0.5f);
     EXPECT_FLOAT_EQ(g.right, 0.5f);
     s.spatial = true;
-    g = sourceGains(s, AudioListener{});
+    g = sourceGains(s, ListenerPose{});
     EXPECT_EQ(g.left + g.right, 0.0f);
 }
 
