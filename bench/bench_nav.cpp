@@ -2,8 +2,8 @@
 // with 50, 200 and 1,000 animals wandering a 200 m hilly meadow among rocks.
 //
 // BM_NavCrowd and BM_RawDetourCrowd run the same agents with the same set-up and the
-// same wander targets; their ratio is what braking, arrival, heading and the extra
-// path planner cost. BM_NavCrowdWithReadback adds what an owner reads each frame
+// same wander targets; their ratio is what our layer costs: braking, arrival, heading,
+// and our own path planning (with a larger search budget than the crowd's queue). BM_NavCrowdWithReadback adds what an owner reads each frame
 // (position, velocity, remaining distance, arrival). BM_NavCrowdMostlyDisabled keeps
 // 1,000 agents of which only 200 are enabled, as with animals out of sight.
 
@@ -148,10 +148,12 @@ void BM_NavCrowdMostlyDisabled(benchmark::State& state) {
     runHerd(state, crowd, int(state.range(0)) / 5, false);
 }
 
-BENCHMARK(BM_NavCrowd)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawDetourCrowd)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NavCrowdWithReadback)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NavCrowdMostlyDisabled)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Every run times the same 600 frames (10 s) after the same warm-up, so the runs see
+// the same herd doing the same things and their times compare.
+BENCHMARK(BM_NavCrowd)->Arg(50)->Arg(200)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawDetourCrowd)->Arg(50)->Arg(200)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavCrowdWithReadback)->Arg(50)->Arg(200)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavCrowdMostlyDisabled)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // One bake of the meadow from scratch (no cache), for scene-load budgets.
 void BM_BakeMeadow(benchmark::State& state) {

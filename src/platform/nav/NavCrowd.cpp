@@ -92,7 +92,6 @@ bool NavCrowd::Impl::grow() {
     crowd = bigger;
     capacity = newCapacity;
     slotOfCrowd = std::move(newSlotOf);
-    budget.reset();
     return true;
 }
 
@@ -105,10 +104,10 @@ void NavCrowd::Impl::applyParams(AgentSlot& s) {
 }
 
 void NavCrowd::Impl::clearDestination(AgentSlot& s) {
-    s.hasDestination = false;
+    s.plan = navdetail::Plan::None;
+    ++s.serial;
     s.arrived = false;
-    s.partialChecked = false;
-    s.redirected = false;
+    s.partial = s.truncated = s.failed = false;
     touch();
 }
 
@@ -127,7 +126,8 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const NavCrowdSettings& settin
     dtNavMesh* nav = m.mesh->impl().nav;
     m.crowd = navdetail::makeCrowd(nav, m.capacity, settings.maxAgentRadius);
     m.query = dtAllocNavMeshQuery();
-    if (!m.crowd || !m.query || dtStatusFailed(m.query->init(nav, navdetail::kQueryNodes)) || !m.budget.init(nav)) {
+    if (!m.crowd || !m.query || dtStatusFailed(m.query->init(nav, navdetail::kQueryNodes)) ||
+        !m.planner.init(nav, m.crowd->getFilter(0))) {
         navLog("nav: cannot create the crowd");
         dtFreeCrowd(m.crowd);
         m.crowd = nullptr;
@@ -228,16 +228,12 @@ bool NavCrowd::setDestination(NavAgentId id, const glm::vec3& target) {
     if (!m.snap(target, m.settings.placementHalfExtents, ref, snapped) &&
         !m.snap(target, m.settings.farDestinationHalfExtents, ref, snapped))
         return false;
-    if (s->hasDestination && ag->targetState != DT_CROWDAGENT_TARGET_FAILED &&
-        glm::distance(snapped, s->destination) < kSameDestination)
-        return true;
-    if (!m.crowd->requestMoveTarget(s->crowdIndex, ref, fv(snapped))) return false;
+    if (s->hasDestination() && !s->failed && glm::distance(snapped, s->destination) < kSameDestination) return true;
+    // Planned at the next update; until then the agent walks its old path.
+    m.clearDestination(*s);
+    s->plan = navdetail::Plan::Quick;
     s->destination = snapped;
-    s->hasDestination = true;
-    s->arrived = false;
-    s->partialChecked = false;
-    s->redirected = false;
-    m.touch();
+    s->destinationRef = ref;
     return true;
 }
 

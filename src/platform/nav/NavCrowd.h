@@ -27,9 +27,10 @@ struct NavCrowdSettings {
     /// (a flight target 50 m ahead, past the edge of the map): the agent heads for the
     /// nearest mesh point instead of refusing.
     glm::vec3 farDestinationHalfExtents{60.0f, 60.0f, 60.0f};
-    /// Search steps per update spent finishing long paths the crowd's own path queue
-    /// (8 at a time) has no room for. 0 leaves them all to the queue.
-    int extraPathIterations = 1024;
+    /// Search steps per update for full paths (a first stretch towards a new destination
+    /// is planned at once regardless). Far destinations of many agents at once share
+    /// this budget in turn; at least 1.
+    int pathIterationsPerUpdate = 1024;
 };
 
 /// The agents walking on one NavMesh: each has a destination, a speed, turning,

@@ -48,20 +48,20 @@ glm::vec3 NavCrowd::desiredVelocity(NavAgentId id) const {
 glm::vec3 NavCrowd::steeringTarget(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
     const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;
-    if (!ag || !s->hasDestination) return meshPosition(id);
-    if (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING) return s->destination;
+    if (!ag || !s->hasDestination()) return meshPosition(id);
+    if (s->plan == navdetail::Plan::Quick) return s->destination;
     return ag->ncorners > 0 ? vec(ag->cornerVerts) : vec(ag->corridor.getTarget());
 }
 
 glm::vec3 NavCrowd::destination(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
     if (!s) return glm::vec3(0.0f);
-    return s->hasDestination ? s->destination : meshPosition(id);
+    return s->hasDestination() ? s->destination : meshPosition(id);
 }
 
 float NavCrowd::remainingDistance(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
-    if (!s || !s->hasDestination || s->crowdIndex < 0) return 0.0f;
+    if (!s || !s->hasDestination() || s->crowdIndex < 0) return 0.0f;
     const float r = impl_->rawRemaining(*s);
     // An agent at rest on its stopping point reads as there, even when crowding or the
     // last centimetre keeps it a hair outside.
@@ -71,29 +71,24 @@ float NavCrowd::remainingDistance(NavAgentId id) const {
 bool NavCrowd::hasPath(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
     const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;
-    if (!ag || !s->hasDestination || ag->state == DT_CROWDAGENT_STATE_INVALID) return false;
-    return ag->targetState == DT_CROWDAGENT_TARGET_VALID || navdetail::isPending(*ag);
+    return ag && s->hasDestination() && !s->failed && ag->state != DT_CROWDAGENT_STATE_INVALID;
 }
 
 bool NavCrowd::pathPending(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
-    const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;
-    return ag && s->hasDestination && navdetail::isPending(*ag);
+    return s && s->crowdIndex >= 0 && s->pending();
 }
 
 bool NavCrowd::pathPartial(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
-    const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;
-    return ag && s->hasDestination &&
-           (s->redirected || (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial));
+    return s && s->crowdIndex >= 0 && s->hasDestination() && s->partial;
 }
 
 bool NavCrowd::pathStale(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
     const dtCrowdAgent* ag = s ? impl_->agentOf(*s) : nullptr;
-    if (!ag || !s->hasDestination) return false;
-    return ag->targetState == DT_CROWDAGENT_TARGET_FAILED || ag->state == DT_CROWDAGENT_STATE_INVALID ||
-           (ag->targetReplan && navdetail::isPending(*ag));
+    if (!ag || !s->hasDestination()) return false;
+    return s->failed || ag->state == DT_CROWDAGENT_STATE_INVALID;
 }
 
 NavPathStatus NavCrowd::pathStatus(NavAgentId id) const {
@@ -109,7 +104,7 @@ bool NavCrowd::onMesh(NavAgentId id) const {
 
 bool NavCrowd::hasArrived(NavAgentId id) const {
     const AgentSlot* s = impl_->find(id);
-    return s && s->crowdIndex >= 0 && s->hasDestination && s->arrived;
+    return s && s->crowdIndex >= 0 && s->hasDestination() && s->arrived;
 }
 
 std::vector<glm::vec3> NavCrowd::corners(NavAgentId id) const {
@@ -120,7 +115,7 @@ std::vector<glm::vec3> NavCrowd::corners(NavAgentId id) const {
         if (s) out.push_back(s->restPosition);
         return out;
     }
-    if (!s->hasDestination) {
+    if (!s->hasDestination() || s->plan == navdetail::Plan::Quick) {
         out.push_back(vec(ag->npos));
         return out;
     }

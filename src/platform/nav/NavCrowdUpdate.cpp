@@ -8,8 +8,6 @@
 
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/detail/CrowdImpl.h"
-#include "platform/nav/detail/NavMeshImpl.h"
-#include "platform/nav/detail/PartialEnd.h"
 
 namespace ws {
 
@@ -25,8 +23,7 @@ constexpr float kArriveTolerance = 0.01f;
 constexpr float kRearm = 0.3f;
 // Below this speed (m/s) the heading holds: no direction of travel to turn to.
 constexpr float kTurnSpeed = 0.05f;
-// Partial paths re-aimed per update at most; the rest wait a frame.
-constexpr int kRedirectsPerUpdate = 4;
+
 
 float moveTowardsAngle(float current, float target, float maxDelta) {
     float delta = std::fmod(target - current, 360.0f);
@@ -41,8 +38,8 @@ float NavCrowd::Impl::rawRemaining(const AgentSlot& s) const {
     if (s.remainingEpoch == epoch) return s.remaining;
     const dtCrowdAgent* ag = agentOf(s);
     bool exact = true;
-    const float r = ag ? navdetail::pathRemaining(*ag, *query, scratch, std::numeric_limits<float>::infinity(), exact)
-                       : 0.0f;
+    const float r =
+        ag ? navdetail::pathRemaining(*ag, s, *query, scratch, std::numeric_limits<float>::infinity(), exact) : 0.0f;
     s.remaining = r;
     s.remainingEpoch = epoch;
     return r;
@@ -53,16 +50,15 @@ void NavCrowd::Impl::steer(AgentSlot& s) {
     const NavAgentParams& p = s.params;
     float top = p.speed;
     bool avoid = p.avoidance;
-    const bool moving = ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_FAILED;
     if (s.stopped || s.arrived) {
         top = 0.0f;
-    } else if (moving && p.autoBraking && p.acceleration > 0.0f) {
+    } else if (s.hasDestination() && p.autoBraking && p.acceleration > 0.0f) {
         // Slow so that, braking steadily, the agent comes to rest at its stopping point:
         // v = sqrt(2 a d) with d the distance left to that point.
         const float decel = kBrakeShare * p.acceleration;
         const float brakeRange = p.stoppingDistance + p.speed * p.speed / (2.0f * decel);
         bool exact = true;
-        const float r = navdetail::pathRemaining(*ag, *query, scratch, brakeRange, exact);
+        const float r = navdetail::pathRemaining(*ag, s, *query, scratch, brakeRange, exact);
         const float d = std::max(0.0f, r - p.stoppingDistance);
         top = std::min(p.speed, std::sqrt(2.0f * decel * d));
         // The crowd also slows an agent over the last two radii before the end of its
@@ -83,35 +79,16 @@ void NavCrowd::Impl::steer(AgentSlot& s) {
         ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
 }
 
-void NavCrowd::Impl::redirectPartial(AgentSlot& s) {
-    s.partialChecked = true;
-    ++redirectsThisUpdate;
-    const dtCrowdAgent* ag = agentOf(s);
-    // Our own search over what the agent can reach, then the reached point nearest
-    // the destination; the crowd plans a complete path there.
-    searchPolys.resize(navdetail::kMaxPathPolys);
-    int n = 0;
-    query->findPath(ag->corridor.getFirstPoly(), ag->targetRef, ag->npos, ag->targetPos, filter(),
-                    searchPolys.data(), &n, int(searchPolys.size()));
-    dtPolyRef ref = 0;
-    float point[3];
-    if (!navdetail::nearestReachedPoint(*query, *filter(), ag->targetPos, ref, point)) return;
-    if (dtVdist(point, ag->targetPos) > dtVdist(ag->corridor.getTarget(), ag->targetPos) - 0.25f) return;
-    if (crowd->requestMoveTarget(s.crowdIndex, ref, point)) s.redirected = true;
-}
-
-void NavCrowd::Impl::settle(AgentSlot& s, float dt) {
+void NavCrowd::Impl::settle(uint32_t slotIndex, AgentSlot& s, float dt) {
     const dtCrowdAgent* ag = agentOf(s);
     const NavAgentParams& p = s.params;
-    if (s.hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->partial && !s.partialChecked &&
-        redirectsThisUpdate < kRedirectsPerUpdate) {
-        redirectPartial(s);
-    }
-    if (s.hasDestination && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+    planner.extendIfNeeded(slotIndex, s, *ag);
+    if (s.hasDestination() && s.plan != navdetail::Plan::Quick && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
         // Only near the stopping point does the exact figure matter; far off a lower
         // bound says "not arrived" without walking the whole corridor.
         bool exact = true;
-        const float r = navdetail::pathRemaining(*ag, *query, scratch, p.stoppingDistance + kRearm + 1.0f, exact);
+        const float r =
+            navdetail::pathRemaining(*ag, s, *query, scratch, p.stoppingDistance + kRearm + 1.0f, exact);
         if (exact) {
             s.remaining = r;
             s.remainingEpoch = epoch;
@@ -132,14 +109,20 @@ void NavCrowd::update(float dt) {
     Impl& m = *impl_;
     if (!m.crowd || !(dt > 0.0f)) return;
     m.touch();
+    for (uint32_t i = 0; i < m.slots.size(); ++i) {
+        AgentSlot& s = m.slots[i];
+        if (s.used && s.crowdIndex >= 0 && s.plan == navdetail::Plan::Quick)
+            m.planner.planQuick(i, s, *m.editableAgentOf(s));
+    }
+    m.planner.run(m.slots, *m.crowd, std::max(m.settings.pathIterationsPerUpdate, 1));
     for (AgentSlot& s : m.slots)
         if (s.used && s.crowdIndex >= 0) m.steer(s);
-    if (m.settings.extraPathIterations > 0) m.budget.run(*m.crowd, m.settings.extraPathIterations);
     m.crowd->update(dt, nullptr);
     m.touch();
-    m.redirectsThisUpdate = 0;
-    for (AgentSlot& s : m.slots)
-        if (s.used && s.crowdIndex >= 0) m.settle(s, dt);
+    for (uint32_t i = 0; i < m.slots.size(); ++i) {
+        AgentSlot& s = m.slots[i];
+        if (s.used && s.crowdIndex >= 0) m.settle(i, s, dt);
+    }
 }
 
 }  // namespace ws

@@ -199,17 +199,17 @@ TEST_F(CrowdTest, FarDestinationOffTheMapHeadsForTheNearestEdge) {
 }
 
 TEST(NavCrowdPlanning, ManyFarRequestsAllGetFullPathsSoon) {
-    // 64 agents sent across a field of pillars at once overflow the crowd's 8-request
-    // path queue; the extra planner finishes the rest within a few frames.
+    // 64 agents sent across a field of pillars at once share the planning budget: the
+    // default finishes every full path within a few frames, a meagre one does not.
     NavBakeInput pillars;
     pillars.terrains.push_back(navtest::flatTerrain(80.0f));
     for (int x = -3; x <= 3; ++x)
         for (int z = -3; z <= 3; ++z) pillars.boxes.push_back(navtest::box({x * 10.0f, 1, z * 10.0f}, {2, 1, 2}, 20.0f));
     const auto mesh = NavMeshBuilder().build(pillars);
     ASSERT_TRUE(mesh);
-    for (int budget : {0, NavCrowdSettings{}.extraPathIterations}) {
+    for (int budget : {64, NavCrowdSettings{}.pathIterationsPerUpdate}) {
         NavCrowdSettings settings;
-        settings.extraPathIterations = budget;
+        settings.pathIterationsPerUpdate = budget;
         NavCrowd crowd(mesh, settings);
         std::vector<NavAgentId> ids;
         for (int i = 0; i < 64; ++i) {
@@ -221,9 +221,10 @@ TEST(NavCrowdPlanning, ManyFarRequestsAllGetFullPathsSoon) {
         for (NavAgentId id : ids) {
             pending += crowd.pathPending(id) ? 1 : 0;
             partial += crowd.pathPartial(id) ? 1 : 0;
+            EXPECT_TRUE(crowd.hasPath(id));  // pending or not, everyone is on the move
         }
-        if (budget == 0)
-            EXPECT_GT(pending, 16) << "the queue alone is slow; this scene no longer shows why the planner exists";
+        if (budget == 64)
+            EXPECT_GT(pending, 16) << "this scene no longer needs long searches";
         else
             EXPECT_EQ(pending, 0);
         EXPECT_EQ(partial, 0) << budget;

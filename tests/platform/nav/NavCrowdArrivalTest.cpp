@@ -103,6 +103,33 @@ TEST_F(CrowdTest, UnreachableDestinationGivesAPartialPathToTheClosestPoint) {
     EXPECT_LT(glm::length(crowd->velocity(a)), 0.01f);
 }
 
+TEST_F(CrowdTest, PathLongerThanACorridorIsWalkedInPartsToTheEnd) {
+    // A serpentine of walls: over a kilometre and several hundred polygons, more than
+    // one agent corridor holds (Detour asserts on a corridor of 256).
+    NavBakeInput snake;
+    snake.terrains.push_back(navtest::flatTerrain(100.0f));
+    for (int k = 1; k < 15; ++k)
+        snake.boxes.push_back(navtest::box({k % 2 ? 4.0f : -4.0f, 1, -45.0f + 6.0f * k}, {46, 1, 0.5f}));
+    NavBakeSettings small;
+    small.tileSize = 16;  // small tiles, many polygons
+    const auto mesh = NavMeshBuilder(small).build(snake);
+    ASSERT_TRUE(mesh);
+    const glm::vec3 from(-45, 0, -47), to(45, 0, 47);
+    ASSERT_GT(mesh->findPath(from, to).length(), 1000.0f);
+
+    crowd = std::make_unique<NavCrowd>(mesh);
+    NavAgentParams p;
+    p.speed = 8.0f;
+    p.stoppingDistance = 1.0f;
+    const NavAgentId a = crowd->add(from, p);
+    ASSERT_TRUE(crowd->setDestination(a, to));
+    crowd->update(kDt);
+    EXPECT_GT(crowd->remainingDistance(a), 900.0f);  // never mistaken for the end of the first part
+    ASSERT_TRUE(runUntil(300.0f, [&] { return crowd->hasArrived(a); }));
+    EXPECT_FALSE(crowd->pathPartial(a));
+    EXPECT_LT(flat(crowd->position(a), to), 1.2f);
+}
+
 TEST_F(CrowdTest, WithoutAutoBrakingItRunsFullSpeedIntoTheStoppingPoint) {
     NavAgentParams p;
     p.stoppingDistance = 3.0f;

@@ -8,6 +8,14 @@
 
 namespace ws::navdetail {
 
+/// Where the agent's path planning stands.
+enum class Plan : uint8_t {
+    None,   ///< no destination
+    Quick,  ///< destination just set; the first stretch is planned at the next update
+    Full,   ///< walking a first stretch (or the last of a long path) while the rest is planned
+    Done,   ///< walking the planned path
+};
+
 struct AgentSlot {
     uint32_t generation = 1;
     bool used = false;
@@ -19,13 +27,21 @@ struct AgentSlot {
     glm::vec3 restPosition{0.0f};
     float heading = 0.0f;
     bool stopped = false;
-    bool hasDestination = false;
     bool arrived = false;
+
+    // The destination and its plan. `serial` changes with every new destination (or
+    // its loss), so plans made for an older one are dropped.
+    Plan plan = Plan::None;
+    uint32_t serial = 0;
     glm::vec3 destination{0.0f};
-    /// The partial path of this destination was checked for a nearer reachable end.
-    bool partialChecked = false;
-    /// The agent was sent to that nearer end: its path stays partial.
-    bool redirected = false;
+    uint32_t destinationRef = 0;  // Detour polygon of the destination
+    bool partial = false;         // the destination is unreachable; the path ends nearest it
+    bool truncated = false;       // the corridor holds only the first part of a long path
+    bool failed = false;          // planning failed: no path at all
+
+    bool hasDestination() const { return plan != Plan::None; }
+    /// The full path is still being planned (not counting the next part of a long path).
+    bool pending() const { return plan == Plan::Quick || (plan == Plan::Full && !truncated); }
 
     // Read-back caches, valid while their stamp equals the crowd's epoch.
     mutable uint64_t remainingEpoch = 0;

@@ -1,7 +1,5 @@
 #include "platform/nav/detail/CorridorMath.h"
 
-#include <cmath>
-
 #include <DetourCommon.h>
 
 namespace ws::navdetail {
@@ -22,34 +20,16 @@ int straightCorridor(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratc
     return n;
 }
 
-bool corridorFallsShort(const dtCrowdAgent& ag) {
-    // The crowd's corridor holds 256 polygons; a longer route ends early at a point the
-    // crowd replans from. A truly unreachable destination is flagged partial instead.
-    return !ag.partial && ag.targetRef != 0 && ag.corridor.getLastPoly() != ag.targetRef;
-}
-
 }  // namespace
 
-bool isPending(const dtCrowdAgent& ag) {
-    return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
-           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
-
-float pathRemaining(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch, float cutoff,
-                    bool& exact) {
+float pathRemaining(const dtCrowdAgent& ag, const AgentSlot& s, dtNavMeshQuery& query, CornerScratch& scratch,
+                    float cutoff, bool& exact) {
     exact = true;
-    switch (ag.targetState) {
-        case DT_CROWDAGENT_TARGET_NONE:
-        case DT_CROWDAGENT_TARGET_VELOCITY:
-            return 0.0f;
-        case DT_CROWDAGENT_TARGET_FAILED:
-        case DT_CROWDAGENT_TARGET_REQUESTING:
-            // The corridor still holds the old path: the best honest figure is the crow's flight.
-            return dtVdist(ag.npos, ag.targetPos);
-        default:
-            break;
-    }
+    if (!s.hasDestination()) return 0.0f;
+    const float* goal = &s.destination.x;
+    if (s.plan == Plan::Quick || s.failed || ag.targetState != DT_CROWDAGENT_TARGET_VALID)
+        return dtVdist(ag.npos, goal);  // no path yet: the crow's flight, never a false 0
+
     float sum = 0.0f;
     const float* from = ag.npos;
     bool reachedEnd = ag.ncorners == 0;
@@ -75,7 +55,7 @@ float pathRemaining(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch
             }
         }
     }
-    if (corridorFallsShort(ag)) sum += dtVdist(ag.corridor.getTarget(), ag.targetPos);
+    if (!s.partial && ag.corridor.getLastPoly() != s.destinationRef) sum += dtVdist(ag.corridor.getTarget(), goal);
     return sum;
 }
 
@@ -88,7 +68,7 @@ void pathCorners(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& s
                  std::vector<glm::vec3>& out) {
     out.clear();
     out.emplace_back(ag.npos[0], ag.npos[1], ag.npos[2]);
-    if (ag.targetState == DT_CROWDAGENT_TARGET_NONE || ag.targetState == DT_CROWDAGENT_TARGET_FAILED) return;
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;
     const int n = straightCorridor(ag, query, scratch);
     // findStraightPath starts with the agent's own position; it is already first.
     for (int i = 1; i < n; ++i) out.emplace_back(scratch.verts[i * 3], scratch.verts[i * 3 + 1], scratch.verts[i * 3 + 2]);

@@ -6,6 +6,8 @@
 
 #include <DetourCrowd.h>
 
+#include "platform/nav/detail/AgentSlot.h"
+
 namespace ws::navdetail {
 
 /// Reusable buffers for straight-path queries over a whole corridor.
@@ -15,15 +17,13 @@ struct CornerScratch {
     std::vector<dtPolyRef> refs;
 };
 
-/// True while the agent's request waits for planning (no final path yet).
-bool isPending(const dtCrowdAgent& ag);
-
 /// Metres left along the agent's path to its destination: through the corners the
 /// crowd found when the end is among them, else a straight path over the whole
 /// corridor. Once the known part alone reaches `cutoff` the walk stops there and
-/// returns that lower bound with `exact` false. A corridor that stops short of a
-/// reachable destination (longer than the corridor holds) adds the straight rest.
-float pathRemaining(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch,
+/// returns that lower bound with `exact` false. A corridor that ends short of a
+/// reachable destination (a first stretch, or the first part of a long path) adds the
+/// straight rest; before any planning it is the straight distance.
+float pathRemaining(const dtCrowdAgent& ag, const AgentSlot& s, dtNavMeshQuery& query, CornerScratch& scratch,
                     float cutoff, bool& exact);
 
 /// 2D distance to the path's end when it is among the agent's next corners, else -1.

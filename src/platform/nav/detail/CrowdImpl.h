@@ -8,7 +8,7 @@
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/detail/AgentSlot.h"
 #include "platform/nav/detail/CorridorMath.h"
-#include "platform/nav/detail/PathBudget.h"
+#include "platform/nav/detail/PathPlanner.h"
 
 namespace ws {
 
@@ -19,7 +19,7 @@ struct NavCrowd::Impl {
     int capacity = 0;
     /// Our own query: snapping, straight paths and surface moves, apart from the crowd's.
     dtNavMeshQuery* query = nullptr;
-    navdetail::PathBudget budget;
+    navdetail::PathPlanner planner;
     std::vector<navdetail::AgentSlot> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<int> slotOfCrowd;  // crowd index -> slot index, -1 when unused
@@ -28,9 +28,6 @@ struct NavCrowd::Impl {
     uint64_t epoch = 1;
     GroundHeightFn ground;
     mutable navdetail::CornerScratch scratch;
-    std::vector<dtPolyRef> searchPolys;
-    /// Partial paths re-aimed this update (each costs a full search).
-    int redirectsThisUpdate = 0;
 
     ~Impl();
 
@@ -57,10 +54,8 @@ struct NavCrowd::Impl {
     float rawRemaining(const navdetail::AgentSlot& s) const;
     /// Sets this frame's top speed for braking and arrival (before the crowd update).
     void steer(navdetail::AgentSlot& s);
-    /// Arrival and heading (after the crowd update).
-    void settle(navdetail::AgentSlot& s, float dt);
-    /// Re-aims a fresh partial path at the reachable point nearest the destination.
-    void redirectPartial(navdetail::AgentSlot& s);
+    /// Arrival, heading and the next part of a long path (after the crowd update).
+    void settle(uint32_t slotIndex, navdetail::AgentSlot& s, float dt);
 };
 
 }  // namespace ws

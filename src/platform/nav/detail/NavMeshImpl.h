@@ -33,6 +33,9 @@ namespace navdetail {
 inline constexpr int kQueryNodes = 8192;
 /// Longest polygon path a one-off query returns.
 inline constexpr int kMaxPathPolys = 2048;
+/// Polygons a crowd agent's corridor takes: DetourCrowd sizes it for 256 and asserts
+/// that fewer are set.
+inline constexpr int kCorridorPolys = 255;
 }  // namespace navdetail
 
 }  // namespace ws
