@@ -68,8 +68,13 @@ void AudioSource::setTime(double seconds) {
     system()->engine().setTime(handle_.id, seconds);
 }
 
-void AudioSource::onEnable() {
+void AudioSource::start() {
     if (playOnAwake && !clip.empty()) play();
+}
+
+void AudioSource::onEnable() {
+    // The first time, start() plays: fields set just after adding the component count.
+    if (started() && playOnAwake && !clip.empty()) play();
 }
 
 void AudioSource::onDisable() { stop(); }

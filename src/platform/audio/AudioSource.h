@@ -33,7 +33,7 @@ public:
     float volume = 1.f;          ///< 0..1
     float pitch = 1.f;           ///< playback speed factor before the time scale, 0..4
     bool loop = false;           ///< the main clip starts over at its end
-    bool playOnAwake = true;     ///< play the main clip when the component comes on
+    bool playOnAwake = true;     ///< play the main clip when the component first starts and whenever it comes on again
     bool mute = false;           ///< keeps playing, heard at volume 0
     bool spatial = false;        ///< 3D: fades with distance and pans from the listener
     float minDistance = 1.f;     ///< metres of full volume (spatial)
@@ -62,6 +62,7 @@ public:
     /// The engine's id of this source (empty until it first plays or without a system).
     AudioSourceId sourceId() const { return handle_.id; }
 
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
