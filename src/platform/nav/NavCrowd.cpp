@@ -45,7 +45,7 @@ dtCrowdAgent* NavCrowd::Impl::editableAgentOf(const AgentSlot& s) {
 
 bool NavCrowd::Impl::snap(const glm::vec3& pos, const glm::vec3& ext, dtPolyRef& ref, glm::vec3& out) const {
     ref = 0;
-    if (!query) return false;
+    if (!query || !crowd) return false;
     return dtStatusSucceed(query->findNearestPoly(fv(pos), fv(ext), filter(), &ref, &out.x)) && ref != 0;
 }
 

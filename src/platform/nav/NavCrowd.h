@@ -39,7 +39,9 @@ struct NavCrowdSettings {
 /// frame with the frame's game time; read back after the update.
 ///
 /// Agents are named by NavAgentId handles, which go invalid when the agent is removed.
-/// Warping and disabling keep the handle. Not thread-safe.
+/// Warping and disabling keep the handle. Paths are planned by the crowd itself within a
+/// search budget per update (see NavCrowdSettings), and may be any length. Not
+/// thread-safe.
 class NavCrowd {
 public:
     /// Ground height under a position on the mesh (e.g. a physics ray down), or none to
@@ -129,18 +131,23 @@ public:
     glm::vec3 destination(NavAgentId id) const;
     /// Metres left along the path to the destination (to the path's end when it is
     /// partial), through every corner. 0 without a destination; the straight distance
-    /// while the path is pending. Once the agent has arrived it reads at most the
-    /// stopping distance.
+    /// until the update after setDestination plans a path; along the first stretch plus
+    /// the straight rest while a far destination's full path is planned. Never a false
+    /// 0 before arrival. Once the agent has arrived it reads at most the stopping
+    /// distance.
     float remainingDistance(NavAgentId id) const;
-    /// The agent has a destination and a path to follow (complete, partial, or a first
-    /// stretch while the full path is still planned).
+    /// The agent has a destination it is heading for: from setDestination on, along a
+    /// complete or partial path or a first stretch. False without one, after planning
+    /// failed, or off the mesh. Arriving keeps it.
     bool hasPath(NavAgentId id) const;
-    /// A path has been asked for and is not fully planned yet.
+    /// The full path is not planned yet: until the update after setDestination, and for
+    /// a far destination while its search runs (the agent already walks a first
+    /// stretch). The later parts of a very long path, planned on the way, do not count.
     bool pathPending(NavAgentId id) const;
     /// The path ends at the reachable point closest to an unreachable destination.
     bool pathPartial(NavAgentId id) const;
-    /// The path no longer fits the mesh (planning failed, or the agent lost the mesh
-    /// while it had a destination); set a destination again.
+    /// The path cannot be followed: planning found none, or the agent lost the mesh
+    /// while it had a destination. Set a destination again.
     bool pathStale(NavAgentId id) const;
     /// Complete or Partial while the agent has a path (pending ones included), Invalid
     /// with none or a stale one.
@@ -154,8 +161,8 @@ public:
     /// The path as corner points: the agent's position first, then every corner up to
     /// the path's end (mesh heights). Just the position when it has no path.
     std::vector<glm::vec3> corners(NavAgentId id) const;
-    /// Facing yaw in degrees (0 = +Z, 90 = +X), turning towards the direction of travel
-    /// at the angular speed.
+    /// Facing yaw in degrees in (-180, 180] (0 = +Z, 90 = +X), turning the short way
+    /// towards the direction of travel at the angular speed.
     float heading(NavAgentId id) const;
     /// The heading as a rotation about +Y.
     glm::quat rotation(NavAgentId id) const;

@@ -24,13 +24,19 @@ constexpr float kRearm = 0.3f;
 // Below this speed (m/s) the heading holds: no direction of travel to turn to.
 constexpr float kTurnSpeed = 0.05f;
 
+float wrapDegrees(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a > 180.0f) a -= 360.0f;
+    if (a <= -180.0f) a += 360.0f;
+    return a;
+}
 
+// Turns `current` towards `target` by at most `maxDelta` degrees, the short way round;
+// the result lies in (-180, 180].
 float moveTowardsAngle(float current, float target, float maxDelta) {
-    float delta = std::fmod(target - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
-    if (delta < -180.0f) delta += 360.0f;
-    if (std::abs(delta) <= maxDelta) return target;
-    return current + (delta > 0.0f ? maxDelta : -maxDelta);
+    const float delta = wrapDegrees(target - current);
+    if (std::abs(delta) <= maxDelta) return wrapDegrees(target);
+    return wrapDegrees(current + (delta > 0.0f ? maxDelta : -maxDelta));
 }
 }  // namespace
 

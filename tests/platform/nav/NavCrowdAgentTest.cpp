@@ -1,6 +1,7 @@
 // Agent handles and switches: warp, enable, stop, reset, ground height, heading, the
 // owner-driven position, and the corner points.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/nav/NavCrowdFixture.h"
 
@@ -148,17 +149,35 @@ TEST_F(CrowdTest, PositionFollowsTheGroundSourceAndMeshPositionTheMesh) {
     EXPECT_FLOAT_EQ(crowd->position(a).y, crowd->meshPosition(a).y);
 }
 
-TEST_F(CrowdTest, HeadingTurnsTowardsTheWayOfTravelAtTheAngularSpeed) {
-    NavAgentParams p;
-    p.angularSpeed = 90.0f;
-    const NavAgentId a = crowd->add({-20, 0, -20}, p, 0.0f);  // facing +Z
-    ASSERT_TRUE(crowd->setDestination(a, {20, 0, -20}));    // walking +X: yaw 90
-    run(0.5f);
-    EXPECT_NEAR(crowd->heading(a), 45.0f, 4.0f);
-    run(1.0f);
-    EXPECT_NEAR(crowd->heading(a), 90.0f, 0.5f);
-    const glm::vec3 forward = crowd->rotation(a) * glm::vec3(0, 0, 1);
-    EXPECT_NEAR(forward.x, 1.0f, 0.01f);
+TEST_F(CrowdTest, HeadingTurnsTheShortWayAtTheAngularSpeed) {
+    struct Case {
+        float start;      // degrees
+        glm::vec3 goal;   // from (0, 0, -20)
+        float halfway;    // heading after 0.5 s at 90 degrees/s
+        float end;
+    };
+    const Case cases[] = {
+        {0.0f, {20, 0, -20}, 45.0f, 90.0f},       // facing +Z, walking +X
+        {135.0f, {-20, 0, -20}, 180.0f, -90.0f},  // walking -X: round through 180, not through 0
+        {-100.0f, {0, 0, -28}, -145.0f, 180.0f},  // walking -Z
+    };
+    for (const Case& c : cases) {
+        NavAgentParams p;
+        p.angularSpeed = 90.0f;
+        const NavAgentId a = crowd->add({0, 0, -20}, p, c.start);
+        ASSERT_TRUE(crowd->setDestination(a, c.goal));
+        run(0.5f);
+        const float half = crowd->heading(a);
+        EXPECT_NEAR(std::abs(std::remainder(half - c.halfway, 360.0f)), 0.0f, 4.0f) << c.start;
+        run(1.5f);
+        EXPECT_NEAR(std::abs(std::remainder(crowd->heading(a) - c.end, 360.0f)), 0.0f, 1.0f) << c.start;
+        EXPECT_GT(crowd->heading(a), -180.0f);
+        EXPECT_LE(crowd->heading(a), 180.0f);
+        const glm::vec3 forward = crowd->rotation(a) * glm::vec3(0, 0, 1);
+        const glm::vec3 travel = glm::normalize(c.goal - glm::vec3(0, 0, -20));
+        EXPECT_GT(glm::dot(forward, travel), 0.99f) << c.start;
+        crowd->remove(a);
+    }
 }
 
 TEST_F(CrowdTest, OwnerDrivenAgentKeepsItsPathWhenPulledToTheObject) {
