@@ -86,7 +86,8 @@ MeshData buildLathe(std::span<const glm::vec2> profile, int segments, bool smoot
     if (profile.size() < 2) return m;
     segments = std::max(segments, 3);
     const size_t rows = profile.size();
-    auto angleOf = [&](int j) { return 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments); };
+    // The seam reuses angle 0 exactly, so the surface closes without a hairline gap.
+    auto angleOf = [&](int j) { return j % segments == 0 ? 0.0f : 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments); };
 
     if (smooth) {
         for (size_t i = 0; i < rows; ++i) {
@@ -118,7 +119,8 @@ MeshData buildLathe(std::span<const glm::vec2> profile, int segments, bool smoot
             const glm::vec2 p = profile[i], q = profile[i + 1];
             const glm::vec2 n2 = profileNormal(p, q);
             for (int j = 0; j < segments; ++j) {
-                const float a0 = angleOf(j), a1 = angleOf(j + 1), am = 0.5f * (a0 + a1);
+                const float a0 = angleOf(j), a1 = angleOf(j + 1);
+                const float am = 2.0f * kPi * (static_cast<float>(j) + 0.5f) / static_cast<float>(segments);
                 const glm::vec3 out(n2.x * std::cos(am), n2.y, n2.x * std::sin(am));
                 const glm::vec3 p0 = ringPoint(p.x, p.y, a0), p1 = ringPoint(p.x, p.y, a1);
                 const glm::vec3 q0 = ringPoint(q.x, q.y, a0), q1 = ringPoint(q.x, q.y, a1);

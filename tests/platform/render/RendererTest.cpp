@@ -1,0 +1,326 @@
+#include <cmath>
+#include <cstdio>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "RenderFixture.h"
+
+namespace ws {
+namespace {
+
+using test::at;
+using test::countPixels;
+using test::lookingForward;
+using test::pixel;
+
+auto isRed = [](glm::ivec4 p) { return p.r > 120 && p.g < 70 && p.b < 70; };
+auto isBlue = [](glm::ivec4 p) { return p.b > 120 && p.r < 70 && p.g < 90; };
+auto isGreen = [](glm::ivec4 p) { return p.g > 180 && p.r < 60 && p.b < 60; };
+auto isYellow = [](glm::ivec4 p) { return p.r > 180 && p.g > 180 && p.b < 110; };
+
+TerrainDesc gentleGround(int samples, float cell, glm::vec3 origin) {
+    TerrainDesc t;
+    t.samplesX = t.samplesZ = samples;
+    t.cellSize = cell;
+    t.origin = origin;
+    for (int z = 0; z < samples; ++z)
+        for (int x = 0; x < samples; ++x) t.heights.push_back(std::sin(x * 0.4f) * 0.3f + std::cos(z * 0.3f) * 0.3f);
+    return t;
+}
+
+class RendererTest : public test::RenderTest {};
+
+TEST_F(RendererTest, SceneShowsSkyTerrainBoxesAndTextWhereTheyBelong) {
+    const TerrainId ground = r->createTerrain(gentleGround(65, 2.0f, {-64, -0.5f, -20}));
+    const MeshId cube = r->createMesh(test::cube());
+    const MaterialId red = r->createMaterial({Color(1, 0, 0, 1)});
+    const MaterialId blue = r->createMaterial({Color(0, 0, 1, 1)});
+    ASSERT_TRUE(ground.valid() && cube.valid());
+
+    r->beginFrame();
+    r->addCamera(lookingForward({0, 1.5f, 0}));
+    r->drawTerrain(ground);
+    r->draw({cube, red, at({0, 1.5f, 8})});   // straight ahead
+    r->draw({cube, blue, at({3, 1.5f, 8})});  // to the right (+X)
+    TextStyle style;
+    style.size = 80;
+    style.color = Color(1, 1, 0, 1);
+    r->canvas().text({16, 16, 600, 100}, "HUNT", style);  // canvas 1280 x 720 over 320 x 180
+    r->endFrame();
+    const ImageData img = r->readPixels();
+    ASSERT_EQ(img.width, 320);
+    ASSERT_EQ(img.height, 180);
+
+    EXPECT_GT(test::distinctColors(img), 100u) << "a blank or flat picture";
+    EXPECT_TRUE(isRed(pixel(img, 160, 90))) << "the box ahead is not in the centre";
+    const glm::ivec4 sky = pixel(img, 160, 20), grass = pixel(img, 160, 170);
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_GT(grass.g, grass.b);
+    EXPECT_EQ(countPixels(img, {0, 0, 170, 180}, isBlue), 0) << "+X showed on the left";
+    EXPECT_GT(countPixels(img, {170, 0, 150, 180}, isBlue), 20);
+    EXPECT_GT(countPixels(img, {0, 0, 160, 40}, isYellow), 30) << "no text where it was drawn";
+    EXPECT_EQ(countPixels(img, {0, 40, 320, 140}, isYellow), 0);
+    EXPECT_EQ(countPixels(img, {160, 0, 160, 40}, isYellow), 0);
+
+    // The PNG holds the same opaque picture.
+    const std::string path = ::testing::TempDir() + "ws_render_scene.png";
+    ASSERT_TRUE(r->screenshot(path));
+    int w = 0, h = 0, n = 0;
+    unsigned char* png = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(std::vector<uint8_t>(png, png + w * h * 4), img.pixels);
+    stbi_image_free(png);
+    std::remove(path.c_str());
+
+    r->destroyTerrain(ground);
+    r->destroyMesh(cube);
+}
+
+TEST_F(RendererTest, FogTurnsDistantThingsIntoFogColourAndDropsThem) {
+    const MeshId cube = r->createMesh(test::cube());
+    const MaterialId white = r->createMaterial({Color(1)});
+    CameraView cam = lookingForward({0, 0, 0});
+    cam.clear = ClearMode::SolidColor;
+    auto frame = [&](bool fog, float density) {
+        Environment env;
+        env.fogEnabled = fog;
+        env.fogDensity = density;
+        env.fogColor = Color(1, 0, 1, 1);
+        r->beginFrame();
+        r->setEnvironment(env);
+        r->addCamera(cam);
+        r->draw({cube, white, at({0, 0, 120}, 20)});  // far, fills the centre
+        r->draw({cube, white, at({-1.2f, 0, 4})});    // near, left of centre
+        r->endFrame();
+        return r->readPixels();
+    };
+    const ImageData clear = frame(false, 0.02f), foggy = frame(true, 0.02f);
+    const glm::ivec4 farClear = pixel(clear, 160, 90), farFog = pixel(foggy, 160, 90);
+    EXPECT_GT(farClear.g, 100) << "the far box should be grey without fog";
+    EXPECT_LT(std::abs(farClear.g - farClear.r), 30);
+    EXPECT_GT(farFog.r, 240);
+    EXPECT_LT(farFog.g, 15);
+    EXPECT_GT(farFog.b, 240);
+    const glm::ivec4 nearClear = pixel(clear, 105, 90), nearFog = pixel(foggy, 105, 90);
+    EXPECT_GT(nearClear.g, 100);
+    EXPECT_NEAR(nearFog.g, nearClear.g, 8);
+
+    // So thick that 120 m is past seeing: the far box is not even drawn.
+    frame(true, 0.05f);
+    EXPECT_EQ(r->stats().instancesCulled, 1);
+    EXPECT_EQ(r->stats().instancesDrawn, 1);
+    r->destroyMesh(cube);
+}
+
+TEST_F(RendererTest, TerrainOutsideTheViewIsCulledAndFarTerrainSimplified) {
+    const TerrainId ground = r->createTerrain(gentleGround(257, 2.0f, {-256, 0, -256}));
+    auto frame = [&](CameraView cam, bool fog = false) {
+        Environment env;
+        env.fogEnabled = fog;
+        env.fogDensity = 0.05f;
+        r->beginFrame();
+        r->setEnvironment(env);
+        r->addCamera(cam);
+        r->drawTerrain(ground);
+        r->endFrame();
+        return r->stats();
+    };
+    const FrameStats middle = frame(lookingForward({0, 2, 0}));
+    EXPECT_EQ(middle.terrainChunksDrawn + middle.terrainChunksCulled, 64);
+    EXPECT_GT(middle.terrainChunksCulled, 20) << "chunks behind the camera were drawn";
+    EXPECT_GT(middle.terrainChunksDrawn, 4);
+
+    const FrameStats outwards = frame(lookingForward({0, 2, -262}, 180));
+    EXPECT_EQ(outwards.terrainChunksDrawn, 0);
+    EXPECT_EQ(outwards.terrainTriangles, 0);
+
+    CameraView inwards = lookingForward({0, 2, -262});
+    const FrameStats normal = frame(inwards);
+    inwards.lodBias = 100;
+    const FrameStats detailed = frame(inwards);
+    EXPECT_EQ(detailed.terrainChunksDrawn, normal.terrainChunksDrawn);
+    EXPECT_GT(detailed.terrainTriangles, normal.terrainTriangles * 3) << "far chunks kept their full detail";
+    // A zoomed scope sees far ground closer: more triangles per chunk.
+    inwards.lodBias = 1;
+    inwards.fovDegrees = 8;
+    const FrameStats zoomed = frame(inwards);
+    EXPECT_GT(zoomed.terrainTriangles / zoomed.terrainChunksDrawn, normal.terrainTriangles / normal.terrainChunksDrawn);
+    // Fog that hides everything past 50 m leaves the far chunks out.
+    const FrameStats fogged = frame(lookingForward({0, 2, -262}), true);
+    EXPECT_LT(fogged.terrainChunksDrawn, normal.terrainChunksDrawn);
+    r->destroyTerrain(ground);
+}
+
+TEST_F(RendererTest, CopiesOfOneMeshShareOneInstancedCall) {
+    const MeshId cube = r->createMesh(test::cube(0.3f));
+    const MaterialId a = r->createMaterial({Color(0.8f, 0.6f, 0.2f, 1)});
+    const MaterialId b = r->createMaterial({Color(0.2f, 0.6f, 0.8f, 1)});
+    CameraView cam = lookingForward({0, 0, 0});
+    cam.clear = ClearMode::SolidColor;
+    r->beginFrame();
+    r->addCamera(cam);
+    for (int i = 0; i < 50; ++i) r->draw({cube, a, at({(i % 10) - 4.5f, (i / 10) - 2.0f, 12})});
+    for (int i = 0; i < 10; ++i) r->draw({cube, a, at({0, 0, -5.0f - i})});  // behind the camera
+    std::vector<glm::mat4> row;
+    std::vector<Color> tints;
+    for (int i = 0; i < 30; ++i) {
+        row.push_back(at({i * 0.4f - 6, -3, 14}));
+        tints.push_back(Color(1, i / 30.0f, 1, 1));
+    }
+    r->drawInstanced(cube, a, row, tints);
+    r->drawInstanced(cube, b, row);
+    r->endFrame();
+    const FrameStats& s = r->stats();
+    EXPECT_EQ(s.instancesDrawn, 110);
+    EXPECT_EQ(s.instancesCulled, 10);
+    EXPECT_EQ(s.drawCalls, 2) << "one call per mesh and material";
+    EXPECT_EQ(s.triangles, 110 * 12);
+}
+
+TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+    auto solid = [](Color c, int depth, RectF viewport = {0, 0, 1, 1}) {
+        CameraView cam;
+        cam.clear = ClearMode::SolidColor;
+        cam.clearColor = c;
+        cam.depth = depth;
+        cam.viewport = viewport;
+        return cam;
+    };
+    r->beginFrame();
+    r->addCamera(solid(Color(1, 0, 0, 1), 1));
+    r->addCamera(solid(Color(0, 1, 0, 1), 2, {0.5f, 0.5f, 0.5f, 0.5f}));  // bottom-right quarter
+    r->addCamera(solid(Color(0, 0, 1, 1), 0));                            // first, then covered
+    r->endFrame();
+    const ImageData img = r->readPixels();
+    EXPECT_EQ(pixel(img, 20, 20), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 300, 20), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 20, 170), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 300, 170), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(pixel(img, 159, 89), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 161, 91), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(r->stats().cameras, 3);
+}
+
+TEST_F(RendererTest, OverlayCameraDrawsItsLayerOverTheView) {
+    // The rifle-model camera: its own layer, depth cleared, drawn over the view even where
+    // the world stands closer than the rifle.
+    const MeshId cube = r->createMesh(test::cube());
+    const MaterialId wallMat = r->createMaterial({Color(0.9f, 0.9f, 0.9f, 1)});
+    const MaterialId rifleMat = r->createMaterial({Color(1, 0, 0, 1)});
+    const uint8_t rifleLayer = 5;
+    CameraView view = lookingForward({0, 0, 0});
+    view.layerMask = ~(1u << rifleLayer);
+    CameraView rifle = view;
+    rifle.depth = 1;
+    rifle.clear = ClearMode::DepthOnly;
+    rifle.layerMask = 1u << rifleLayer;
+    rifle.fovDegrees = 40;
+    auto frame = [&](bool withRifleCamera) {
+        r->beginFrame();
+        r->addCamera(view);
+        if (withRifleCamera) r->addCamera(rifle);
+        r->draw({cube, wallMat, at({0, 0, 3}, 4)});
+        DrawItem gun{cube, rifleMat, at({0, 0, 6})};
+        gun.layer = rifleLayer;
+        r->draw(gun);
+        r->endFrame();
+        return r->readPixels();
+    };
+    EXPECT_FALSE(isRed(pixel(frame(false), 160, 90))) << "the view drew the rifle's layer";
+    EXPECT_TRUE(isRed(pixel(frame(true), 160, 90)));
+}
+
+TEST_F(RendererTest, OutlineRingsTheHighlightedMesh) {
+    const MeshId cube = r->createMesh(test::cube());
+    const MaterialId grey = r->createMaterial({Color(0.5f, 0.5f, 0.5f, 1)});
+    CameraView cam = lookingForward({0, 0, 0});
+    cam.clear = ClearMode::SolidColor;
+    auto frame = [&](bool outline) {
+        r->beginFrame();
+        r->addCamera(cam);
+        DrawItem d{cube, grey, at({0, 0, 5})};
+        d.outline = outline;
+        d.outlineColor = Color(0, 1, 0, 1);
+        d.outlineWidth = 3;
+        r->draw(d);
+        r->endFrame();
+        return r->readPixels();
+    };
+    EXPECT_EQ(countPixels(frame(false), {0, 0, 320, 180}, isGreen), 0);
+    const ImageData img = frame(true);
+    // Along the middle row: grey box, a green band of about 3 pixels each side, black.
+    int firstGrey = -1, lastGrey = -1;
+    for (int x = 0; x < 320; ++x)
+        if (pixel(img, x, 90).r > 60) {
+            if (firstGrey < 0) firstGrey = x;
+            lastGrey = x;
+        }
+    ASSERT_GT(firstGrey, 0);
+    const int band = countPixels(img, {0, 90, 320, 1}, isGreen);
+    EXPECT_GE(band, 4);
+    EXPECT_LE(band, 10);
+    EXPECT_TRUE(isGreen(pixel(img, firstGrey - 2, 90)));
+    EXPECT_TRUE(isGreen(pixel(img, lastGrey + 2, 90)));
+    EXPECT_EQ(pixel(img, firstGrey - 8, 90), glm::ivec4(0, 0, 0, 255));
+    EXPECT_FALSE(isGreen(pixel(img, 160, 90))) << "the outline covered the mesh itself";
+}
+
+TEST_F(RendererTest, CanvasDrawsRoundedPanelsFillsAndClips) {
+    r->beginFrame();  // no camera: a black frame under the canvas
+    Canvas& c = r->canvas();
+    // 1280 x 720 canvas units over 320 x 180 pixels: 4 units per pixel.
+    c.image({80, 80, 400, 400}, {}, Color(1), {FillMethod::Radial360, 0.25f, FillOrigin::Top, true});
+    c.roundedRect({600, 80, 400, 200}, 80, Color(1, 0, 0, 1));
+    c.pushClip({600, 400, 200, 200});
+    c.fillRect({560, 360, 600, 320}, Color(0, 0, 1, 1));
+    c.popClip();
+    r->endFrame();
+    const ImageData img = r->readPixels();
+    // Quarter pie from twelve o'clock, clockwise: only the top-right quadrant.
+    EXPECT_EQ(pixel(img, 90, 50), glm::ivec4(255, 255, 255, 255));
+    EXPECT_EQ(pixel(img, 50, 50), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 90, 90), glm::ivec4(0, 0, 0, 255));
+    // Rounded corners are cut, the middle is filled.
+    EXPECT_EQ(pixel(img, 151, 21), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 200, 45), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(pixel(img, 175, 125), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(pixel(img, 145, 95), glm::ivec4(0, 0, 0, 255)) << "drawn outside its clip";
+    EXPECT_EQ(pixel(img, 215, 125), glm::ivec4(0, 0, 0, 255)) << "drawn outside its clip";
+}
+
+// Last: it closes the shared renderer to open an OpenGL ES one.
+TEST(RendererGles, SameSceneRendersOnOpenGlEs) {
+    test::releaseSharedRenderer();
+    RendererConfig cfg;
+    cfg.offscreen = true;
+    cfg.width = 320;
+    cfg.height = 180;
+    cfg.gles = true;
+    std::unique_ptr<Renderer> r = Renderer::create(cfg);
+    if (!r) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
+    EXPECT_NE(r->driverInfo().find("OpenGL ES"), std::string::npos);
+    const MeshId cube = r->createMesh(test::cube());
+    const MaterialId red = r->createMaterial({Color(1, 0, 0, 1)});
+    const TerrainId ground = r->createTerrain(gentleGround(33, 2.0f, {-32, -0.5f, -4}));
+    r->beginFrame();
+    Environment env;
+    env.fogEnabled = true;
+    r->setEnvironment(env);
+    r->addCamera(lookingForward({0, 1.5f, 0}));
+    r->drawTerrain(ground);
+    r->draw({cube, red, at({0, 1.5f, 6})});
+    TextStyle style;
+    style.size = 80;
+    style.color = Color(1, 1, 0, 1);
+    r->canvas().text({16, 16, 600, 100}, "HUNT", style);
+    r->endFrame();
+    const ImageData img = r->readPixels();
+    EXPECT_TRUE(isRed(pixel(img, 160, 90)));
+    EXPECT_GT(countPixels(img, {0, 0, 160, 40}, isYellow), 30);
+    EXPECT_GT(test::distinctColors(img), 50u);
+}
+
+}  // namespace
+}  // namespace ws
