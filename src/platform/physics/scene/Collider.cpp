@@ -1,0 +1,82 @@
+#include "platform/physics/scene/Collider.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/scene/Collision.h"
+#include "platform/physics/scene/PhysicsSystem.h"
+#include "platform/physics/scene/Rigidbody.h"
+
+namespace ws {
+
+GameObject* RayHit::gameObject() const { return collider ? collider->gameObjectPtr() : nullptr; }
+
+void Collider::onEnable() {
+    if (PhysicsSystem* p = PhysicsSystem::get()) p->join(*this);
+}
+
+void Collider::onDisable() {
+    if (PhysicsSystem* p = PhysicsSystem::get()) p->leave(*this);
+}
+
+void Collider::onDestroy() { onDisable(); }
+
+void Collider::setTrigger(bool trigger) {
+    isTrigger = trigger;
+    PhysicsSystem* p = PhysicsSystem::get();
+    if (p && id_ && epoch_ == p->epoch()) p->physicsWorld().setTrigger(id_, trigger);
+}
+
+Bounds Collider::bounds() const {
+    Bounds b;
+    PhysicsSystem* p = PhysicsSystem::get();
+    if (p == nullptr || !id_ || epoch_ != p->epoch()) return b;
+    p->sync();
+    const Aabb a = p->physicsWorld().colliderBounds(id_);
+    b.min = a.min;
+    b.max = a.max;
+    b.empty = false;
+    return b;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t != nullptr; t = t->parent())
+        if (Rigidbody* r = t->gameObject().getComponent<Rigidbody>(); r && r->isActiveAndEnabled()) return r;
+    return nullptr;
+}
+
+namespace {
+Vec3 absScale(const Collider& c) { return glm::abs(c.transform().lossyScale()); }
+float maxOf(const Vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+}  // namespace
+
+ColliderDesc BoxCollider::describe() const {
+    const Vec3 s = absScale(*this);
+    ColliderDesc d = ColliderDesc::box(glm::max(size * s * 0.5f, Vec3(0.005f)));
+    d.offset = center * s;
+    return d;
+}
+
+ColliderDesc SphereCollider::describe() const {
+    const Vec3 s = absScale(*this);
+    ColliderDesc d = ColliderDesc::sphere(std::max(radius * maxOf(s), 0.005f));
+    d.offset = center * s;
+    return d;
+}
+
+ColliderDesc CapsuleCollider::describe() const {
+    const Vec3 s = absScale(*this);
+    const float r = std::max(radius * std::max(s.x, s.z), 0.005f);
+    ColliderDesc d = ColliderDesc::capsule(r, std::max(height * s.y, 2.f * r));
+    d.offset = center * s;
+    return d;
+}
+
+ColliderDesc MeshCollider::describe() const {
+    ColliderDesc d = ColliderDesc::triangleMesh(mesh);
+    d.meshScale = transform().lossyScale();
+    d.offset = center;
+    return d;
+}
+
+}  // namespace ws
