@@ -217,6 +217,25 @@ TEST_F(CrowdTest, FarDestinationOffTheMapHeadsForTheNearestEdge) {
     EXPECT_GT(crowd->position(a).x, 28.0f);
 }
 
+TEST(NavCrowdDeterminism, SameCommandsGiveTheSameWalkBitForBit) {
+    auto walk = [] {
+        NavCrowd crowd(navtest::meadowMesh());
+        std::vector<NavAgentId> ids;
+        for (int i = 0; i < 20; ++i) {
+            ids.push_back(crowd.add({-20.0f + float(i % 5) * 2.0f, 0, -10.0f + float(i / 5) * 2.0f}));
+            crowd.setDestination(ids.back(), {15.0f - float(i % 5) * 2.0f, 0, 10.0f - float(i / 5) * 2.0f});
+        }
+        std::vector<glm::vec3> trace;
+        for (int f = 0; f < 300; ++f) {
+            crowd.update(1.0f / 60.0f);
+            if (f % 50 == 0)
+                for (NavAgentId id : ids) trace.push_back(crowd.position(id));
+        }
+        return trace;
+    };
+    EXPECT_EQ(walk(), walk());
+}
+
 TEST(NavCrowdPlanning, ManyFarRequestsAllGetFullPathsSoon) {
     // 64 agents sent across a field of pillars at once share the planning budget: the
     // default finishes every full path within a few frames, a meagre one does not.
