@@ -64,9 +64,16 @@ public:
             if (t < times_[0]) t += period_;
             if (t1 - t0 <= 1e-6f) return values_[i0];
         } else {
-            const auto it = std::upper_bound(times_.begin(), times_.end(), t);
-            i1 = static_cast<size_t>(it - times_.begin());
-            i0 = i1 - 1;
+            if (step_ > 0.f) {
+                // Evenly spaced keys (every built-in clip): the segment is found by division.
+                i0 = std::min(static_cast<size_t>((t - times_[0]) / step_), n - 2);
+                if (t < times_[i0]) --i0;
+                else if (t >= times_[i0 + 1] && i0 + 2 < n) ++i0;
+            } else {
+                const auto it = std::upper_bound(times_.begin(), times_.end(), t);
+                i0 = static_cast<size_t>(it - times_.begin()) - 1;
+            }
+            i1 = i0 + 1;
             t0 = times_[i0];
             t1 = times_[i1];
         }
@@ -88,7 +95,13 @@ private:
         tangents_.assign(n, T(0.f));
         // Held channels (a leg that stays put through a clip) skip the key search.
         constant_ = std::all_of(values_.begin(), values_.end(), [this](const T& v) { return v == values_[0]; });
+        step_ = 0.f;
         if (n < 2) return;
+        const float step = (times_[n - 1] - times_[0]) / static_cast<float>(n - 1);
+        bool even = step > 0.f;
+        for (size_t i = 1; even && i < n; ++i)
+            even = std::abs(times_[i] - times_[i - 1] - step) <= 1e-4f * step;
+        if (even) step_ = step;
         // A periodic curve whose last key repeats its first (at one period later) is a ring of
         // n - 1 keys; the repeated key takes the first key's tangent.
         const bool periodic = period_ > 0.f;
@@ -127,6 +140,7 @@ private:
 
     bool alignSigns_;
     bool constant_ = true;
+    float step_ = 0.f;  // spacing of evenly spaced keys, else 0
     float period_ = 0.f;
     std::vector<float> times_;
     std::vector<T> values_;

@@ -10,13 +10,14 @@ namespace ws {
 namespace {
 
 TEST(AnimationClip, LinearKeysBlendBetweenNeighbours) {
-    AnimationClip c("c", 2.f);
+    // Unevenly spaced keys, added out of order.
+    AnimationClip c("c", 2.5f);
+    c.addPositionKey("p", 2.5f, {4.f, 3.f, 0.f});
     c.addPositionKey("p", 0.f, {0.f, 0.f, 0.f});
     c.addPositionKey("p", 1.f, {4.f, 0.f, 0.f});
-    c.addPositionKey("p", 2.f, {4.f, 2.f, 0.f});
     struct Row { float t; glm::vec3 expected; };
     for (const Row& r : {Row{0.f, {0, 0, 0}}, Row{0.25f, {1, 0, 0}}, Row{1.f, {4, 0, 0}}, Row{1.5f, {4, 1, 0}},
-                         Row{2.f, {4, 2, 0}}, Row{-1.f, {0, 0, 0}}, Row{5.f, {4, 2, 0}}}) {
+                         Row{2.5f, {4, 3, 0}}, Row{-1.f, {0, 0, 0}}, Row{5.f, {4, 3, 0}}}) {
         const Pose pose = c.sample(r.t);
         const PartTransform* p = pose.get("p");
         ASSERT_NE(p, nullptr);
