@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,19 @@ TEST(AnimationClip, LinearKeysBlendBetweenNeighbours) {
         ASSERT_NE(p, nullptr);
         EXPECT_NEAR(p->position.x, r.expected.x, 1e-5f) << "t=" << r.t;
         EXPECT_NEAR(p->position.y, r.expected.y, 1e-5f) << "t=" << r.t;
+    }
+}
+
+TEST(AnimationClip, EvenlySpacedKeysFindTheRightSegmentEverywhere) {
+    // Keys every 0.1 s holding t squared: between keys the value is the chord.
+    AnimationClip c("c", 1.f);
+    for (int k = 0; k <= 10; ++k) c.addPositionKey("p", 0.1f * static_cast<float>(k), {0.01f * static_cast<float>(k * k), 0.f, 0.f});
+    for (int i = 0; i <= 1000; ++i) {
+        const float t = static_cast<float>(i) / 1000.f;
+        const int k = std::min(9, static_cast<int>(t * 10.f + 1e-4f));
+        const float a = 0.01f * static_cast<float>(k * k), b = 0.01f * static_cast<float>((k + 1) * (k + 1));
+        const float expected = a + (b - a) * (t - 0.1f * static_cast<float>(k)) * 10.f;
+        ASSERT_NEAR(test::xOf(c.sample(t)), expected, 1e-4f) << "t=" << t;
     }
 }
 
