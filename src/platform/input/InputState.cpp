@@ -244,6 +244,11 @@ void InputState::defineButton(const std::string& name, ButtonBinding binding) {
     buttons_[name] = std::move(binding);
 }
 
+const ButtonBinding* InputState::buttonBinding(const std::string& name) const {
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : &it->second;
+}
+
 bool InputState::isButtonHeld(const std::string& name) const {
     auto it = buttons_.find(name);
     if (it == buttons_.end()) return warnUnknown("button", name);

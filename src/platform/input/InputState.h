@@ -112,6 +112,8 @@ public:
     bool wasButtonReleased(const std::string& name) const;
     bool hasButton(const std::string& name) const { return buttons_.count(name) != 0; }
     void defineButton(const std::string& name, ButtonBinding binding);
+    /// The keys and mouse buttons behind `name`, or null.
+    const ButtonBinding* buttonBinding(const std::string& name) const;
 
     // ---- window ------------------------------------------------------------
     glm::vec2 screenSize() const { return screenSize_; }

@@ -60,6 +60,8 @@ void SdlInputSource::pump(InputState& state) {
     while (SDL_PollEvent(&e)) translate(&e, state);
 }
 
+bool SdlInputSource::windowSystemUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
 void SdlInputSource::setRelativeMouse(bool on) {
     if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0)
         std::fprintf(stderr, "[input] relative mouse unavailable: %s\n", SDL_GetError());

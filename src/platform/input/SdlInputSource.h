@@ -31,6 +31,8 @@ public:
     bool quitRequested() const { return quit_; }
     /// Desktop aiming: hides the pointer and reports motion without limits.
     void setRelativeMouse(bool on);
+    /// True once SDL's video system runs, i.e. the game has a window to read input from.
+    static bool windowSystemUp();
 
 private:
     int fingerId(std::int64_t sdlFinger);

@@ -45,4 +45,9 @@ void VirtualButton::setArea(const ScreenRect& area) {
     release();
 }
 
+void VirtualButton::setConfig(VirtualButtonConfig config) {
+    config_ = std::move(config);
+    release();
+}
+
 } // namespace ws

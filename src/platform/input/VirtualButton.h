@@ -45,6 +45,8 @@ public:
     const VirtualButtonConfig& config() const { return config_; }
     /// Moves the button (after a resize); lets go of any finger.
     void setArea(const ScreenRect& area);
+    /// Replaces the set-up (a new layout or name); lets go of any finger.
+    void setConfig(VirtualButtonConfig config);
 
 private:
     void drop(int touchId);

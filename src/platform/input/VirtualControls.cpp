@@ -40,7 +40,7 @@ void VirtualControls::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
-void VirtualControls::update(const InputState& input) {
+void VirtualControls::update(const InputState& input, const std::vector<int>& reserved) {
     for (VirtualButton& b : buttons_) b.beginFrame();
     claimed_.clear();
     if (!enabled_) return;
@@ -52,7 +52,7 @@ void VirtualControls::update(const InputState& input) {
     for (VirtualButton& b : buttons_) b.follow(touches);
     for (VirtualJoystick& j : joysticks_) j.follow(touches);
     for (const Touch& t : touches) {
-        if (!t.began || holds(t.id)) continue;
+        if (!t.began || holds(t.id) || std::find(reserved.begin(), reserved.end(), t.id) != reserved.end()) continue;
         bool taken = false;
         for (VirtualButton& b : buttons_)
             if (!taken) taken = b.capture(t);

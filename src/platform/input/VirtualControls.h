@@ -39,8 +39,9 @@ public:
     void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
 
-    /// Reads this frame's touches.
-    void update(const InputState& input);
+    /// Reads this frame's touches. Fingers listed in `reserved` (already taken by
+    /// something drawn on top, such as a UI button) are never captured.
+    void update(const InputState& input, const std::vector<int>& reserved = {});
 
     // ---- touch only ---------------------------------------------------------
     /// Sum of the sticks feeding `name`, each component clamped to -1..1; 0 if none does.

@@ -6,7 +6,10 @@
 
 namespace ws {
 
-VirtualJoystick::VirtualJoystick(VirtualJoystickConfig config) : config_(std::move(config)) {
+VirtualJoystick::VirtualJoystick(VirtualJoystickConfig config) { setConfig(std::move(config)); }
+
+void VirtualJoystick::setConfig(VirtualJoystickConfig config) {
+    config_ = std::move(config);
     config_.radius = std::max(config_.radius, 1.0f);
     config_.deadZone = std::clamp(config_.deadZone, 0.0f, 0.99f);
     release();

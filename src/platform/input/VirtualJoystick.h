@@ -50,6 +50,8 @@ public:
     const VirtualJoystickConfig& config() const { return config_; }
     /// Moves the stick (after a resize); lets go of any finger.
     void setArea(const ScreenRect& area, std::optional<glm::vec2> restPosition = std::nullopt);
+    /// Replaces the whole set-up (a new layout or axis names); lets go of any finger.
+    void setConfig(VirtualJoystickConfig config);
 
 private:
     glm::vec2 rest() const;
