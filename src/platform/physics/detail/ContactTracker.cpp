@@ -53,7 +53,12 @@ void ContactTracker::gather(const WorldImpl& world) {
             const ColliderRecord* c1 = resolveCollider(world, o1, pt.m_partId1, pt.m_index1);
             if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
             const bool trigger = c0->desc.trigger || c1->desc.trigger;
-            if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+            // A point still a little apart counts once the solver pushed on it: that is
+            // the step of the impact, when the bodies would have met during the step.
+            const bool touching = trigger ? pt.getDistance() <= 0.0f
+                                          : (pt.getDistance() <= kContactOffset ||
+                                             pt.getAppliedImpulse() > 0.0f);
+            if (!touching) continue;
             // Bullet's normal points from object 1 to object 0; ours from b to a.
             const bool flip = colliderLess(c1->id, c0->id);
             const ColliderRecord& a = flip ? *c1 : *c0;

@@ -12,7 +12,8 @@ struct WorldImpl;
 /// each step, by comparing the pairs touching now with those of the step before.
 class ContactTracker {
 public:
-    /// Solid contacts count from this gap down (metres); triggers need a real overlap.
+    /// Solid contacts count from this gap down (metres), or wherever the solver pushed;
+    /// triggers need a real overlap.
     static constexpr float kContactOffset = 0.01f;
 
     /// Reads the manifolds of the step that just ran and rebuilds both event lists.

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/QueryRunner.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -289,6 +290,19 @@ bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rota
     runSweep(world, shape, rotation, origin, direction, distance, callback);
     if (callback.met.empty()) return false;
     hit = toHit(callback.met.front(), origin, direction, distance, true);
+    return true;
+}
+
+bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from,
+                  const glm::vec3& delta, const QueryFilter& filter, RaycastHit& hit) {
+    const float length = std::sqrt(glm::dot(delta, delta));
+    if (!(length > 0.0f)) return false;
+    const glm::vec3 direction = delta / length;
+    const std::vector<const ColliderRecord*> none;
+    Sweep callback(world, filter, direction, none, false);
+    runSweep(world, shape, btQuaternion::getIdentity(), from, direction, length, callback);
+    if (callback.met.empty()) return false;
+    hit = toHit(callback.met.front(), from, direction, length, true);
     return true;
 }
 

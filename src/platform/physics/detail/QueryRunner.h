@@ -52,6 +52,12 @@ void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& 
 bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
                 const glm::vec3& origin, const glm::vec3& direction, float distance,
                 const QueryFilter& filter, RaycastHit& hit);
+/// A plain sweep of `delta` from `from`: Bullet's own answer, including a stop at
+/// distance 0 against what the shape already touches when moving into it (and no stop
+/// when moving away). The character mover relies on exactly that.
+bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from,
+                  const glm::vec3& delta, const QueryFilter& filter, RaycastHit& hit);
+
 /// As sweepFirst, every collider once (its first contact), sorted near to far.
 void sweepAll(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
               const glm::vec3& origin, const glm::vec3& direction, float distance,

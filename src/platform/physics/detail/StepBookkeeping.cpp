@@ -47,7 +47,25 @@ void beforeStep(WorldImpl& world) {
     }
 }
 
+/// Bodies the solver may have pushed this step: any solid contact disqualifies them from
+/// the exact path (the push would be thrown away and deepen the overlap next step).
+void markTouched(WorldImpl& world) {
+    const int manifolds = world.dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = world.dispatcher.getManifoldByIndexInternal(m);
+        if (manifold->getNumContacts() == 0) continue;
+        const btCollisionObject* objects[2] = {manifold->getBody0(), manifold->getBody1()};
+        if (!objects[0]->hasContactResponse() || !objects[1]->hasContactResponse()) continue;
+        for (const btCollisionObject* object : objects) {
+            const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
+            if (tag == nullptr) continue;
+            if (BodyRecord* body = world.bodies.at(tag->body)) body->preciseValid = false;
+        }
+    }
+}
+
 void afterStep(WorldImpl& world, float dt) {
+    markTouched(world);
     for (uint32_t index : world.moving) {
         BodyRecord& body = *world.bodies.at(index);
         btRigidBody& r = *body.rigid;
@@ -63,6 +81,11 @@ void afterStep(WorldImpl& world, float dt) {
             } else {
                 body.precisePosition = toDouble(t.getOrigin());
             }
+        }
+        // Touched bodies start a fresh exact path from where Bullet left them.
+        if (!body.preciseValid) {
+            body.precisePosition = toDouble(r.getWorldTransform().getOrigin());
+            body.preciseValid = body.desc.type == BodyType::Dynamic;
         }
         world.world.updateSingleAabb(&r);
         if (!body.followers.empty()) placeColliderObjects(world, body);

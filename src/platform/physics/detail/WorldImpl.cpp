@@ -12,6 +12,12 @@ WorldImpl::WorldImpl() {
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     // Static objects never move by themselves: only refresh the bounds of active ones.
     world.setForceUpdateAllAabbs(false);
+    // Bullet corrects shallow overlaps (under 4 cm) by adding velocity erp·depth/dt. With
+    // slow-motion steps of 6e-5 s the millimetre a resting stack sinks at 0.02 s becomes
+    // a 1.3 m/s kick and the stack jumps. Correcting every overlap by position only
+    // (split impulse) adds no velocity at any step length.
+    world.getSolverInfo().m_splitImpulse = true;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
 }
 
 WorldImpl::~WorldImpl() {

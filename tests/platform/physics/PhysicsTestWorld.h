@@ -1,0 +1,76 @@
+#pragma once
+// Small builders for physics tests: a world with ground, walls and bodies placed in one line.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/PhysicsLog.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TerrainData.h"
+
+namespace ws::test {
+
+/// Captures the physics log for the life of a test (and keeps stderr quiet).
+class PhysicsLogCapture {
+public:
+    PhysicsLogCapture() {
+        previous_ = setPhysicsLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~PhysicsLogCapture() { setPhysicsLogSink(previous_); }
+    bool contains(const std::string& fragment) const {
+        for (const auto& line : lines) {
+            if (line.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+
+private:
+    PhysicsLogSink previous_;
+};
+
+/// A static body with one collider.
+inline ColliderId addStatic(PhysicsWorld& world, const glm::vec3& at, ColliderDesc desc,
+                            const glm::quat& rotation = glm::quat(1, 0, 0, 0)) {
+    BodyDesc body;
+    body.type = BodyType::Static;
+    body.position = at;
+    body.rotation = rotation;
+    return world.addCollider(world.createBody(body), desc);
+}
+
+/// A static box centred at `at`.
+inline ColliderId addBox(PhysicsWorld& world, const glm::vec3& at, const glm::vec3& half,
+                         int layer = 0, bool trigger = false, uint64_t userData = 0) {
+    ColliderDesc desc = ColliderDesc::box(half);
+    desc.layer = layer;
+    desc.trigger = trigger;
+    desc.userData = userData;
+    return addStatic(world, at, desc);
+}
+
+/// Flat ground: a 200 x 1 x 200 box whose top face is y = 0.
+inline ColliderId addGround(PhysicsWorld& world) {
+    return addBox(world, {0, -0.5f, 0}, {100, 0.5f, 100});
+}
+
+/// A dynamic body with one collider.
+inline BodyId addDynamic(PhysicsWorld& world, const glm::vec3& at, const ColliderDesc& desc,
+                         float mass = 1.0f) {
+    BodyDesc body;
+    body.type = BodyType::Dynamic;
+    body.position = at;
+    body.mass = mass;
+    BodyId id = world.createBody(body);
+    world.addCollider(id, desc);
+    return id;
+}
+
+inline void stepFor(PhysicsWorld& world, float seconds, float dt) {
+    const int steps = int(seconds / dt + 0.5f);
+    for (int i = 0; i < steps; ++i) world.step(dt);
+}
+
+}  // namespace ws::test
