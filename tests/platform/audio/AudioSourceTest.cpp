@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace ws {
 namespace {
@@ -240,6 +241,26 @@ TEST(AudioSystem, StartsWithTheSynthesisedSoundsAndAMasterVolume) {
     EXPECT_TRUE(audio.engine().isPlaying(boom));
     hw.frames(int(audio.library().find("explosion")->length() / 0.02) + 2);
     EXPECT_FALSE(audio.engine().exists(boom)) << "a sound placed in the world frees itself";
+}
+
+TEST(AudioSystem, WindowedPlayOpensTheCardAndAFailedOpenRunsSilent) {
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = was ? was : "";
+    for (const bool works : {true, false}) {
+        SCOPED_TRACE(works ? "a sound card" : "no sound card");
+        setenv("SDL_AUDIODRIVER", works ? "dummy" : "no_such_driver", 1);
+        HeadlessWorld hw;
+        AudioSystem& audio = hw.world.addSystem(std::make_unique<AudioSystem>(AudioSystemOptions{true, false}));
+        audio.library().add(tone("long", 4.0));
+        EXPECT_EQ(audio.hasDevice(), works);
+        EXPECT_EQ(Log::contains("no sound device"), !works);
+        AudioSource& s = hw.scene->createObject("Music").addComponent<AudioSource>();
+        s.clip = "long";
+        hw.frames(2);
+        EXPECT_TRUE(s.isPlaying()) << "either way the game goes on";
+    }
+    if (was) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
