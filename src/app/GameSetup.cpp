@@ -2,22 +2,29 @@
 
 #include "content/BuildList.h"
 #include "platform/anim/scene/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/VisibilitySystem.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "platform/tween/Tweener.h"
 
-GameSession::GameSession(const std::string& saveDir, uint64_t seed) {
+GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowed) {
     settings_ = std::make_unique<ws::SettingsStore>(saveDir.empty() ? ws::SettingsStore::defaultDirectory() : saveDir);
     ws::SettingsStore::setCurrent(settings_.get());
     ws::Random::seed(seed);
     world_ = std::make_unique<ws::World>();
-    // The services in frame-phase order: loads, physics, tweens before animation,
-    // visibility after every pose of the frame is known.
+    // The services in frame-phase order: input first, then loads, physics, tweens before
+    // animation, sound and visibility once every pose of the frame is known.
+    world_->addSystem(std::make_unique<ws::InputSystem>(windowed ? ws::InputSystem::Events::Auto
+                                                                 : ws::InputSystem::Events::Injected));
     scenes_ = &world_->addSystem(std::make_unique<ws::SceneManager>(*world_));
     world_->addSystem(std::make_unique<ws::PhysicsSystem>());
     world_->addSystem(std::make_unique<ws::Tweener>());
     world_->addSystem(std::make_unique<ws::AnimationSystem>());
+    ws::AudioSystemOptions audio;
+    audio.openDevice = windowed;
+    world_->addSystem(std::make_unique<ws::AudioSystem>(audio));
     world_->addSystem(std::make_unique<ws::VisibilitySystem>());
     registerBuildList(*scenes_);
 }

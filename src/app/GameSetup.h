@@ -10,8 +10,9 @@
 /// saved progress. The windowed game and the tests both start from it.
 class GameSession {
 public:
-    /// `saveDir` empty: the player's data directory.
-    explicit GameSession(const std::string& saveDir, uint64_t seed = 1);
+    /// `saveDir` empty: the player's data directory. `windowed` opens the sound card and
+    /// reads SDL's input events; headless runs track sound and take injected input only.
+    explicit GameSession(const std::string& saveDir, uint64_t seed = 1, bool windowed = false);
     ~GameSession();
 
     ws::World& world() { return *world_; }
