@@ -46,8 +46,6 @@ struct CharacterMover::Attempt {
     glm::vec3 normal = kUp;
     /// The step-up lifted the capsule onto ground too steep or too high: try again flat.
     bool steppedOntoSteep = false;
-    /// What the down pass landed on.
-    ColliderId ground;
 };
 
 CharacterMover::CharacterMover(PhysicsWorld& world, const CharacterDesc& desc)
@@ -87,6 +85,7 @@ void CharacterMover::setPosition(const glm::vec3& position) {
         return;
     }
     position_ = position;
+    staticRevision_ = ~uint64_t(0);  // look at everything at the new place
     grounded_ = false;
     groundNormal_ = kUp;
     velocity_ = glm::vec3(0.0f);
@@ -114,15 +113,33 @@ uint8_t CharacterMover::move(const glm::vec3& displacement, float dt) {
     }
     refreshFilter();
     const glm::vec3 start = position_;
-    // Whatever moved into the capsule since the last move (a door, a crate) pushes it
-    // out first: sweeps that start inside something cannot be trusted.
-    position_ = sweeper_->depenetrate(position_);
+    // Whatever moved into the capsule since the last move (a crate, a door, a wall that
+    // was just placed) pushes it out first: sweeps that start inside something cannot be
+    // trusted. Static colliders can only do that when they appear or move.
+    const uint64_t revision = world_.impl_->staticRevision;
+    position_ = sweeper_->depenetrate(position_, revision != staticRevision_);
+    staticRevision_ = revision;
+
     const glm::vec3 horizontal(displacement.x, 0.0f, displacement.z);
-    const bool tryStep = grounded_ && glm::length(horizontal) > 0.0f && desc_.stepOffset > 0.0f;
-    Attempt a = attempt(horizontal, displacement.y, tryStep ? desc_.stepOffset : 0.0f, grounded_);
-    if (a.steppedOntoSteep) {
-        hits_.clear();
-        a = attempt(horizontal, displacement.y, 0.0f, grounded_);
+    Attempt a = attempt(horizontal, displacement.y, 0.0f, grounded_);
+    // Blocked while walking on the ground: try again lifted by the step offset, so the
+    // sideways pass clears ledges and bumps up to that height. The lifted try counts when
+    // it climbed onto something, or got clearly further; not when it only came closer to
+    // a ledge too tall to climb (lifted, the capsule passes over the ledge's lower part).
+    if ((a.flags & CollidedSides) && grounded_ && desc_.stepOffset > 0.0f) {
+        const std::vector<RaycastHit> flatHits = hits_;
+        const Attempt lifted = attempt(horizontal, displacement.y, desc_.stepOffset, grounded_);
+        const auto progress = [&](const Attempt& t) {
+            return glm::dot(t.position - position_, horizontal);
+        };
+        const float further = 1.5f * desc_.skinWidth * glm::length(horizontal);
+        const bool climbed = lifted.position.y > a.position.y + 1e-3f;
+        if (!lifted.steppedOntoSteep && lifted.grounded &&
+            (climbed || progress(lifted) > progress(a) + further)) {
+            a = lifted;
+        } else {
+            hits_ = flatHits;
+        }
     }
     position_ = a.position;
     flags_ = a.flags;
@@ -157,19 +174,6 @@ CharacterMover::Attempt CharacterMover::attempt(const glm::vec3& horizontal, flo
     const float fall = std::max(-vertical, 0.0f);
     const float snap = (wasGrounded && vertical <= 0.0f) ? desc_.stepOffset + desc_.skinWidth : 0.0f;
     downPass(p, raised + fall, snap, raised, out);
-    // Lifted, the sideways pass may have gone right up to an obstacle that only reaches
-    // lower down (a ledge too tall to step onto): back off to keep the skin there too,
-    // unless that is what the capsule now stands on.
-    if (raised > 0.0f && !out.steppedOntoSteep) {
-        const float length = glm::length(horizontal);
-        if (length > 0.0f) {
-            const glm::vec3 dir = horizontal / length;
-            RaycastHit hit;
-            if (sweeper_->sweep(p, dir * desc_.skinWidth, hit) && hit.collider != out.ground) {
-                p -= dir * (desc_.skinWidth - std::min(hit.distance, desc_.skinWidth));
-            }
-        }
-    }
     out.position = p;
     return out;
 }
@@ -196,8 +200,9 @@ void CharacterMover::downPass(glm::vec3& p, float down, float snap, float raised
         return;
     }
     if (standable) {
-        p.y -= travel;
-        out.ground = hit.collider;
+        // Rest the skin above the ground; this may lift the capsule back up by a little
+        // when it came down closer (lowered onto an edge, a ledge top after a step).
+        p.y -= std::max(hit.distance - desc_.skinWidth, -desc_.skinWidth);
         out.grounded = true;
         out.flags |= CollidedBelow;
         out.normal = surface;
@@ -224,7 +229,11 @@ bool CharacterMover::probe(const glm::vec3& from, const glm::vec3& motion, Rayca
     travel = length;
     if (length <= 0.0f) return false;
     const glm::vec3 dir = motion / length;
-    if (!sweeper_->sweep(from, dir * (length + desc_.skinWidth), hit)) return false;
+    const float reach = length + desc_.skinWidth;
+    const bool vertical = motion.x == 0.0f && motion.z == 0.0f;
+    const bool found = vertical ? sweeper_->sweepVertical(from, dir.y * reach, hit)
+                                : sweeper_->sweep(from, dir * reach, hit);
+    if (!found) return false;
     note(hit);
     travel = std::clamp(hit.distance - desc_.skinWidth, 0.0f, length);
     return true;
@@ -266,6 +275,12 @@ glm::vec3 CharacterMover::slide(glm::vec3 p, const glm::vec3& motion, bool falli
         }
         const glm::vec3 left = remaining - dir * travel;
         glm::vec3 next = left - plane * glm::dot(left, plane);
+        if (!falling && plane == hit.normal && plane.y > 0.0f) {
+            // Up a walkable slope: keep the whole walk across the ground and rise with
+            // the slope, rather than losing speed to the projection.
+            const glm::vec3 flat(left.x, 0.0f, left.z);
+            next = flat - glm::vec3(0.0f, (plane.x * flat.x + plane.z * flat.z) / plane.y, 0.0f);
+        }
         if (havePlane && glm::dot(next, previousPlane) < 0.0f) {
             // Into a corner of two planes: only the crease between them is free.
             const glm::vec3 crease = glm::cross(previousPlane, plane);

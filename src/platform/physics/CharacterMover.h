@@ -122,6 +122,8 @@ private:
     bool grounded_ = false;
     uint8_t flags_ = CollidedNone;
     std::vector<RaycastHit> hits_;
+    /// The world's static revision at the last move (~0: check statics next move).
+    uint64_t staticRevision_ = ~uint64_t(0);
 };
 
 }  // namespace ws

@@ -25,6 +25,8 @@ struct QueryFilter {
     bool reportInitialOverlaps = false;
     /// Colliders of this body are never seen (e.g. the caster's own body).
     BodyId ignoreBody{};
+    /// False: static colliders are not seen (probes that only care about moving things).
+    bool hitStatic = true;
 };
 
 /// One thing a ray or shape cast met.

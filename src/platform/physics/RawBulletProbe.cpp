@@ -4,22 +4,32 @@
 #include <numeric>
 #include <vector>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace ws {
 
-bool RawBulletProbe::closestRay(const glm::vec3& from, const glm::vec3& to) const {
+namespace {
+unsigned rayFlags(bool exactConvex) {
+    return exactConvex ? unsigned(btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest) : 0u;
+}
+}  // namespace
+
+bool RawBulletProbe::closestRay(const glm::vec3& from, const glm::vec3& to, bool exactConvex) const {
     const btVector3 a = detail::toBt(from), b = detail::toBt(to);
     btCollisionWorld::ClosestRayResultCallback callback(a, b);
+    callback.m_flags = rayFlags(exactConvex);
     world_.impl_->world.rayTest(a, b, callback);
     return callback.hasHit();
 }
 
-size_t RawBulletProbe::allHitsRay(const glm::vec3& from, const glm::vec3& to) const {
+size_t RawBulletProbe::allHitsRay(const glm::vec3& from, const glm::vec3& to, bool exactConvex) const {
     const btVector3 a = detail::toBt(from), b = detail::toBt(to);
     btCollisionWorld::AllHitsRayResultCallback callback(a, b);
+    callback.m_flags = rayFlags(exactConvex);
     world_.impl_->world.rayTest(a, b, callback);
     // Bullet leaves all-hits results in traversal order; order them as a caller would.
     const int n = callback.m_hitFractions.size();

@@ -14,10 +14,12 @@ class RawBulletProbe {
 public:
     explicit RawBulletProbe(const PhysicsWorld& world) : world_(world) {}
 
-    /// Bullet's closest-hit ray from `from` to `to`; true when it hit.
-    bool closestRay(const glm::vec3& from, const glm::vec3& to) const;
+    /// Bullet's closest-hit ray from `from` to `to`; true when it hit. `exactConvex`
+    /// switches on the GJK ray-versus-convex test our queries use (Bullet's default is
+    /// an approximate one).
+    bool closestRay(const glm::vec3& from, const glm::vec3& to, bool exactConvex = false) const;
     /// Bullet's all-hits ray, its results sorted by fraction; returns the number of hits.
-    size_t allHitsRay(const glm::vec3& from, const glm::vec3& to) const;
+    size_t allHitsRay(const glm::vec3& from, const glm::vec3& to, bool exactConvex = false) const;
 
 private:
     const PhysicsWorld& world_;

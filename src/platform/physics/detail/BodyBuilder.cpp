@@ -48,6 +48,7 @@ void addOwnObject(WorldImpl& world, BodyRecord& body, ColliderRecord& c, bool fo
                       body.id.index, c.id.index};
     o.setUserPointer(&c.tag);
     world.world.addCollisionObject(&o, int(bit), -1);
+    if (!follower) ++world.staticRevision;
 }
 
 void buildStatic(WorldImpl& world, BodyRecord& body) {
@@ -212,6 +213,7 @@ void refreshCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collide
 
 void placeColliderObjects(WorldImpl& world, BodyRecord& body) {
     const btTransform t = body.worldTransform();
+    if (!body.isMoving()) ++world.staticRevision;
     for (uint32_t index : body.colliders) {
         ColliderRecord& c = *world.colliders.at(index);
         if (!c.object) continue;

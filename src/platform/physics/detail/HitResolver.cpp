@@ -22,6 +22,7 @@ const ColliderRecord* resolveCollider(const WorldImpl& world, const btCollisionO
 bool objectPasses(const WorldImpl& world, const ObjectTag& tag, const QueryFilter& filter) {
     if (tag.empty || (tag.layers & filter.layerMask) == 0) return false;
     if (tag.trigger && !filter.hitTriggers) return false;
+    if (tag.kind == BodyType::Static && !filter.hitStatic) return false;
     if (filter.ignoreBody && tag.body == filter.ignoreBody.index &&
         world.bodies.idAt(tag.body) == filter.ignoreBody) {
         return false;

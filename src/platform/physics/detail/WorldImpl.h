@@ -51,6 +51,9 @@ struct WorldImpl {
     /// Row `n`: the layers layer `n` collides with.
     std::array<uint32_t, 32> layerMatrix{};
     uint64_t steps = 0;
+    /// Goes up whenever a static collider appears or moves (something may now overlap a
+    /// character that nothing else could have pushed into).
+    uint64_t staticRevision = 0;
 };
 
 }  // namespace ws::detail
