@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,6 +68,14 @@ MeshData pineTree() {
     return b.take();
 }
 
+/// What a pine looks like from 60 m: one trunk and one cone.
+MeshData pineTreeFar() {
+    MeshBuilder b;
+    b.setColor(rgb255(105, 72, 48)).cylinder({0, 0, 0}, {0, 2.0f, 0}, 0.22f, 0.15f, 4);
+    b.setColor(rgb255(54, 108, 56)).cone({0, 1.4f, 0}, {0, 6.8f, 0}, 1.5f, 6);
+    return b.take();
+}
+
 MeshData rock() {
     MeshBuilder b;
     b.setColor(rgb255(128, 124, 118)).ellipsoid({0, 0.2f, 0}, {0.9f, 0.55f, 0.7f}, 6, 4);
@@ -97,6 +106,19 @@ MeshData deer() {
             b.setColor(dark).cylinder({x, 0.47f, z + 0.03f}, {x, 0.0f, z}, 0.035f, 0.03f, 5).setColor(coat);
         }
     b.setColor(belly).cone({0, 1.15f, -0.6f}, {0, 1.0f, -0.75f}, 0.07f, 4);
+    return b.take();
+}
+
+/// A deer at 50 m and more: body, neck, head and legs as a few boxes.
+MeshData deerFar() {
+    MeshBuilder b;
+    const Color coat = rgb255(150, 98, 58);
+    b.setColor(coat).box({0, 1.05f, 0}, {0.5f, 0.55f, 1.2f});
+    b.box({0, 1.45f, 0.6f}, {0.18f, 0.5f, 0.2f});
+    b.box({0, 1.68f, 0.82f}, {0.18f, 0.2f, 0.38f});
+    b.setColor(rgb255(90, 62, 40));
+    for (float x : {-0.16f, 0.16f})
+        for (float z : {-0.45f, 0.42f}) b.box({x, 0.4f, z}, {0.08f, 0.8f, 0.08f});
     return b.take();
 }
 
@@ -132,6 +154,10 @@ struct HuntingScene {
         stone = renderer->createMesh(rock());
         animal = renderer->createMesh(deer());
         grass = renderer->createMesh(grassTuft());
+        // Far stand-ins: what keeps a forest cheap on software rendering.
+        renderer->setMeshLod(tree, {renderer->createMesh(pineTreeFar()), 70.0f});
+        renderer->setMeshLod(animal, {renderer->createMesh(deerFar()), 50.0f});
+        renderer->setMeshLod(grass, {MeshId{}, 0.0f, 45.0f});
         plain = renderer->createMaterial({});
         uint32_t seed = 7;
         auto place = [&](float x, float z, float yaw, float scale) {
@@ -247,7 +273,14 @@ void BM_HuntingView(benchmark::State& state) {
     }
     int n = 0;
     const int parts = static_cast<int>(state.range(0));
+    // Process CPU time (all of llvmpipe's threads) is steadier than wall time on a shared
+    // machine: on 2 cores a frame takes at least half of it.
+    timespec cpu0, cpu1;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
     for (auto _ : state) s->frame(n++, parts);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+    const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) * 1e-6;
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
     const FrameStats& st = s->renderer->stats();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["triangles"] = static_cast<double>(st.triangles);

@@ -8,6 +8,15 @@
 
 namespace ws {
 
+/// Distance detail of a mesh, set once with Renderer::setMeshLod: far copies draw a
+/// simpler stand-in, very far ones nothing. Distances are metres from the camera to the
+/// mesh's bounding sphere, stretched by a zoomed camera's magnification and its lodBias.
+struct MeshLod {
+    MeshId farMesh;             ///< drawn instead beyond farDistance (none: keep the mesh)
+    float farDistance = 0.0f;
+    float cullDistance = 0.0f;  ///< not drawn beyond this (0: always drawn)
+};
+
 /// One mesh drawn this frame. Draws of the same mesh and material are batched into one
 /// instanced call by the renderer, so many identical props cost little.
 struct DrawItem {

@@ -14,6 +14,10 @@ struct MaterialDesc {
     bool fog = true;           ///< false ignores the fog (lights far away stay visible)
     /// Texels with alpha below this are cut out (0: off). Cut-outs still write depth.
     float alphaCutoff = 0.0f;
+    /// One flat colour per triangle, lit at its last corner: the faceted low-poly look on
+    /// meshes with shared (smooth) vertices, which cost a third of faceted ones to draw.
+    /// Untextured materials only.
+    bool faceted = false;
 };
 
 }  // namespace ws

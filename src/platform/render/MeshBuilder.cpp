@@ -63,9 +63,18 @@ void smoothTri(MeshData& m, uint32_t i0, uint32_t i1, uint32_t i2) {
     m.indices.insert(m.indices.end(), {i0, i1, i2});
 }
 
-/// A flat disc (fan) facing `normal`.
+/// A flat disc (fan) facing `normal`, sharing its vertices: vertex work is what software
+/// rendering pays for.
 void flatFan(MeshData& m, glm::vec3 center, const std::vector<glm::vec3>& ring, glm::vec3 normal) {
-    for (size_t j = 0; j < ring.size(); ++j) flatTri(m, center, ring[j], ring[(j + 1) % ring.size()], normal);
+    const auto base = static_cast<uint32_t>(m.positions.size());
+    pushVertex(m, center, normal);
+    for (const glm::vec3& p : ring) pushVertex(m, p, normal);
+    const auto n = static_cast<uint32_t>(ring.size());
+    for (uint32_t j = 0; j < n; ++j) {
+        uint32_t b = base + 1 + j, c = base + 1 + (j + 1) % n;
+        if (glm::dot(glm::cross(m.positions[b] - center, m.positions[c] - center), normal) < 0) std::swap(b, c);
+        m.indices.insert(m.indices.end(), {base, b, c});
+    }
 }
 
 glm::vec3 ringPoint(float radius, float height, float angle) {

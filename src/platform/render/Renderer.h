@@ -78,6 +78,9 @@ public:
     void destroyMesh(MeshId id);
     /// Bounds of a mesh in its own space (empty for an unknown id).
     Bounds meshBounds(MeshId id) const;
+    /// A simpler mesh for far copies and a distance past which copies are skipped. The far
+    /// mesh may have a LOD of its own (up to four steps are followed).
+    void setMeshLod(MeshId id, const MeshLod& lod);
     TextureId createTexture(const ImageData& image, const TextureOptions& options = {});
     void destroyTexture(TextureId id);
     MaterialId createMaterial(const MaterialDesc& desc);

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/render/Bounds.h"
+#include "platform/render/DrawCommands.h"
 #include "platform/render/detail/GlApi.h"
 #include "platform/render/TerrainDesc.h"
 
@@ -31,6 +32,7 @@ struct GpuMesh {
     Bounds bounds;
     glm::vec3 center{0.0f};
     float radius = 0.0f;
+    MeshLod lod;
 };
 
 struct GpuTexture {

@@ -44,7 +44,7 @@ struct Renderer::Impl {
     Canvas canvas;
 
     // --- GPU objects of the passes ---
-    enum MeshVariant { kPlain, kTextured, kCutout, kMeshVariants };
+    enum MeshVariant { kPlain, kTextured, kCutout, kFaceted, kMeshVariants };
     GlProgram meshPrograms[kMeshVariants];
     uint64_t meshProgramStamp[kMeshVariants] = {};  ///< cameraStamp its camera uniforms belong to
     uint64_t cameraStamp = 0;

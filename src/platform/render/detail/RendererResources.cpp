@@ -61,6 +61,10 @@ Bounds Renderer::meshBounds(MeshId id) const {
     return m ? m->bounds : Bounds{};
 }
 
+void Renderer::setMeshLod(MeshId id, const MeshLod& lod) {
+    if (GpuMesh* m = impl_->meshes.get(id)) m->lod = lod;
+}
+
 TextureId Renderer::createTexture(const ImageData& image, const TextureOptions& options) {
     if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
         renderLog("createTexture: empty image");

@@ -99,11 +99,12 @@ bool Renderer::Impl::open(const RendererConfig& config) {
 
 bool Renderer::Impl::createPipeline(const RendererConfig& config) {
     using namespace shaders;
-    const char* variantDefines[kMeshVariants] = {"", "#define TEXTURED\n", "#define TEXTURED\n#define CUTOUT\n"};
+    const char* variantDefines[kMeshVariants] = {"", "#define TEXTURED\n", "#define TEXTURED\n#define CUTOUT\n",
+                                                 "#define FACETED\n"};
     for (int v = 0; v < kMeshVariants; ++v) {
         if (!meshPrograms[v].build("mesh", kMeshVertex, kMeshFragment, gles, variantDefines[v])) return false;
         meshPrograms[v].use();
-        if (v != kPlain) meshPrograms[v].set("uTexture", 0);
+        if (v == kTextured || v == kCutout) meshPrograms[v].set("uTexture", 0);
     }
     if (!outlineProgram.build("outline", kOutlineVertex, kFlatFragment, gles) ||
         !skyProgram.build("sky", kSkyVertex, kSkyFragment, gles) ||

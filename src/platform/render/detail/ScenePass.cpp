@@ -92,7 +92,7 @@ void Renderer::Impl::beginMeshes(const CameraContext& ctx) {
 
 void Renderer::Impl::applyMaterial(const MaterialDesc& m, const CameraContext& ctx, GLuint texture) {
     const bool textured = texture != 0 || m.texture.valid();
-    const int variant = m.alphaCutoff > 0 ? kCutout : textured ? kTextured : kPlain;
+    const int variant = m.alphaCutoff > 0 ? kCutout : textured ? kTextured : m.faceted ? kFaceted : kPlain;
     meshProgram = &meshPrograms[variant];
     meshProgram->use();
     if (meshProgramStamp[variant] != cameraStamp) {
@@ -145,15 +145,24 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
     // Gather what this camera sees.
     std::vector<Entry> opaque, transparent;
     std::vector<Outline> outlines;
-    auto consider = [&](const GpuMesh* mesh, const MaterialDesc* mat, uint64_t key, const glm::mat4& model,
-                        const Color& tint, const DrawItem* item) {
+    auto consider = [&](const GpuMesh* mesh, MeshId meshId, const MaterialDesc* mat, uint32_t materialIndex,
+                        const glm::mat4& model, const Color& tint, const DrawItem* item) {
         const glm::vec3 center(model * glm::vec4(mesh->center, 1.0f));
         const float radius = mesh->radius * maxScale(model);
         const float distance = glm::length(center - ctx.position) - radius;
-        if (!ctx.frustum.intersectsSphere(center, radius) || (mat->fog && distance > ctx.cullDistance)) {
+        const float seen = distance * ctx.lodScale;
+        if (!ctx.frustum.intersectsSphere(center, radius) || (mat->fog && distance > ctx.cullDistance) ||
+            (mesh->lod.cullDistance > 0 && seen > mesh->lod.cullDistance)) {
             ++stats.instancesCulled;
             return;
         }
+        for (int step = 0; step < 4 && mesh->lod.farDistance > 0 && seen >= mesh->lod.farDistance; ++step) {
+            const GpuMesh* far = meshes.get(mesh->lod.farMesh);
+            if (!far) break;
+            meshId = mesh->lod.farMesh;
+            mesh = far;
+        }
+        const uint64_t key = (static_cast<uint64_t>(materialIndex) << 32) | meshId.index;
         const Entry e{key, mesh, mat, GpuInstance{model, tint}, glm::dot(center - ctx.position, forward)};
         (mat->blend == BlendMode::Opaque ? opaque : transparent).push_back(e);
         if (item && item->outline) outlines.push_back({mesh, e.instance, item->outlineColor, item->outlineWidth});
@@ -162,15 +171,15 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
         const GpuMesh* mesh = meshes.get(d.mesh);
         const MaterialDesc* mat = materials.get(d.material);
         if (!mesh || !mat || !seesLayer(camera, d.layer)) continue;
-        consider(mesh, mat, (static_cast<uint64_t>(d.material.index) << 32) | d.mesh.index, d.model, d.tint, &d);
+        consider(mesh, d.mesh, mat, d.material.index, d.model, d.tint, &d);
     }
     for (const QueuedBatch& b : batches) {
         const GpuMesh* mesh = meshes.get(b.mesh);
         const MaterialDesc* mat = materials.get(b.material);
         if (!mesh || !mat || !seesLayer(camera, b.layer)) continue;
-        const uint64_t key = (static_cast<uint64_t>(b.material.index) << 32) | b.mesh.index;
         for (size_t i = 0; i < b.count; ++i)
-            consider(mesh, mat, key, batchTransforms[b.first + i], b.tinted ? batchTints[b.first + i] : Color(1.0f), nullptr);
+            consider(mesh, b.mesh, mat, b.material.index, batchTransforms[b.first + i],
+                     b.tinted ? batchTints[b.first + i] : Color(1.0f), nullptr);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });

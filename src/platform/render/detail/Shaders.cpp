@@ -19,7 +19,11 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uFogDensity;
+#ifdef FACETED
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 out vec2 vUV;
 out float vFog;
 invariant gl_Position;
@@ -42,7 +46,11 @@ void main() {
 )";
 
 const char* const kMeshFragment = R"(
+#ifdef FACETED
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 in vec2 vUV;
 in float vFog;
 uniform vec3 uFogColor;

@@ -3,7 +3,7 @@
 namespace ws::shaders {
 
 // GLSL bodies shared by OpenGL 3.3 core and OpenGL ES 3.0; GlProgram adds the version line.
-// The mesh fragment shader comes in variants (TEXTURED, CUTOUT): on llvmpipe an unused
+// The mesh shader comes in variants (TEXTURED, CUTOUT, FACETED): on llvmpipe an unused
 // texture fetch or a discard that never fires still costs, a discard even turns off the
 // early depth test. Everything is lit per vertex: on software rendering pixels are the cheap part only when
 // the fragment shaders stay tiny.

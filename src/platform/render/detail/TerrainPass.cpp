@@ -69,7 +69,13 @@ void Renderer::Impl::drawTerrains(const CameraContext& ctx) {
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
 
     MaterialDesc ground;
-    applyMaterial(ground, ctx);
+    bool faceted = !visible.front().terrain->desc.faceted;  // differs from the first: set below
+    auto setLook = [&](const GpuTerrain& t) {
+        if (t.desc.faceted == faceted) return;
+        faceted = t.desc.faceted;
+        ground.faceted = faceted;
+        applyMaterial(ground, ctx);
+    };
     setIdentityInstance();
     auto drawRange = [&](GLsizei first, GLsizei count) {
         gl.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
@@ -79,6 +85,7 @@ void Renderer::Impl::drawTerrains(const CameraContext& ctx) {
         stats.terrainTriangles += count / 3;
     };
     for (const Visible& v : visible) {
+        setLook(*v.terrain);
         const GpuTerrain::Lod& lod = v.terrain->lods[static_cast<size_t>(v.level)];
         gl.BindVertexArray(v.terrain->chunks[static_cast<size_t>(v.chunk)].vao);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, lod.ibo);
