@@ -38,6 +38,13 @@ void Renderer::resize(int width, int height) { SDL_SetWindowSize(impl_->window, 
 
 uint32_t Renderer::windowId() const { return SDL_GetWindowID(impl_->window); }
 
+glm::vec2 Renderer::pixelsPerWindowUnit() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    const glm::ivec2 frame = impl_->frame;
+    return {w > 0 ? static_cast<float>(frame.x) / w : 1.0f, h > 0 ? static_cast<float>(frame.y) / h : 1.0f};
+}
+
 std::string Renderer::driverInfo() const {
     auto str = [](GLenum e) {
         const auto* s = reinterpret_cast<const char*>(gl.GetString(e));

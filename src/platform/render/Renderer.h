@@ -69,6 +69,9 @@ public:
     void resize(int width, int height);
     /// SDL's id of our window, for matching window events in the input service.
     uint32_t windowId() const;
+    /// Frame pixels per window coordinate (2 on a high-density screen): mouse and touch
+    /// positions arrive in window coordinates, the canvas works in frame pixels.
+    glm::vec2 pixelsPerWindowUnit() const;
     /// "OpenGL 4.5 (Core Profile) Mesa ... | llvmpipe": what we got, for logs.
     std::string driverInfo() const;
 
@@ -82,6 +85,8 @@ public:
     /// mesh may have a LOD of its own (up to four steps are followed).
     void setMeshLod(MeshId id, const MeshLod& lod);
     TextureId createTexture(const ImageData& image, const TextureOptions& options = {});
+    /// Replaces a texture's picture (any size): a minimap or a picture drawn at run time.
+    void updateTexture(TextureId id, const ImageData& image);
     void destroyTexture(TextureId id);
     MaterialId createMaterial(const MaterialDesc& desc);
     /// Changes a material: every draw using it looks different from the next frame on.

@@ -179,6 +179,34 @@ TEST_F(RendererTest, CopiesOfOneMeshShareOneInstancedCall) {
     EXPECT_EQ(s.triangles, 110 * 12);
 }
 
+TEST_F(RendererTest, FarCopiesDrawTheirStandInOrNothing) {
+    MeshBuilder detailed;
+    detailed.sphere({0, 0, 0}, 0.5f, 16, 12);
+    const MeshId near = r->createMesh(detailed.data());
+    const MeshId far = r->createMesh(test::cube());
+    const MaterialId mat = r->createMaterial({});
+    r->setMeshLod(near, {far, 20.0f, 80.0f});
+    const int64_t nearTris = static_cast<int64_t>(detailed.triangleCount());
+    auto trianglesAt = [&](float distance, float fov = 60.0f) {
+        CameraView cam = lookingForward({0, 0, 0});
+        cam.clear = ClearMode::SolidColor;
+        cam.fovDegrees = fov;
+        r->beginFrame();
+        r->addCamera(cam);
+        r->draw({near, mat, at({0, 0, distance})});
+        r->endFrame();
+        return r->stats().triangles;
+    };
+    EXPECT_EQ(trianglesAt(10), nearTris);
+    EXPECT_EQ(trianglesAt(40), 12);
+    EXPECT_EQ(trianglesAt(100), 0);
+    EXPECT_EQ(r->stats().instancesCulled, 1);
+    // Through a scope zoomed 8x, 40 m looks like 5 m: full detail again.
+    EXPECT_EQ(trianglesAt(40, 7.6f), nearTris);
+    r->destroyMesh(near);
+    r->destroyMesh(far);
+}
+
 TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     auto solid = [](Color c, int depth, RectF viewport = {0, 0, 1, 1}) {
         CameraView cam;
@@ -273,6 +301,8 @@ TEST_F(RendererTest, CanvasDrawsRoundedPanelsFillsAndClips) {
     // 1280 x 720 canvas units over 320 x 180 pixels: 4 units per pixel.
     c.image({80, 80, 400, 400}, {}, Color(1), {FillMethod::Radial360, 0.25f, FillOrigin::Top, true});
     c.roundedRect({600, 80, 400, 200}, 80, Color(1, 0, 0, 1));
+    const TextureId gradient = r->createTexture(ImageData::verticalGradient(4, 64, Color(1, 1, 0, 1), Color(0, 1, 1, 1)));
+    c.image({80, 560, 400, 120}, gradient, Color(1), {FillMethod::Horizontal, 0.5f, FillOrigin::Left});
     c.pushClip({600, 400, 200, 200});
     c.fillRect({560, 360, 600, 320}, Color(0, 0, 1, 1));
     c.popClip();
@@ -286,6 +316,14 @@ TEST_F(RendererTest, CanvasDrawsRoundedPanelsFillsAndClips) {
     EXPECT_EQ(pixel(img, 151, 21), glm::ivec4(0, 0, 0, 255));
     EXPECT_EQ(pixel(img, 200, 45), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(pixel(img, 175, 125), glm::ivec4(0, 0, 255, 255));
+    // The image keeps its picture (yellow at the top, cyan at the bottom), cut at half width.
+    const glm::ivec4 top = pixel(img, 30, 141), bottom = pixel(img, 30, 168);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 80);
+    EXPECT_LT(bottom.r, 80);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_EQ(pixel(img, 90, 150), glm::ivec4(0, 0, 0, 255));
+    r->destroyTexture(gradient);
     EXPECT_EQ(pixel(img, 145, 95), glm::ivec4(0, 0, 0, 255)) << "drawn outside its clip";
     EXPECT_EQ(pixel(img, 215, 125), glm::ivec4(0, 0, 0, 255)) << "drawn outside its clip";
 }

@@ -38,6 +38,7 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     int width = 0, height = 0;
+    bool mipmaps = false;
 };
 
 struct GpuTerrain {

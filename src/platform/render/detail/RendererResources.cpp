@@ -70,7 +70,18 @@ TextureId Renderer::createTexture(const ImageData& image, const TextureOptions& 
         renderLog("createTexture: empty image");
         return {};
     }
-    return impl_->textures.add(GpuTexture{impl_->uploadTexture(image, options), image.width, image.height});
+    return impl_->textures.add(GpuTexture{impl_->uploadTexture(image, options), image.width, image.height, options.mipmaps});
+}
+
+void Renderer::updateTexture(TextureId id, const ImageData& image) {
+    GpuTexture* t = impl_->textures.get(id);
+    if (!t || image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) return;
+    gl.BindTexture(GL_TEXTURE_2D, t->id);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (t->mipmaps) gl.GenerateMipmap(GL_TEXTURE_2D);
+    t->width = image.width;
+    t->height = image.height;
 }
 
 void Renderer::destroyTexture(TextureId id) {
