@@ -263,5 +263,30 @@ TEST(Body, BadDescriptionsAreLoggedAndRefused) {
     EXPECT_TRUE(log.contains("ignored a step of"));
 }
 
+TEST(Body, TheSameSetUpRunsTheSameTwice) {
+    // A tumbling pile: many contacts, islands, sleeping. Two worlds built alike (at
+    // different addresses, with a third one's bodies created in between) must agree bit
+    // for bit, so a replay with the same seed is the same game.
+    auto run = [](int clutter) {
+        PhysicsWorld world;
+        addGround(world);
+        for (int i = 0; i < clutter; ++i) world.createBody({});
+        std::vector<BodyId> boxes;
+        for (int i = 0; i < 24; ++i) {
+            const glm::vec3 at(float(i % 3) * 0.7f, 1.0f + float(i) * 0.9f, float(i % 4) * 0.4f);
+            boxes.push_back(addDynamic(world, at, ColliderDesc::box({0.4f, 0.3f, 0.5f})));
+            world.setAngularVelocity(boxes.back(), {0.3f * float(i % 5), 1, 0});
+        }
+        stepFor(world, 4.0f, 0.02f);
+        std::vector<glm::vec3> out;
+        for (BodyId b : boxes) out.push_back(world.position(b));
+        return out;
+    };
+    const std::vector<glm::vec3> first = run(0);
+    const std::vector<glm::vec3> second = run(7);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << i;
+}
+
 }  // namespace
 }  // namespace ws

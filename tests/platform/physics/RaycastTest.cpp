@@ -190,7 +190,7 @@ TEST(Raycast, RoundShapesGiveExactPointsAndNormals) {
     EXPECT_NEAR(cap->normal.y, 0.5f, 1e-3f);
 }
 
-TEST(Raycast, MeshCollidersAreHitOnEitherFaceAndShareTheirTree) {
+TEST(Raycast, MeshCollidersAreHitOnEitherFaceAndCanBeScaled) {
     PhysicsWorld world;
     auto quad = std::make_shared<TriangleMesh>();
     quad->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
