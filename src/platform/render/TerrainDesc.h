@@ -34,9 +34,11 @@ struct TerrainDesc {
     bool faceted = true;                           ///< one flat colour per triangle
     uint32_t colorSeed = 1;
 
-    int chunkCells = 32;        ///< cells per chunk side; a power of two
+    /// Cells per chunk side, a power of two. Small chunks cull and simplify finely but cost
+    /// draw calls: 16 measured best for a 257 x 257 terrain on software rendering.
+    int chunkCells = 16;
     int lodLevels = 4;          ///< detail levels; level k keeps every 2^k-th sample
-    float lodDistance = 60.0f;  ///< metres: level k starts at lodDistance * 2^(k-1)
+    float lodDistance = 45.0f;  ///< metres: level k starts at lodDistance * 2^(k-1)
 
     bool isValid() const;
     float width() const { return static_cast<float>(samplesX - 1) * cellSize; }

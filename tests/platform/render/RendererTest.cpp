@@ -5,6 +5,7 @@
 #include <stb_image.h>
 
 #include "RenderFixture.h"
+#include "platform/render/TerrainMesher.h"
 
 namespace ws {
 namespace {
@@ -115,7 +116,9 @@ TEST_F(RendererTest, FogTurnsDistantThingsIntoFogColourAndDropsThem) {
 }
 
 TEST_F(RendererTest, TerrainOutsideTheViewIsCulledAndFarTerrainSimplified) {
-    const TerrainId ground = r->createTerrain(gentleGround(257, 2.0f, {-256, 0, -256}));
+    const TerrainDesc desc = gentleGround(257, 2.0f, {-256, 0, -256});
+    const TerrainId ground = r->createTerrain(desc);
+    const int chunks = TerrainMesher(desc).chunksX() * TerrainMesher(desc).chunksZ();
     auto frame = [&](CameraView cam, bool fog = false) {
         Environment env;
         env.fogEnabled = fog;
@@ -128,9 +131,9 @@ TEST_F(RendererTest, TerrainOutsideTheViewIsCulledAndFarTerrainSimplified) {
         return r->stats();
     };
     const FrameStats middle = frame(lookingForward({0, 2, 0}));
-    EXPECT_EQ(middle.terrainChunksDrawn + middle.terrainChunksCulled, 64);
-    EXPECT_GT(middle.terrainChunksCulled, 20) << "chunks behind the camera were drawn";
-    EXPECT_GT(middle.terrainChunksDrawn, 4);
+    EXPECT_EQ(middle.terrainChunksDrawn + middle.terrainChunksCulled, chunks);
+    EXPECT_GT(middle.terrainChunksCulled, chunks / 2) << "chunks behind the camera were drawn";
+    EXPECT_GT(middle.terrainChunksDrawn, chunks / 8);
 
     const FrameStats outwards = frame(lookingForward({0, 2, -262}, 180));
     EXPECT_EQ(outwards.terrainChunksDrawn, 0);

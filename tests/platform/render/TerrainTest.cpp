@@ -66,7 +66,8 @@ TEST(TerrainMesher, LevelsShareTopologyFaceUpAndShrink) {
     }
 
     // On real heights every grid triangle faces up, and the skirts hang below the edges.
-    const TerrainDesc t = hills(65, 1.0f);
+    TerrainDesc t = hills(65, 1.0f);
+    t.chunkCells = 32;
     const TerrainMesher mesher(t);
     EXPECT_EQ(mesher.chunksX(), 2);
     const TerrainChunkGeometry g = mesher.buildChunk(1, 0);
