@@ -126,9 +126,17 @@ void Renderer::endFrame() {
     Impl& r = *impl_;
     r.stats = FrameStats{};
     gl.Viewport(0, 0, r.frame.x, r.frame.y);
-    if (r.cameras.empty()) {
-        // Nothing to look through: a black frame under the canvas (menus draw only 2D).
+    const bool covered = std::any_of(r.cameras.begin(), r.cameras.end(), [](const CameraView& c) {
+        const RectF v = c.viewport;
+        return (c.clear == ClearMode::Sky || c.clear == ClearMode::SolidColor) && v.x <= 0 && v.y <= 0 &&
+               v.x + v.w >= 1 && v.y + v.h >= 1;
+    });
+    if (!covered) {
+        // Parts no camera paints (or a menu without cameras) are black, not last frame's.
         gl.Disable(GL_SCISSOR_TEST);
+        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.DepthMask(GL_TRUE);
+        gl.StencilMask(0xFF);
         gl.ClearColor(0, 0, 0, 1);
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }

@@ -232,6 +232,14 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     EXPECT_EQ(pixel(img, 159, 89), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(pixel(img, 161, 91), glm::ivec4(0, 255, 0, 255));
     EXPECT_EQ(r->stats().cameras, 3);
+
+    // A frame whose cameras leave a part unpainted shows black there, not the last frame.
+    r->beginFrame();
+    r->addCamera(solid(Color(0, 1, 0, 1), 0, {0, 0, 0.5f, 1}));
+    r->endFrame();
+    const ImageData half = r->readPixels();
+    EXPECT_EQ(pixel(half, 20, 20), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(pixel(half, 300, 20), glm::ivec4(0, 0, 0, 255));
 }
 
 TEST_F(RendererTest, OverlayCameraDrawsItsLayerOverTheView) {

@@ -29,7 +29,8 @@ struct Renderer::Impl {
     // --- window and context ---
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool glReady = false;  ///< entry points loaded
+    bool videoStarted = false;  ///< SDL video is ours to stop
+    bool glReady = false;       ///< entry points loaded
     bool gles = false;
     bool isFullscreen = false;
     glm::ivec2 frame{1, 1};

@@ -60,6 +60,7 @@ bool Renderer::Impl::open(const RendererConfig& config) {
         renderLog("no video: ", SDL_GetError());
         return false;
     }
+    videoStarted = true;
     gles = config.gles;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -221,7 +222,7 @@ Renderer::Impl::~Impl() {
     }
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace ws
