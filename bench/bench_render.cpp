@@ -4,6 +4,7 @@
 //
 //   taskset -c 0,1 ./bench_render                    the target is 60 fps on 2 cores
 //   WS_RENDER_SHOT=/tmp/hunt.png ./bench_render      also writes one frame as a PNG
+//   WS_RENDER_SCOPE_SHOT=/tmp/scope.png               and one through the scope
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -188,7 +189,7 @@ struct HuntingScene {
         return true;
     }
 
-    enum Part { kTerrain = 1, kProps = 2, kAnimals = 4, kHud = 8, kAll = 15 };
+    enum Part { kTerrain = 1, kProps = 2, kAnimals = 4, kHud = 8, kAll = 15, kScope = 16 };
 
     void frame(int n, int parts = kAll) {
         Renderer& r = *renderer;
@@ -196,6 +197,12 @@ struct HuntingScene {
         r.setEnvironment(env);
         CameraView cam = camera;
         cam.rotation = glm::angleAxis(glm::radians(std::sin(n * 0.05f) * 4.0f), glm::vec3(0, 1, 0)) * camera.rotation;
+        if (parts & kScope) {
+            // Looking through the rifle scope at the far herd: 12 degrees, level with the hills.
+            cam.fovDegrees = 12.0f;
+            cam.rotation = glm::angleAxis(glm::radians(std::sin(n * 0.05f) * 1.0f), glm::vec3(0, 1, 0)) *
+                           glm::angleAxis(glm::radians(3.5f), glm::vec3(1, 0, 0));
+        }
         r.addCamera(cam);
         if (parts & kTerrain) r.drawTerrain(terrain);
         if (parts & kProps) {
@@ -259,6 +266,10 @@ HuntingScene* scene() {
             h->frame(0);
             h->renderer->screenshot(shot);
         }
+        if (const char* shot = std::getenv("WS_RENDER_SCOPE_SHOT")) {
+            h->frame(0, HuntingScene::kAll | HuntingScene::kScope);
+            h->renderer->screenshot(shot);
+        }
         return h;
     }();
     return s;
@@ -288,10 +299,12 @@ void BM_HuntingView(benchmark::State& state) {
     state.counters["chunks"] = st.terrainChunksDrawn;
     state.counters["draws"] = st.drawCalls;
 }
-// Full view first; then each part alone over the sky (0: sky only) to show where time goes.
+// Full view first, then through the scope; then each part alone over the sky (0: sky only)
+// to show where the time goes.
 BENCHMARK(BM_HuntingView)
     ->ArgName("parts")
     ->Arg(HuntingScene::kAll)
+    ->Arg(HuntingScene::kAll | HuntingScene::kScope)
     ->Arg(0)
     ->Arg(HuntingScene::kTerrain)
     ->Arg(HuntingScene::kProps)
