@@ -13,6 +13,14 @@
 
 namespace ws {
 
+/// A highlighted mesh of one camera's view; its instance data sits in the instance buffer.
+struct OutlineDraw {
+    const GpuMesh* mesh;
+    GpuInstance instance;
+    Color color;
+    float width;  ///< pixels
+};
+
 /// One camera's matrices and limits while its view is drawn.
 struct CameraContext {
     const CameraView* camera = nullptr;
@@ -106,7 +114,7 @@ struct Renderer::Impl {
     GLuint textureOrWhite(TextureId id) const;
     void createSky();
 
-    // Passes (ScenePass.cpp, TerrainPass.cpp, EffectsPass.cpp, CanvasPass.cpp).
+    // Passes (ScenePass, TerrainPass, OutlinePass, SkyPass, EffectsPass, CanvasPass).
     void renderCamera(const CameraView& camera);
     CameraContext makeContext(const CameraView& camera) const;
     /// Starts the mesh drawing of a camera: its uniforms go to each variant when first used.
@@ -115,6 +123,8 @@ struct Renderer::Impl {
     /// `texture` replaces the material's own.
     void applyMaterial(const MaterialDesc& m, const CameraContext& ctx, GLuint texture = 0);
     void drawTerrains(const CameraContext& ctx);
+    /// Outlines of `outlines`, whose instances start at `firstInstance` in instanceVbo.
+    void drawOutlines(const CameraContext& ctx, const std::vector<OutlineDraw>& outlines, size_t firstInstance);
     void drawSky(const CameraContext& ctx);
     void drawDecals(const CameraContext& ctx);
     void drawBillboards(const CameraContext& ctx);

@@ -23,13 +23,6 @@ struct Entry {
     float depth;
 };
 
-struct Outline {
-    const GpuMesh* mesh;
-    GpuInstance instance;
-    Color color;
-    float width;
-};
-
 struct Run {
     const GpuMesh* mesh;
     const MaterialDesc* material;
@@ -144,7 +137,7 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
 
     // Gather what this camera sees.
     std::vector<Entry> opaque, transparent;
-    std::vector<Outline> outlines;
+    std::vector<OutlineDraw> outlines;
     auto consider = [&](const GpuMesh* mesh, MeshId meshId, const MaterialDesc* mat, uint32_t materialIndex,
                         const glm::mat4& model, const Color& tint, const DrawItem* item) {
         const glm::vec3 center(model * glm::vec4(mesh->center, 1.0f));
@@ -189,7 +182,7 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
     appendRuns(opaque, data, opaqueRuns);
     appendRuns(transparent, data, transparentRuns);
     const size_t outlineFirst = data.size();
-    for (const Outline& o : outlines) data.push_back(o.instance);
+    for (const OutlineDraw& o : outlines) data.push_back(o.instance);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuInstance)), data.empty() ? nullptr : data.data(),
                   GL_STREAM_DRAW);
@@ -239,47 +232,7 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
     drawRuns(opaqueRuns);
     drawTerrains(ctx);
 
-    if (!outlines.empty()) {
-        outlineProgram.use();
-        outlineProgram.set("uViewProj", ctx.viewProj);
-        gl.Disable(GL_BLEND);
-        gl.Enable(GL_CULL_FACE);
-        gl.Enable(GL_STENCIL_TEST);
-        gl.DepthMask(GL_FALSE);
-        auto drawOutline = [&](size_t i) {
-            gl.BindVertexArray(outlines[i].mesh->vao);
-            gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-            setInstanceLayout((outlineFirst + i) * sizeof(GpuInstance));
-            gl.DrawElementsInstanced(GL_TRIANGLES, outlines[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
-            ++stats.drawCalls;
-        };
-        // Mark the visible silhouettes, then paint shifted copies only outside them; each
-        // pixel of the band is painted once (the stencil counts it).
-        gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
-        gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        outlineProgram.set("uOffset", glm::vec2(0));
-        for (size_t i = 0; i < outlines.size(); ++i) drawOutline(i);
-        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        gl.StencilFunc(GL_EQUAL, 0, 0xFF);
-        gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        gl.Enable(GL_BLEND);
-        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        static const glm::vec2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                          {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
-        for (size_t i = 0; i < outlines.size(); ++i) {
-            outlineProgram.set("uColor", outlines[i].color);
-            const glm::vec2 pixel(2.0f / static_cast<float>(ctx.viewportW), 2.0f / static_cast<float>(ctx.viewportH));
-            for (const glm::vec2& d : dirs) {
-                outlineProgram.set("uOffset", d * pixel * outlines[i].width);
-                drawOutline(i);
-            }
-        }
-        gl.Disable(GL_STENCIL_TEST);
-        gl.StencilMask(0xFF);
-        gl.DepthMask(GL_TRUE);
-        gl.Disable(GL_BLEND);
-    }
+    drawOutlines(ctx, outlines, outlineFirst);
 
     if (camera.clear == ClearMode::Sky) drawSky(ctx);
     drawDecals(ctx);
