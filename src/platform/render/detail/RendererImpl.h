@@ -60,7 +60,6 @@ struct Renderer::Impl {
     const CameraContext* meshContext = nullptr;
     GlProgram* meshProgram = nullptr;  ///< the variant in use
     GlProgram outlineProgram, skyProgram, billboardProgram, lineProgram, canvasProgram;
-    GLuint emptyVao = 0;
     GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
     GLsizei skyIndexCount = 0;
     GLuint sunTexture = 0;

@@ -120,7 +120,6 @@ bool Renderer::Impl::createPipeline(const RendererConfig& config) {
     canvasProgram.set("uImage", 0);
     canvasProgram.set("uFont", 1);
 
-    emptyVao = makeVao();
     whiteTexture = uploadTexture(ImageData::solid(2, 2, Color(1.0f)), {true, false, false});
     discTexture = uploadTexture(ImageData::softDisc(64), {});
     instanceVbo = makeBuffer();
@@ -210,8 +209,8 @@ Renderer::Impl::~Impl() {
             }
             for (GpuTerrain::Lod& l : t->lods) gl.DeleteBuffers(1, &l.ibo);
         });
-        const GLuint vaos[] = {emptyVao, skyVao, billboardVao, lineVao, decalVao, canvasVao};
-        gl.DeleteVertexArrays(6, vaos);
+        const GLuint vaos[] = {skyVao, billboardVao, lineVao, decalVao, canvasVao};
+        gl.DeleteVertexArrays(5, vaos);
         const GLuint buffers[] = {instanceVbo, skyVbo, skyIbo, billboardCornerVbo, billboardVbo, lineVbo, decalVbo, canvasVbo, canvasIbo};
         gl.DeleteBuffers(9, buffers);
         const GLuint texs[] = {whiteTexture, discTexture, sunTexture, fontTexture};
