@@ -50,6 +50,17 @@ uint8_t CharacterController::move(const Vec3& motion) {
     return flags_;
 }
 
+uint8_t CharacterController::move(CharacterMotor& motor) {
+    if (!isActiveAndEnabled() || !ensureMover()) return 0;
+    const Vec3 centre = transform().position() + center;
+    if (glm::length(centre - lastCentre_) > 1e-5f) mover_->setPosition(centre);  // teleported by the game
+    motor.update(*mover_, Time::deltaTime());
+    flags_ = mover_->collisionFlags();
+    lastCentre_ = mover_->position();
+    transform().setPosition(lastCentre_ - center);
+    return flags_;
+}
+
 bool CharacterController::isGrounded() const { return mover_ && mover_->isGrounded(); }
 Vec3 CharacterController::velocity() const { return mover_ ? mover_->velocity() : Vec3(0.f); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/physics/CharacterMotor.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/scene/Collider.h"
 
@@ -26,6 +27,9 @@ public:
 
     /// Moves by `motion` world metres; returns CharacterCollision bits.
     uint8_t move(const Vec3& motion);
+    /// One physics step of a first-person motor (walk, fall, jump at its boostMults) on this
+    /// capsule; call it from a physics-step hook. Returns CharacterCollision bits.
+    uint8_t move(CharacterMotor& motor);
     bool isGrounded() const;
     /// Actual velocity of the last move, m/s.
     Vec3 velocity() const;
