@@ -1,0 +1,16 @@
+#include "hunting/ObjectiveHandler.h"
+
+#include <string>
+
+#include "state/SharedInstance.h"
+
+WS_DEFINE_OPERATIONS(ObjectiveHandler, t.add("EnemyKilled", &ObjectiveHandler::EnemyKilled);)
+
+ObjectiveHandler* ObjectiveHandler::instance() { return sharedInstance(_instance); }
+
+void ObjectiveHandler::EnemyKilled() {
+    if (objectiveType != ObjectiveTypes::Kill && Enemies == 0) return;
+    --Enemies;
+    ++KilledEnem;
+    if (ws::Text* t = counterText.get()) t->text = std::to_string(KilledEnem) + "/" + std::to_string(TotalEnemies);
+}

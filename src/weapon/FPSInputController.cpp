@@ -1,0 +1,43 @@
+#include "weapon/FPSInputController.h"
+
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchInput.h"
+#include "weapon/FPSController.h"
+#include "weapon/GunHanddle.h"
+
+void FPSInputController::awake() {
+    gunHanddle = getComponent<GunHanddle>();
+    FPSmotor = getComponent<FPSController>();
+}
+
+void FPSInputController::start() { ws::Time::setTargetFrameRate(1000); }
+
+void FPSInputController::update() {
+    using ws::Input;
+    using ws::TouchInput;
+    if (FPSController* view = FPSmotor.get()) {
+        view->Aim({TouchInput::axis("Mouse X"), TouchInput::axis("Mouse Y")});
+        view->Move({TouchInput::axis("Horizontal"), 0.f, TouchInput::axis("Vertical")});
+        view->Jump(TouchInput::button("Jump"));
+        if (Input::key("left shift")) {
+            view->Boost(1.4f);
+            view->Holdbreath(0.f);
+        } else {
+            view->Holdbreath(1.f);
+        }
+    }
+    GunHanddle* guns = gunHanddle.get();
+    if (guns == nullptr) return;
+    if (TouchInput::button("Fire1")) guns->Shoot();
+    if (TouchInput::buttonDown("Fire2")) guns->Zoom();
+    const float scroll = TouchInput::axis("Mouse ScrollWheel");
+    if (scroll < 0.f) guns->ZoomAdjust(-1);
+    if (scroll > 0.f) guns->ZoomAdjust(1);
+    if (Input::keyDown("r")) guns->Reload();
+    if (Input::keyDown("q")) guns->SwitchGun();
+    if (Input::keyDown("z")) guns->OffsetAdjust({0.f, -1.f, 0.f});
+    if (Input::keyDown("x")) guns->OffsetAdjust({0.f, 1.f, 0.f});
+    if (Input::keyDown("c")) guns->OffsetAdjust({-1.f, 0.f, 0.f});
+    if (Input::keyDown("v")) guns->OffsetAdjust({1.f, 0.f, 0.f});
+}

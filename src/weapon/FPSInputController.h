@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.h"
+
+class FPSController;
+class GunHanddle;
+
+/// Feeds the view controller and the rifle holder from the named virtual axes, buttons and
+/// keys of the touch-input service (the on-screen controls drive the same names).
+class FPSInputController : public ws::Component {
+    WS_COMPONENT(FPSInputController)
+public:
+    ws::Ref<GunHanddle> gunHanddle;
+    ws::Ref<FPSController> FPSmotor;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+};

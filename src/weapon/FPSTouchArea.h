@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/input/ScreenRect.h"
+
+/// Where a touch area sits on the screen.
+enum class TouchAnchor { Top = 0, Middle, Bottom, TopLeft, TopRight, MiddleLeft, MiddleRight, BottomLeft, BottomRight };
+
+/// One on-screen area of the mobile first-person controls (move, aim, shoot, zoom, jump):
+/// its placement, its pictures, and the finger it follows. Screen pixels, y down.
+struct FPSTouchArea {
+    /// Anchor of the area on the screen.
+    TouchAnchor Position = TouchAnchor::Top;
+    /// The button rectangle (x, y offset from the anchor corner; width, height).
+    ws::ScreenRect ButtonArea;
+    /// The screen rectangle the area answers to (from place()).
+    ws::ScreenRect screenArea;
+    /// Picture names of the background and of the button.
+    std::string background, button;
+    bool pressed = false;
+    /// Drag reference point and current point (aim area).
+    ws::Vec2 reference{0.f}, current{0.f};
+    /// The button's rest position: the centre of the screen rectangle.
+    ws::Vec2 rest{0.f};
+
+    /// Places the area on a screen of `width` × `height` pixels.
+    void place(int width, int height);
+    bool contains(const ws::Vec2& p) const { return screenArea.contains(p); }
+};

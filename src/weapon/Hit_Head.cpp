@@ -1,0 +1,13 @@
+#include "weapon/Hit_Head.h"
+
+#include "hunting/DamageManager.h"
+
+void Hit_Head::start() {
+    if (!damageManage && RootObject) damageManage = RootObject->getComponent<DamageManager>();
+}
+
+void Hit_Head::OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) {
+    damageTarget(damageManage.get(), DamageMult, Suffix, hit, bullet);
+    playHitSound(hit.point);
+    leaveMark(hit, bullet);
+}
