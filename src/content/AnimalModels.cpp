@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/AnimalLook.h"
+#include "content/SceneLayers.h"
 #include "creatures/animals/DestroyObject.h"
 #include "creatures/animals/dinoDie.h"
 #include "platform/anim/scene/Animation.h"
@@ -162,6 +163,7 @@ ws::GameObject& AnimalModels::create(ws::Scene& scene, AnimalKind kind, const st
     auto& body = root.addComponent<ws::Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
+    root.setLayer(SceneLayers::kAnimalSenses);
     auto& sense = root.addComponent<ws::BoxCollider>();
     sense.isTrigger = true;
     sense.size = senseSize;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/AnimalModels.h"
+#include "content/SceneLayers.h"
 #include "content/StandInHealth.h"
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
@@ -47,6 +48,7 @@ void rock(ws::Scene& s, const char* name, const Vec3& at, const Vec3& size, floa
     r.addComponent<ws::MeshRenderer>().setShapes(
         {ws::box(size, {0, 0, 0}, {0.5f, 0.5f, 0.48f, 1}), ws::box(size * 0.7f, {0.1f, size.y * 0.35f, 0}, {0.58f, 0.57f, 0.55f, 1}, {0, 25, 0})});
     r.addComponent<ws::BoxCollider>().size = size;
+    r.setLayer(SceneLayers::kGround);
 }
 
 /// The behaviour every meadow animal shares: its species, its clips' speeds and its corpse.
@@ -69,6 +71,8 @@ ws::GameObject& addGround(ws::Scene& s) {
     ws::GameObject& ground = s.createObject("Terrain");
     ground.addComponent<ws::Terrain>().data = meadowGround();
     ground.addComponent<ws::TerrainCollider>();
+    ground.addComponent<SceneLayers>();
+    ground.setLayer(SceneLayers::kGround);
     rock(s, "Rock A", {18, 0, -12}, {3, 2, 2.5f}, 20);
     rock(s, "Rock B", {-22, 0, -6}, {2.5f, 1.6f, 3}, -35);
     rock(s, "Rock C", {28, 0, 22}, {4, 2.5f, 3}, 60);
@@ -78,6 +82,7 @@ ws::GameObject& addGround(ws::Scene& s) {
     log.addComponent<ws::MeshRenderer>().setShapes(
         {ws::cylinder(0.7f, 8.f, {0, 0, 0}, {0.42f, 0.3f, 0.18f, 1}, {0, 0, 90})});
     log.addComponent<ws::BoxCollider>().size = {8, 0.7f, 0.7f};
+    log.setLayer(SceneLayers::kGround);
     return ground;
 }
 
