@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace ws;
+using namespace ws::gfx;
 
 uint32_t hash(int x, int z) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u;

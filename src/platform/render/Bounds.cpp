@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 void Bounds::add(const glm::vec3& p) {
     min = glm::min(min, p);
@@ -28,4 +28,4 @@ Bounds Bounds::transformed(const glm::mat4& m) const {
     return out;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

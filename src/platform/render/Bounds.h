@@ -2,7 +2,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 /// An axis-aligned box in metres. A default box is empty (min > max) and grows with add().
 struct Bounds {
@@ -20,4 +20,4 @@ struct Bounds {
     Bounds transformed(const glm::mat4& m) const;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -6,7 +6,7 @@
 
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// What a camera paints before drawing its view.
 enum class ClearMode : uint8_t {
@@ -41,4 +41,4 @@ struct CameraView {
     float lodBias = 1.0f; ///< scales terrain detail distances (2 keeps full detail twice as far)
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

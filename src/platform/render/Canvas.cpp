@@ -7,7 +7,7 @@
 
 #include "platform/render/TextLayout.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -211,4 +211,4 @@ void Canvas::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

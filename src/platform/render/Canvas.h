@@ -10,7 +10,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/TextStyle.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// How much of an image shows, for health bars, reload timers and loading rings.
 enum class FillMethod : uint8_t {
@@ -117,4 +117,4 @@ private:
     std::vector<RectF> clips_;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -6,7 +6,7 @@
 
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Distance detail of a mesh, set once with Renderer::setMeshLod: far copies draw a
 /// simpler stand-in, very far ones nothing. Distances are metres from the camera to the
@@ -73,4 +73,4 @@ struct FrameStats {
     int billboards = 0;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -3,7 +3,7 @@
 
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Light, fog and sky of the frame, as an environment switcher (Forest, Snow, Desert,
 /// city) sets them. Everything lit by the mesh shader uses these values.
@@ -27,4 +27,4 @@ struct Environment {
     bool sunDisc = true;                          ///< a bright disc and halo around the sun
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

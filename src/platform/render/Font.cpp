@@ -10,7 +10,7 @@
 
 #include "platform/render/detail/RenderLog.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -138,4 +138,4 @@ float Font::kerning(uint32_t left, uint32_t right) const {
     return it != kerning_.end() ? it->second : 0.0f;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ws {
+namespace ws::gfx {
 
 /// One glyph of the baked atlas. Metrics are in pixels at the font's base size; scale them
 /// by size / baseSize() for other sizes.
@@ -54,4 +54,4 @@ private:
     FontGlyph missing_;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

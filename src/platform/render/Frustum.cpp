@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 Frustum Frustum::fromMatrix(const glm::mat4& m) {
     Frustum f;
@@ -40,4 +40,4 @@ bool Frustum::intersectsBox(const Bounds& box) const {
     return true;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -5,7 +5,7 @@
 
 #include "platform/render/Bounds.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// The six planes of a camera's view volume, for deciding what is worth drawing. Works
 /// without a GPU, so headless visibility can use the same test as the renderer.
@@ -23,4 +23,4 @@ private:
     glm::vec4 planes_[6];  // xyz inward normal, w offset: dot(n, p) + w >= 0 inside
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

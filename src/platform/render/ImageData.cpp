@@ -8,7 +8,7 @@
 
 #include "platform/render/detail/RenderLog.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool ImageData::writePng(const std::string& path) const {
     return true;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

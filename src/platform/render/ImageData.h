@@ -7,7 +7,7 @@
 
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// An RGBA picture with 8 bits per channel, rows from the top. Used for textures made at
 /// start-up (we ship no image files) and for read-back screenshots.
@@ -37,4 +37,4 @@ struct ImageData {
     bool writePng(const std::string& path) const;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// How a surface looks. The final colour is vertex colour x material colour x draw tint
 /// (x texture), lit by the sun and ambient light unless unlit, then fogged.
@@ -20,4 +20,4 @@ struct MaterialDesc {
     bool faceted = false;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

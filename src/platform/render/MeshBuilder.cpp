@@ -8,7 +8,7 @@
 
 #include "platform/render/Triangulate.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -330,4 +330,4 @@ glm::mat4 MeshBuilder::pose(glm::vec3 position, glm::vec3 eulerDegrees, glm::vec
     return glm::scale(glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(q), scale);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -7,7 +7,7 @@
 
 #include "platform/render/MeshData.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Builds one low-poly mesh out of primitives, each placed by the current transform and
 /// painted with the current colour, so an animal, a rifle or a building becomes one
@@ -75,4 +75,4 @@ private:
     std::vector<glm::mat4> stack_{glm::mat4(1.0f)};
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

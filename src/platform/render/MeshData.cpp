@@ -1,6 +1,6 @@
 #include "platform/render/MeshData.h"
 
-namespace ws {
+namespace ws::gfx {
 
 Bounds MeshData::bounds() const {
     Bounds b;
@@ -19,4 +19,4 @@ bool MeshData::isValid() const {
     return true;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -9,7 +9,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Triangles on the CPU, ready to register with Renderer::createMesh (which copies them).
 ///
@@ -30,4 +30,4 @@ struct MeshData {
     bool isValid() const;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-namespace ws::projection {
+namespace ws::gfx::projection {
 
 glm::mat4 view(const glm::vec3& position, const glm::quat& rotation) {
     // Inverse of the camera's world pose (translate * rotate).
@@ -42,4 +42,4 @@ void viewportRay(const CameraView& camera, float aspect, glm::vec2 point, glm::v
     direction = glm::normalize(glm::vec3(farPoint - nearPoint));
 }
 
-}  // namespace ws::projection
+}  // namespace ws::gfx::projection

@@ -5,7 +5,7 @@
 
 #include "platform/render/CameraView.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// View and projection matrices of our left-handed world (Y up, +Z forward, +X right).
 ///
@@ -32,4 +32,4 @@ void viewportRay(const CameraView& camera, float aspect, glm::vec2 point, glm::v
                  glm::vec3& direction);
 
 }  // namespace projection
-}  // namespace ws
+}  // namespace ws::gfx

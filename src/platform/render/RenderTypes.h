@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 /// A small value naming a renderer resource. Index 0 is "none". The generation makes a
 /// handle kept after its resource was destroyed read as stale instead of reaching a
@@ -44,4 +44,4 @@ enum class BlendMode : uint8_t {
     Additive,  ///< adds light (glows, fire, muzzle flash); fog fades it to nothing
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

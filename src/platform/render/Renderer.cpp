@@ -5,7 +5,7 @@
 #include "platform/render/detail/RenderLog.h"
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
     auto impl = std::make_unique<Impl>();
@@ -180,4 +180,4 @@ bool Renderer::screenshot(const std::string& path) { return readPixels().writePn
 const FrameStats& Renderer::stats() const { return impl_->stats; }
 const Font* Renderer::font() const { return impl_->font.get(); }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -14,7 +14,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/TerrainDesc.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// How the renderer opens its window.
 struct RendererConfig {
@@ -140,4 +140,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

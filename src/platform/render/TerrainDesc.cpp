@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 bool TerrainDesc::isValid() const {
     if (samplesX < 2 || samplesZ < 2 || cellSize <= 0) return false;
@@ -51,4 +51,4 @@ glm::vec3 TerrainDesc::normalAt(float worldX, float worldZ) const {
     return glm::normalize(n);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

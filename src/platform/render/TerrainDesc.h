@@ -6,7 +6,7 @@
 
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Colour of the ground up to a height; bands blend into each other between their heights.
 struct TerrainBand {
@@ -54,4 +54,4 @@ struct TerrainDesc {
     glm::vec3 sampleNormal(int x, int z) const;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -160,4 +160,4 @@ int TerrainMesher::lodTriangleCount(int cells, int level) {
     return 2 * n * n + 8 * n;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

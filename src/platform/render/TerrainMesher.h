@@ -5,7 +5,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/TerrainDesc.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Vertices of one terrain chunk: a (cells + 1)^2 grid, then four skirts of cells + 1
 /// vertices each hanging below the edges (in the order z = 0, z = end, x = 0, x = end).
@@ -50,4 +50,4 @@ private:
     const TerrainDesc& desc_;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -188,4 +188,4 @@ TextLayout layoutText(const Font& font, std::string_view text, const TextStyle& 
     return result;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -5,7 +5,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/TextStyle.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// One glyph placed by layoutText, in the same units as the box it was laid into.
 struct LaidGlyph {
@@ -28,4 +28,4 @@ struct TextLayout {
 /// at its x (or y) instead: left, centre or right of it by the alignment.
 TextLayout layoutText(const Font& font, std::string_view text, const TextStyle& style, RectF box);
 
-}  // namespace ws
+}  // namespace ws::gfx

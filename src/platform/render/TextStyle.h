@@ -5,7 +5,7 @@
 
 #include "platform/render/RenderTypes.h"
 
-namespace ws {
+namespace ws::gfx {
 
 enum class TextAlign : uint8_t { Left, Center, Right };
 enum class TextVAlign : uint8_t { Top, Middle, Bottom };
@@ -29,4 +29,4 @@ struct TextStyle {
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.6f};
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::vector<uint32_t> triangulatePolygon(std::span<const glm::vec2> polygon) {
     return out;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

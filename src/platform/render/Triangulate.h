@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace ws {
+namespace ws::gfx {
 
 /// Splits a simple polygon (no holes, no self-crossings, either winding) into triangles by
 /// ear clipping. Returns three indices into `polygon` per triangle, counter-clockwise in the
@@ -15,4 +15,4 @@ std::vector<uint32_t> triangulatePolygon(std::span<const glm::vec2> polygon);
 /// Twice the signed area of the polygon: positive when its corners run counter-clockwise.
 float signedArea2(std::span<const glm::vec2> polygon);
 
-}  // namespace ws
+}  // namespace ws::gfx

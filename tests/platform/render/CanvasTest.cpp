@@ -3,7 +3,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/Canvas.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 Bounds quadBounds(const Canvas& c, size_t quad) {
@@ -85,4 +85,4 @@ TEST(Canvas, BatchesBreakOnlyForAnotherImageOrClip) {
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

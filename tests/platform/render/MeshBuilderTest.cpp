@@ -10,7 +10,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Triangulate.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -145,4 +145,4 @@ TEST(Triangulate, ConcaveAndClockwiseOutlinesCoverTheirArea) {
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

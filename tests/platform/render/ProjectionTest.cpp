@@ -5,7 +5,7 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/Projection.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 TEST(Projection, ForwardIsIntoTheScreenRightIsRightUpIsUp) {
@@ -68,4 +68,4 @@ TEST(Frustum, KeepsWhatIsAheadDropsWhatIsBehindOrBeyond) {
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

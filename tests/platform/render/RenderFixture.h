@@ -9,7 +9,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
 
-namespace ws::test {
+namespace ws::gfx::test {
 
 inline std::unique_ptr<Renderer>& sharedRendererSlot() {
     static std::unique_ptr<Renderer> r;
@@ -79,4 +79,4 @@ inline CameraView lookingForward(glm::vec3 position, float yawDegrees = 0.0f) {
 
 inline glm::mat4 at(glm::vec3 p, float scale = 1.0f) { return MeshBuilder::pose(p, glm::vec3(0), glm::vec3(scale)); }
 
-}  // namespace ws::test
+}  // namespace ws::gfx::test

@@ -1,6 +1,6 @@
 #include "RenderFixture.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 using test::at;
@@ -116,4 +116,4 @@ TEST_F(RendererEffectsTest, MaterialChangesShowNextFrameAndStaleIdsDrawNothing) 
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

@@ -7,7 +7,7 @@
 #include "RenderFixture.h"
 #include "platform/render/TerrainMesher.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 using test::at;
@@ -372,4 +372,4 @@ TEST(RendererGles, SameSceneRendersOnOpenGlEs) {
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

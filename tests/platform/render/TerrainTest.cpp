@@ -4,7 +4,7 @@
 
 #include "platform/render/TerrainMesher.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 TerrainDesc hills(int samples, float cell) {
@@ -107,4 +107,4 @@ TEST(TerrainMesher, ColoursByBandSlopeOrSplat) {
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

@@ -2,7 +2,7 @@
 
 #include "platform/render/TextLayout.h"
 
-namespace ws {
+namespace ws::gfx {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
@@ -90,4 +90,4 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheBoxAndAligns) {
 }
 
 }  // namespace
-}  // namespace ws
+}  // namespace ws::gfx

@@ -3,7 +3,7 @@
 
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 void Renderer::Impl::drawCanvas() {
     const std::vector<CanvasVertex>& vertices = canvas.vertices();
@@ -58,4 +58,4 @@ void Renderer::Impl::drawCanvas() {
     gl.BindVertexArray(0);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

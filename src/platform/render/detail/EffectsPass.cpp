@@ -6,7 +6,7 @@
 
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -207,4 +207,4 @@ void Renderer::Impl::drawLines(const CameraContext& ctx) {
     gl.Enable(GL_CULL_FACE);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

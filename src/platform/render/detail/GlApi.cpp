@@ -4,7 +4,7 @@
 
 #include "platform/render/detail/RenderLog.h"
 
-namespace ws {
+namespace ws::gfx {
 
 GlApi gl;
 
@@ -20,4 +20,4 @@ bool GlApi::load() {
     return true;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

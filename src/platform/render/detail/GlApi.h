@@ -3,7 +3,7 @@
 // no public header includes this file.
 #include <GL/glcorearb.h>
 
-namespace ws {
+namespace ws::gfx {
 
 #define WS_GL_FUNCTIONS(X)                                                       \
     X(PFNGLGETSTRINGPROC, GetString)                                             \
@@ -87,4 +87,4 @@ struct GlApi {
 /// The process's one set of entry points (we open one context).
 extern GlApi gl;
 
-}  // namespace ws
+}  // namespace ws::gfx

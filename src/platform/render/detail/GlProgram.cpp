@@ -5,7 +5,7 @@
 
 #include "platform/render/detail/RenderLog.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -72,4 +72,4 @@ GLint GlProgram::location(const char* uniform) {
     return loc;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -6,7 +6,7 @@
 
 #include "platform/render/detail/GlApi.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// A linked GLSL program with cached uniform locations. Sources are written once for both
 /// targets: the version line (330 core or 300 es) and precision are prepended here.
@@ -37,4 +37,4 @@ private:
     std::unordered_map<std::string, GLint> locations_;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -10,7 +10,7 @@
 #include "platform/render/detail/GlApi.h"
 #include "platform/render/TerrainDesc.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// Interleaved vertex of meshes, terrain chunks and decals (36 bytes).
 struct GpuVertex {
@@ -59,4 +59,4 @@ struct GpuTerrain {
     std::vector<Lod> lods;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace ws {
+namespace ws::gfx {
 
 /// Slots of T named by generation-checked handles (RenderHandle). A removed slot bumps its
 /// generation, so old handles read as missing rather than reaching the next occupant.
@@ -56,4 +56,4 @@ private:
     std::vector<uint32_t> free_;
 };
 
-}  // namespace ws
+}  // namespace ws::gfx

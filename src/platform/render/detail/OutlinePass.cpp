@@ -1,7 +1,7 @@
 // The target highlight: a band of colour around a mesh's visible silhouette.
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 void Renderer::Impl::drawOutlines(const CameraContext& ctx, const std::vector<OutlineDraw>& outlines, size_t firstInstance) {
     if (outlines.empty()) return;
@@ -46,4 +46,4 @@ void Renderer::Impl::drawOutlines(const CameraContext& ctx, const std::vector<Ou
     gl.Disable(GL_BLEND);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

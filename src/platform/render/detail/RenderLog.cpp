@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-namespace ws {
+namespace ws::gfx {
 
 void renderLogLine(const std::string& text) { std::fprintf(stderr, "render: %s\n", text.c_str()); }
 
-}  // namespace ws
+}  // namespace ws::gfx

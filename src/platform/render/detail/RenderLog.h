@@ -2,7 +2,7 @@
 #include <sstream>
 #include <string>
 
-namespace ws {
+namespace ws::gfx {
 
 /// Writes one line to stderr, prefixed "render: ". The renderer links no other project
 /// library, so it keeps its own tiny log.
@@ -15,4 +15,4 @@ void renderLog(const Args&... args) {
     renderLogLine(out.str());
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

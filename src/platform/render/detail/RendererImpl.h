@@ -11,7 +11,7 @@
 #include "platform/render/detail/HandlePool.h"
 #include "platform/render/Renderer.h"
 
-namespace ws {
+namespace ws::gfx {
 
 /// A highlighted mesh of one camera's view; its instance data sits in the instance buffer.
 struct OutlineDraw {
@@ -140,4 +140,4 @@ void setInstanceLayout(size_t offset);
 /// as constants: an identity model matrix and a white tint.
 void setIdentityInstance();
 
-}  // namespace ws
+}  // namespace ws::gfx

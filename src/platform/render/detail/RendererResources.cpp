@@ -6,7 +6,7 @@
 #include "platform/render/detail/RendererImpl.h"
 #include "platform/render/TerrainMesher.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -162,4 +162,4 @@ const TerrainDesc* Renderer::terrain(TerrainId id) const {
     return t ? &(*t)->desc : nullptr;
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

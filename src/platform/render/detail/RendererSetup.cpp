@@ -5,7 +5,7 @@
 #include "platform/render/detail/RendererImpl.h"
 #include "platform/render/detail/Shaders.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -224,4 +224,4 @@ Renderer::Impl::~Impl() {
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -8,7 +8,7 @@
 #include "platform/render/Projection.h"
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -247,4 +247,4 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
     gl.Disable(GL_SCISSOR_TEST);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -1,6 +1,6 @@
 #include "platform/render/detail/Shaders.h"
 
-namespace ws::shaders {
+namespace ws::gfx::shaders {
 
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -245,4 +245,4 @@ void main() {
 }
 )";
 
-}  // namespace ws::shaders
+}  // namespace ws::gfx::shaders

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ws::shaders {
+namespace ws::gfx::shaders {
 
 // GLSL bodies shared by OpenGL 3.3 core and OpenGL ES 3.0; GlProgram adds the version line.
 // The mesh shader comes in variants (TEXTURED, CUTOUT, FACETED): on llvmpipe an unused
@@ -21,4 +21,4 @@ extern const char* const kLineFragment;
 extern const char* const kCanvasVertex;
 extern const char* const kCanvasFragment;
 
-}  // namespace ws::shaders
+}  // namespace ws::gfx::shaders

@@ -10,7 +10,7 @@
 #include "platform/render/Projection.h"
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 void Renderer::Impl::createSky() {
     // Elevations in degrees: fine steps around the horizon, where the colours change.
@@ -110,4 +110,4 @@ void Renderer::Impl::drawSky(const CameraContext& ctx) {
     gl.Enable(GL_CULL_FACE);
 }
 
-}  // namespace ws
+}  // namespace ws::gfx

@@ -8,7 +8,7 @@
 
 #include "platform/render/detail/RendererImpl.h"
 
-namespace ws {
+namespace ws::gfx {
 
 namespace {
 
@@ -106,4 +106,4 @@ void Renderer::Impl::drawTerrains(const CameraContext& ctx) {
     }
 }
 
-}  // namespace ws
+}  // namespace ws::gfx
