@@ -45,6 +45,16 @@ void collectTree(const GameObject& o, std::vector<const GameObject*>& out) {
 }  // namespace
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+    return copyTree(original, parent, nullptr, nullptr);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                               GameObject* parent) {
+    return copyTree(original, parent, &position, &rotation);
+}
+
+GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, const Vec3* position,
+                            const Quat* rotation) {
     // 1. Ids for every copy first, so references between parts of the tree re-point.
     std::vector<const GameObject*> sources;
     collectTree(original, sources);
@@ -94,9 +104,12 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
     }
     detail::activeRemap = nullptr;
     for (Component* c : made) order_.push_back(c);
-    // 4. Show the copy; its components wake in order once the whole tree exists.
+    // 4. Place the copy, then show it: its components wake in order once the whole tree
+    //    exists and stands where it will be.
     GameObject& root = *copies.front();
     root.transform_.markDirty();
+    if (position != nullptr) root.transform_.setPosition(*position);
+    if (rotation != nullptr) root.transform_.setRotation(*rotation);
     root.refreshActive(false);
     if (live_) {
         for (Component* c : made) {
@@ -112,35 +125,6 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
         }
     }
     return root;
-}
-
-GameObject& Scene::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
-                               GameObject* parent) {
-    // Place before waking, so awake sees the final pose.
-    const bool wasLive = live_;
-    live_ = false;
-    GameObject& copy = instantiate(original, parent);
-    live_ = wasLive;
-    copy.transform().setPosition(position);
-    copy.transform().setRotation(rotation);
-    if (live_) {
-        std::vector<const GameObject*> tree;
-        collectTree(copy, tree);
-        for (const GameObject* o : tree) {
-            if (!o->activeInHierarchy_) continue;
-            for (size_t i = 0; i < o->components_.size(); ++i) {
-                Component& c = *o->components_[i];
-                if (c.removing_ || c.awoken_) continue;
-                c.awoken_ = true;
-                c.awake();
-                if (c.enabled_ && o->activeInHierarchy_ && !c.removing_) {
-                    c.onEnable();
-                    world_->queueStart(c);
-                }
-            }
-        }
-    }
-    return copy;
 }
 
 GameObject* Scene::find(std::string_view name) const {

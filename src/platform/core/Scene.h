@@ -68,6 +68,8 @@ private:
     friend class World;
     friend class GameObject;
     GameObject& makeObject(std::string name, GameObject* parent, bool asTemplate);
+    GameObject& copyTree(const GameObject& original, GameObject* parent, const Vec3* position,
+                         const Quat* rotation);
     void goLive();
     void teardown();
     void compact();
