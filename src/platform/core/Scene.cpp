@@ -189,8 +189,7 @@ void Scene::teardown() {
         }
     }
     order_.clear();
-    // Children first, so no object outlives... every object is owned here, order is free.
-    objects_.clear();
+    objects_.clear();  // the scene owns every object, children included: any order will do
 }
 
 void Scene::compact() {
