@@ -98,11 +98,15 @@ void PhysicsSystem::createBody(Rigidbody& r) {
 }
 
 void PhysicsSystem::attach(Collider& c) {
-    if (c.epoch_ == epoch_ && c.id_) return;
     if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
-        if (cc->ensureMover()) colliders_.push_back(Ref<Collider>(&c));
+        // A controller moved before it joined made its mover already: it must still be
+        // listed, so the mover goes before the world when the scene closes.
+        const bool listed = std::any_of(colliders_.begin(), colliders_.end(),
+                                        [&](const Ref<Collider>& r) { return r.get() == &c; });
+        if (cc->ensureMover() && !listed) colliders_.push_back(Ref<Collider>(&c));
         return;
     }
+    if (c.epoch_ == epoch_ && c.id_) return;
     PhysicsWorld& w = physicsWorld();
     ColliderDesc desc = c.describe();
     desc.layer = c.gameObject().layer();
