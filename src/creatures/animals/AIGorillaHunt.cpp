@@ -41,10 +41,15 @@ void AIGorilla::huntAndAttackStep() {
     }
     if (!huntMode || !currentAnimal || isCoolingDown) return;
     const ws::Vec3 target = currentAnimal->transform().position();
+    // Reach is judged on the way the agent was walking when the frame began (towards
+    // the chase point beside the target): the destination sent here is replaced by the
+    // chase step below before the agent moves, so its fresh straight-line distance
+    // would say nothing about how close the animal is.
+    const float left = remaining();
     if (useAnimations && !withinAttackDistance && velocity > 0.5f) crossFade(runAnimation);
     if (!withinAttackDistance) NewDestination(target + ws::Vec3(float(offSetPosition), 0.f, stoppingDistance));
     const float stop = navMeshAgent ? navMeshAgent->stoppingDistance() : stoppingDistance;
-    withinAttackDistance = remaining() <= stop;
+    withinAttackDistance = left <= stop;
     if (attackWhileRunning && withinAttackDistance) AttackWhileRunning();
     if (withinAttackDistance && !attackWhileRunning && currentAnimal) AttackWhileStationary();
 }

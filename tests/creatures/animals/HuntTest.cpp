@@ -1,0 +1,127 @@
+// The aggressive animal and the player, and predators hunting prey.
+#include <gtest/gtest.h>
+
+#include "MeadowFixture.h"
+#include "content/StandInHealth.h"
+#include "platform/anim/scene/Animation.h"
+#include "platform/core/Log.h"
+#include "platform/nav/scene/NavMeshAgent.h"
+#include "platform/physics/scene/CharacterController.h"
+
+namespace {
+struct Hunt : MeadowFixture {
+    AIGorilla* bear = nullptr;
+    ws::GameObject* player = nullptr;
+    StandInHealth* health = nullptr;
+    void openWithBear(int predatorSize) {
+        open([&](ws::Scene& s) {
+            meadow::addGround(s);
+            meadow::addPredator(s, AnimalKind::Bear, "Bear", {0, 0, 10}, predatorSize, true);
+            meadow::addPlayer(s, {0, 0, -25}, 0.f);
+        });
+        bear = animal("Bear");
+        player = &object("Player");
+        health = player->getComponent<StandInHealth>();
+        frames(1);
+    }
+    /// The player walks up to the bear until it is inside its senses, then stands.
+    void walkUp() {
+        auto* cc = player->getComponent<ws::CharacterController>();
+        for (int f = 0; f < 500 && flatDistance(player->transform().position(), bear->transform().position()) > 5.f; ++f) {
+            cc->move(ws::Vec3(0, -0.05f, 3.f * 0.02f));
+            frames(1);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(Hunt, TheAggressiveAnimalHuntsAndStrikesThePlayerWhoDiesOnTheTwentiethStrike) {
+    openWithBear(3);
+    walkUp();
+    ASSERT_TRUE(runUntil(2.f, [&] { return bear->huntMode; })) << "the player in its senses starts a hunt";
+    EXPECT_EQ(bear->currentAnimal.get(), player);
+    EXPECT_FLOAT_EQ(bear->navMeshAgent->speed(), bear->runSpeed);
+
+    int strikesBeforeDeath = -1;
+    const bool died = runUntil(80.f, [&] {
+        face(*player, bear->transform().position());
+        if (health->PlayerDied && strikesBeforeDeath < 0) strikesBeforeDeath = health->hits;
+        return health->PlayerDied;
+    });
+    ASSERT_TRUE(died) << "hits so far: " << health->hits;
+    EXPECT_EQ(strikesBeforeDeath, 20) << "100 health at 5 a strike";
+    EXPECT_FLOAT_EQ(health->currentHealth, 0.f);
+    EXPECT_LT(flatDistance(bear->transform().position(), player->transform().position()), 5.f)
+        << "it strikes from beside the player";
+    EXPECT_TRUE(ws::Log::contains("Attack Player") || ws::Log::contains("attack running"));
+}
+
+TEST_F(Hunt, StandingStrikesComeOncePerAttackTimePlusTheClipLength) {
+    openWithBear(3);
+    walkUp();
+    ASSERT_TRUE(runUntil(10.f, [&] { return health->hits >= 2; }));
+    const int from = health->hits;
+    const float cycle = bear->attackTime + bear->anim->length(bear->attackAnimation1);
+    seconds(cycle * 5.f + 0.01f);
+    EXPECT_NEAR(health->hits - from, 5, 1);
+}
+
+TEST_F(Hunt, OnlyAPredatorSizeOfThreeHuntsThePlayer) {
+    openWithBear(2);
+    walkUp();
+    seconds(6.f);
+    EXPECT_FALSE(bear->huntMode);
+    EXPECT_EQ(health->hits, 0);
+}
+
+TEST_F(Hunt, AHuntThatCannotReachItsTargetTimesOutAndTheAnimalGoesHomeToCoolDown) {
+    openWithBear(3);
+    walkUp();
+    ASSERT_TRUE(runUntil(2.f, [&] { return bear->huntMode; }));
+    // The player keeps 12 m ahead of it, out of reach however it runs.
+    auto* cc = player->getComponent<ws::CharacterController>();
+    float chased = 0.f;
+    ASSERT_TRUE(runUntil(20.f, [&] {
+        chased += 0.02f;
+        const ws::Vec3 b = bear->transform().position();
+        ws::Vec3 away = player->transform().position() - b;
+        away.y = 0.f;
+        player->transform().setPosition(b + glm::normalize(away) * 12.f);
+        cc->move(ws::Vec3(0, -0.01f, 0));
+        face(*player, b);
+        return bear->isCoolingDown;
+    }));
+    EXPECT_LE(chased, bear->huntSeconds + 0.05f) << "five seconds out of reach (the walk-up counted too) end the hunt";
+    EXPECT_FALSE(bear->huntMode);
+    EXPECT_FLOAT_EQ(bear->huntTimer, bear->huntSeconds);
+    EXPECT_LT(flatDistance(bear->navMeshAgent->destination(), bear->startPosition), 1.f) << "back to where it lives";
+}
+
+TEST_F(MeadowFixture, AWolfHuntsAnExhaustedDeerOfItsSizeAndKillsItIntoItsCorpse) {
+    open([](ws::Scene& s) {
+        meadow::addGround(s);
+        meadow::addDeer(s, "Doe", {6, 0, 10}, false);
+        meadow::addPredator(s, AnimalKind::Wolf, "Wolf", {0, 0, 10}, 2, true);
+        meadow::addPlayer(s, {0, 0, -25}, 0.f);
+    });
+    AIGorilla* wolf = animal("Wolf");
+    AIGorilla* doe = animal("Doe");
+    doe->isExhausted = true;  // too tired to notice the wolf
+    doe->coolDownSeconds = 1000;
+    doe->grazeLength = 1000;  // and it keeps its head down
+    frames(2);
+    EXPECT_TRUE(wolf->huntMode);
+    EXPECT_EQ(wolf->currentAnimal.get(), &doe->gameObject());
+    EXPECT_FALSE(doe->isFrozen);
+    EXPECT_TRUE(doe->currentHealth > 0);
+    ws::Vec3 fell{0.f};
+    ASSERT_TRUE(runUntil(30.f, [&] {
+        if (AIGorilla* d = animal("Doe")) fell = d->transform().position();
+        return animal("Doe") == nullptr;
+    })) << "three strikes of 5 take its 15 health";
+    ws::GameObject* body = scene().find("Deer Corpse");
+    ASSERT_NE(body, nullptr) << "its corpse lies where it fell";
+    EXPECT_LT(flatDistance(body->transform().position(), fell), 0.5f);
+    frames(5);
+    EXPECT_FALSE(wolf->huntMode) << "its prey gone, the wolf ends the hunt";
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The whole game session headless with a meadow of our own open: the test meadow, or
+// pieces of it for one encounter.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "content/TestMeadowScene.h"
+#include "creatures/animals/AIGorilla.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "support/GameFixture.h"
+
+struct MeadowFixture : ::testing::Test, GameFixture {
+    /// Opens a scene built by `build` (the whole meadow by default).
+    void open(const std::function<void(ws::Scene&)>& build = buildTestMeadow) {
+        auto s = game->world().makeScene("TestMeadow", 50);
+        build(*s);
+        game->world().openScene(std::move(s));
+    }
+    AIGorilla* animal(const std::string& name) {
+        ws::GameObject* o = scene().find(name);
+        return o ? o->getComponent<AIGorilla>() : nullptr;
+    }
+    ws::GameObject& object(const std::string& name) { return *scene().find(name); }
+    /// Frames of 0.02 s until `done` holds or `seconds` pass; whether it held.
+    bool runUntil(float seconds, const std::function<bool()>& done) {
+        for (int f = 0; f < int(seconds / 0.02f + 0.5f); ++f) {
+            frames(1);
+            if (done()) return true;
+        }
+        return false;
+    }
+    void seconds(float s) { frames(int(s / 0.02f + 0.5f)); }
+};
+
+inline float flatDistance(const ws::Vec3& a, const ws::Vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+/// Turns `who` to face `at` on the level (the player's camera looks where it faces).
+inline void face(ws::GameObject& who, const ws::Vec3& at) {
+    ws::Vec3 d = at - who.transform().position();
+    d.y = 0.f;
+    if (glm::dot(d, d) > 1e-6f) who.transform().setRotation(ws::lookRotation(glm::normalize(d)));
+}
