@@ -93,7 +93,7 @@ ws::Task Gun::GunParts() {
     if (behind && bulletLive() && (mode == ModeHunting || mode == ModeSurvival)) {
         const int levels = int(ZoomFOVLists.size());
         const int value = mode == ModeHunting ? levels - 3 : (GlobalScripts::CurrentLevelsIndexSurvival != 0 ? levels - 4 : 0);
-        ws::log("slider value on found", value);
+        ws::log("slider value on found ", value);
         if (ws::Slider* s = mainSlider.get()) s->setValue(float(value));
         show(crossHairOwnUse, false);
         show(targetButton.get(), true);
