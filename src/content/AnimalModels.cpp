@@ -35,10 +35,12 @@ Vec3 rising(float degrees) {
 void hitZones(ws::GameObject& body, const Vec3& bodySize, const Vec3& bodyCentre, ws::GameObject& head,
               const AnimalLook& l) {
     body.setTag("Body");
+    body.setLayer(SceneLayers::kHitZones);
     auto& b = body.addComponent<ws::BoxCollider>();
     b.size = bodySize;
     b.center = bodyCentre;
     head.setTag("Head");
+    head.setLayer(SceneLayers::kHitZones);
     auto& h = head.addComponent<ws::SphereCollider>();
     h.radius = 0.5f * std::max(l.head.x, std::max(l.head.y, l.head.z));
     h.center = {0.f, 0.f, l.head.z * 0.25f};

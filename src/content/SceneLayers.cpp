@@ -3,5 +3,8 @@
 #include "platform/physics/scene/PhysicsSystem.h"
 
 void SceneLayers::awake() {
-    if (ws::PhysicsSystem* p = ws::PhysicsSystem::get()) p->physicsWorld().setLayersCollide(kAnimalSenses, kGround, false);
+    ws::PhysicsSystem* p = ws::PhysicsSystem::get();
+    if (p == nullptr) return;
+    p->physicsWorld().setLayersCollide(kAnimalSenses, kGround, false);
+    p->physicsWorld().setLayersCollide(kAnimalSenses, kHitZones, false);
 }

@@ -13,6 +13,10 @@ public:
     static constexpr int kGround = 8;
     /// An animal's own object, whose only collider is its trigger volume.
     static constexpr int kAnimalSenses = 9;
+    /// An animal's head and body hit zones. Shots see them; other animals' senses do not,
+    /// so an animal notices another only when their trigger volumes meet (a head poking
+    /// into someone else's volume would otherwise tell the animal it was noticed itself).
+    static constexpr int kHitZones = 10;
 
     void awake() override;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "creatures/animals/HerdList.h"
@@ -248,4 +249,7 @@ private:
     // A new flight sends its first leg even when the animal stands at its last target.
     bool fleeLegSent_ = false;
     ws::Vec3 terrainNormal_{0.f, 1.f, 0.f};
+    // Both animals hear of a meeting in the same physics step, in no fixed order: the
+    // leader lists a member only at a meeting after the one the member attached in.
+    int64_t joinedAt_ = -1;
 };

@@ -3,6 +3,7 @@
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/physics/scene/Collider.h"
 
 void AIGorilla::onTriggerEnter(ws::Collider& collider) {
@@ -22,7 +23,7 @@ void AIGorilla::onTriggerEnter(ws::Collider& collider) {
     if (b && !inHerd && !leader() && b->isAlpha == 1 && b->animalNameType == animalNameType && !b->herdFull)
         joinHerd(*b);
     if (b && b->animalToFollow.get() == &gameObject() && !b->markInPack && b->isAlpha != 1 && leader() &&
-        herdList.count() <= maxPackSize && !herdFull)
+        herdList.count() <= maxPackSize && !herdFull && b->joinedAt_ < ws::Time::frameCount())
         acceptMember(o, *b);
 }
 
@@ -85,6 +86,7 @@ void AIGorilla::joinHerd(AIGorilla& leaderAnimal) {
     if (leaderAnimal.herdList.count() <= leaderAnimal.maxPackSize) {
         animalToFollow = &leaderAnimal.gameObject();
         inHerd = true;
+        joinedAt_ = ws::Time::frameCount();
     }
     if (!leaderAnimal.packCreated) {
         ws::GameObject& o = leaderAnimal.gameObject();
