@@ -1,0 +1,49 @@
+#include "platform/render/scene/MeshCache.h"
+
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/scene/ShapeMesher.h"
+
+namespace ws {
+
+namespace {
+// A stand-in is worth a draw of its own only when it drops a good share of the triangles.
+constexpr float kFarSaving = 0.7f;
+// Metres of distance per metre of model radius where the stand-in takes over (about ten
+// pixels per metre at 720 lines), and where a model is too small to see at all.
+constexpr float kFarPerRadius = 60.f;
+constexpr float kCullPerRadius = 500.f;
+}  // namespace
+
+MeshCache::~MeshCache() {
+    for (auto& [hash, e] : meshes_) {
+        renderer_->destroyMesh(e.mesh);
+        if (e.far.valid()) renderer_->destroyMesh(e.far);
+    }
+}
+
+gfx::MeshId MeshCache::meshFor(const MeshRenderer& r) {
+    if (r.shapes().empty()) return {};
+    const auto found = meshes_.find(r.shapesHash());
+    if (found != meshes_.end()) return found->second.mesh;
+
+    Entry e;
+    const gfx::MeshData near = meshFromShapes(r.shapes());
+    e.mesh = renderer_->createMesh(near);
+    if (e.mesh.valid()) {
+        const float radius = near.bounds().radius();
+        gfx::MeshLod lod;
+        lod.cullDistance = radius * kCullPerRadius;
+        const gfx::MeshData far = meshFromShapes(r.shapes(), {0.5f, 0.12f});
+        if (!far.indices.empty() && float(far.triangleCount()) < kFarSaving * float(near.triangleCount())) {
+            e.far = renderer_->createMesh(far);
+            lod.farMesh = e.far;
+            lod.farDistance = radius * kFarPerRadius;
+        }
+        renderer_->setMeshLod(e.mesh, lod);
+    }
+    meshes_.emplace(r.shapesHash(), e);
+    return e.mesh;
+}
+
+}  // namespace ws

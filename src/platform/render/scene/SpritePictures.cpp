@@ -1,0 +1,136 @@
+#include "platform/render/scene/SpritePictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <glm/common.hpp>
+
+namespace ws {
+
+namespace {
+
+using gfx::Color;
+using gfx::ImageData;
+
+float smooth(float a, float b, float x) {
+    const float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
+    return t * t * (3.f - 2.f * t);
+}
+
+float hash1(int i, uint32_t seed) {
+    uint32_t h = uint32_t(i) * 374761393u + seed * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
+}
+
+/// Smooth 1D value noise with a few octaves, 0..1.
+float ridgeNoise(float x, uint32_t seed) {
+    float sum = 0.f, weight = 0.f, amp = 1.f, freq = 1.f;
+    for (int o = 0; o < 4; ++o) {
+        const float p = x * freq;
+        const int i = int(std::floor(p));
+        const float t = p - float(i), s = t * t * (3.f - 2.f * t);
+        sum += amp * (hash1(i, seed + uint32_t(o)) * (1.f - s) + hash1(i + 1, seed + uint32_t(o)) * s);
+        weight += amp;
+        amp *= 0.5f;
+        freq *= 2.1f;
+    }
+    return sum / weight;
+}
+
+Color mix(Color a, Color b, float t) { return a + (b - a) * t; }
+
+/// Radial alpha ramps over a square: the distance r runs 0 at the centre to 1 at the edge's middle.
+template <class AlphaOf>
+ImageData radial(int size, AlphaOf alphaOf, Color rgb = Color(1.f)) {
+    ImageData img = ImageData::solid(size, size, Color(rgb.r, rgb.g, rgb.b, 0.f));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (float(x) + 0.5f) / float(size) * 2.f - 1.f, dy = (float(y) + 0.5f) / float(size) * 2.f - 1.f;
+            img.set(x, y, Color(rgb.r, rgb.g, rgb.b, alphaOf(std::sqrt(dx * dx + dy * dy))));
+        }
+    return img;
+}
+
+/// The view through a rifle scope: clear inside the circle, black beyond it, with a dark
+/// rim where the tube shades the lens.
+ImageData scopeMask() {
+    const int size = 512;
+    const float edge = 1.5f / float(size);
+    return radial(size, [edge](float r) {
+        const float outside = smooth(1.f - edge * 2.f, 1.f, r);
+        const float rim = 0.55f * smooth(0.82f, 1.f, r);
+        return std::max(outside, rim);
+    }, Color(0.f, 0.f, 0.f, 1.f));
+}
+
+/// A dusk over wooded hills: the main menu's backdrop.
+ImageData menuBackdrop() {
+    const int w = 640, h = 360;
+    ImageData img = ImageData::solid(w, h, Color(0, 0, 0, 1));
+    const Color top{0.07f, 0.12f, 0.2f, 1.f}, middle{0.42f, 0.3f, 0.32f, 1.f}, horizon{0.98f, 0.64f, 0.3f, 1.f};
+    const glm::vec2 sun{0.68f * w, 0.5f * h};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float v = float(y) / float(h);
+            Color c = v < 0.35f ? mix(top, middle, smooth(0.f, 0.35f, v)) : mix(middle, horizon, smooth(0.35f, 0.62f, v));
+            const float d = glm::distance(glm::vec2(float(x), float(y)), sun);
+            c = mix(c, Color(1.f, 0.8f, 0.5f, 1.f), 0.55f * std::exp(-d / 70.f));  // the glow around the sun
+            if (d < 26.f) c = mix(c, Color(1.f, 0.93f, 0.75f, 1.f), smooth(26.f, 23.f, d));
+            img.set(x, y, c);
+        }
+    // Ridges from far (hazy, high) to near (dark, low); the nearer ones carry pines.
+    struct Ridge {
+        float base, amplitude, frequency;
+        Color color;
+        int trees;
+        float treeHeight;
+    };
+    const Ridge ridges[] = {
+        {0.56f, 0.16f, 3.f, {0.55f, 0.38f, 0.38f, 1.f}, 0, 0.f},
+        {0.64f, 0.12f, 4.f, {0.33f, 0.25f, 0.28f, 1.f}, 40, 0.05f},
+        {0.74f, 0.09f, 5.f, {0.16f, 0.15f, 0.16f, 1.f}, 55, 0.08f},
+        {0.86f, 0.07f, 6.f, {0.05f, 0.07f, 0.06f, 1.f}, 28, 0.2f},
+    };
+    uint32_t seed = 11;
+    for (const Ridge& r : ridges) {
+        std::vector<float> line(size_t(w) + 1);
+        for (int x = 0; x <= w; ++x)
+            line[size_t(x)] = (r.base - r.amplitude * ridgeNoise(float(x) / float(w) * r.frequency, seed)) * float(h);
+        // Pines: a stack of narrowing triangles on the ridge line.
+        for (int t = 0; t < r.trees; ++t) {
+            const float tx = hash1(t, seed + 100) * float(w);
+            const float th = r.treeHeight * float(h) * (0.6f + 0.6f * hash1(t, seed + 200));
+            const float baseY = line[size_t(std::clamp(int(tx), 0, w))] + th * 0.1f;
+            for (int y = int(baseY - th); y < int(baseY); ++y) {
+                if (y < 0 || y >= h) continue;
+                const float u = (baseY - float(y)) / th;  // 0 at the foot, 1 at the tip
+                const float tier = std::fmod(u * 3.f, 1.f);
+                const float half = th * 0.22f * (1.f - u) * (0.65f + 0.35f * (1.f - tier));
+                for (int x = int(tx - half); x <= int(tx + half); ++x)
+                    if (x >= 0 && x < w) img.set(x, y, r.color);
+            }
+        }
+        for (int x = 0; x < w; ++x)
+            for (int y = std::max(0, int(line[size_t(x)])); y < h; ++y) img.set(x, y, r.color);
+        seed += 7;
+    }
+    return img;
+}
+
+}  // namespace
+
+gfx::ImageData paintSprite(std::string_view name) {
+    if (name == "disc") return ImageData::softDisc(128, 0.92f);
+    if (name == "glow") return ImageData::softDisc(128, 0.f);
+    if (name == "ring") return ImageData::ring(128, 0.18f);
+    if (name == "scope_mask") return scopeMask();
+    if (name == "vignette")
+        return radial(256, [](float r) { return 0.85f * smooth(0.55f, 1.35f, r); }, Color(0.f, 0.f, 0.f, 1.f));
+    if (name == "menu_backdrop") return menuBackdrop();
+    return {};
+}
+
+}  // namespace ws

@@ -1,0 +1,175 @@
+#include "platform/render/scene/UiPainter.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace ws {
+
+namespace {
+
+constexpr float kPressedShade = 0.72f;   // a held button's face
+constexpr float kPressedScale = 0.96f;   // and how much it sinks in
+constexpr float kDisabledAlpha = 0.45f;  // a button that cannot be pressed now
+
+gfx::Color faded(const Vec4& c, float alpha, float shade = 1.f) {
+    return {c.r * shade, c.g * shade, c.b * shade, c.a * alpha};
+}
+
+gfx::TextAlign align(TextAlign a) {
+    switch (a) {
+    case TextAlign::Left: return gfx::TextAlign::Left;
+    case TextAlign::Center: return gfx::TextAlign::Center;
+    case TextAlign::Right: return gfx::TextAlign::Right;
+    }
+    return gfx::TextAlign::Center;
+}
+
+}  // namespace
+
+void UiPainter::paint(const Scene& scene, gfx::Canvas& canvas) {
+    drawn_ = 0;
+    std::vector<const Canvas*> roots;
+    for (const Canvas* c : scene.findAll<Canvas>())
+        if (c->isActiveAndEnabled()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Widgets are laid out on the game's canvas (Canvas::canvasSize()); the renderer's
+    // canvas may differ in size when the window and the frame disagree.
+    const Vec2 game = Canvas::canvasSize();
+    Look look;
+    look.scale = Vec2(canvas.size().x / game.x, canvas.size().y / game.y);
+    for (const Canvas* c : roots) paintObject(c->gameObject(), canvas, look);
+}
+
+gfx::RectF UiPainter::place(const Look& look, const Vec2& min, const Vec2& max) const {
+    const Vec2 a = min * look.scale + look.offset, b = max * look.scale + look.offset;
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look) {
+    if (!o.activeInHierarchy()) return;
+    look.darken = 1.f;
+    if (const Button* b = o.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) {
+        if (!b->interactable) {
+            look.alpha *= kDisabledAlpha;
+        } else if (b->pressed()) {
+            look.darken = kPressedShade;
+            // Shrink the button's subtree about its centre (inner scale first, then ours).
+            const Vec2 centre = b->rect().center();
+            look.offset += centre * (1.f - kPressedScale) * look.scale;
+            look.scale *= kPressedScale;
+        }
+    }
+    for (const auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* img = dynamic_cast<const Image*>(c.get())) image(*img, canvas, look);
+        else if (const auto* s = dynamic_cast<const Slider*>(c.get())) slider(*s, canvas, look);
+    }
+    for (const auto& c : o.components())
+        if (const auto* t = dynamic_cast<const Text*>(c.get()); t != nullptr && t->isActiveAndEnabled())
+            text(*t, canvas, look);
+    for (const Transform* child : o.transform().children()) paintObject(child->gameObject(), canvas, look);
+}
+
+void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {
+    const Rect r = img.rect();
+    const gfx::RectF box = place(look, r.min, r.max);
+    const gfx::Color color = faded(img.color, look.alpha, look.darken);
+    if (box.w <= 0.f || box.h <= 0.f || color.a <= 0.f) return;
+    ++drawn_;
+    gfx::ImageFill fill;
+    fill.amount = std::clamp(img.fillAmount, 0.f, 1.f);
+    switch (img.fillMethod) {
+    case FillMethod::None: break;
+    case FillMethod::Horizontal: fill.method = gfx::FillMethod::Horizontal; fill.origin = gfx::FillOrigin::Left; break;
+    case FillMethod::Vertical: fill.method = gfx::FillMethod::Vertical; fill.origin = gfx::FillOrigin::Bottom; break;
+    case FillMethod::Radial: fill.method = gfx::FillMethod::Radial360; fill.origin = gfx::FillOrigin::Top; break;
+    }
+    if (!img.sprite.empty()) {
+        if (sprites_.draw(img.sprite, canvas, box, color, fill)) return;
+        if (unknownSprites_.insert(img.sprite).second)
+            log("ui: no picture called \"", img.sprite, "\"; drawing a plain rectangle");
+    }
+    const float radius = std::min(img.cornerRadius * std::min(look.scale.x, look.scale.y), std::min(box.w, box.h) * 0.5f);
+    if (fill.method == gfx::FillMethod::Radial360) {
+        // A round image fills like a clock face; a square one as a square pie.
+        const bool round = radius >= std::min(box.w, box.h) * 0.5f - 0.5f;
+        canvas.image(box, round ? sprites_.disc() : gfx::TextureId{}, color, fill);
+        return;
+    }
+    const bool partial = fill.method != gfx::FillMethod::None && fill.amount < 1.f;
+    if (partial && fill.amount <= 0.f) return;
+    if (radius <= 0.f) {
+        canvas.image(box, {}, color, fill);
+        return;
+    }
+    if (partial) {
+        // A rounded bar filling up: the whole rounded shape, clipped to the filled part.
+        gfx::RectF shown = box;
+        if (fill.method == gfx::FillMethod::Horizontal) {
+            shown.w *= fill.amount;
+        } else {
+            shown.h *= fill.amount;
+            shown.y = box.y + box.h - shown.h;
+        }
+        canvas.pushClip(shown);
+        canvas.roundedRect(box, radius, color);
+        canvas.popClip();
+        return;
+    }
+    canvas.roundedRect(box, radius, color);
+}
+
+void UiPainter::slider(const Slider& s, gfx::Canvas& canvas, const Look& look) {
+    const Rect r = s.rect();
+    const gfx::RectF box = place(look, r.min, r.max);
+    if (box.w <= 0.f || box.h <= 0.f) return;
+    ++drawn_;
+    const float radius = std::min(box.w, box.h) * 0.5f;
+    canvas.roundedRect(box, radius, faded(s.backColor, look.alpha, look.darken));
+    const float v = std::clamp(s.normalizedValue(), 0.f, 1.f);
+    if (v <= 0.f) return;
+    // A tall slider fills from the bottom, a wide one from the left.
+    const float inset = std::min(radius * 0.25f, 3.f);
+    gfx::RectF inner{box.x + inset, box.y + inset, box.w - inset * 2.f, box.h - inset * 2.f};
+    gfx::RectF shown = inner;
+    if (box.h > box.w) {
+        shown.h = inner.h * v;
+        shown.y = inner.y + inner.h - shown.h;
+    } else {
+        shown.w = inner.w * v;
+    }
+    canvas.pushClip(shown);
+    canvas.roundedRect(inner, std::max(radius - inset, 0.f), faded(s.fillColor, look.alpha, look.darken));
+    canvas.popClip();
+}
+
+void UiPainter::text(const Text& t, gfx::Canvas& canvas, const Look& look) {
+    if (t.text.empty()) return;
+    const Rect r = t.rect();
+    const gfx::RectF box = place(look, r.min, r.max);
+    ++drawn_;
+    gfx::TextStyle style;
+    const float scale = look.scale.y;
+    style.size = t.fontSize * scale;
+    style.color = faded(t.color, look.alpha);
+    style.align = align(t.align);
+    style.valign = gfx::TextVAlign::Middle;
+    style.wrap = t.wrap;
+    style.bold = t.bold;
+    if (t.shadow) {
+        style.shadowOffset = Vec2(std::max(t.fontSize * 0.06f, 1.5f) * scale);
+        style.shadowColor = {0.f, 0.f, 0.f, 0.55f * style.color.a};
+    }
+    canvas.text(box, t.text, style);
+}
+
+}  // namespace ws

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <unordered_set>
+
+#include "platform/core/Math.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/scene/SpriteLibrary.h"
+
+namespace ws {
+
+namespace gfx {
+class Canvas;
+class Renderer;
+}
+class GameObject;
+class Image;
+class Scene;
+class Slider;
+class Text;
+
+/// Draws the scene's user interface onto the renderer's canvas: every active Canvas
+/// object (by sortOrder, then creation) with its hierarchy in order, parents before
+/// children and later siblings on top. Active, enabled Image, Slider and Text widgets
+/// are drawn (images and sliders of an object under its text); a Button darkens its
+/// object's image while pressed and dims its whole subtree when not interactable.
+/// Inactive objects and everything under them are skipped.
+class UiPainter {
+public:
+    /// The renderer must outlive the painter.
+    explicit UiPainter(gfx::Renderer& renderer) : sprites_(renderer) {}
+
+    void paint(const Scene& scene, gfx::Canvas& canvas);
+    /// Widgets drawn by the last paint().
+    int widgetsDrawn() const { return drawn_; }
+
+private:
+    /// How a subtree is drawn: alpha and a scale about a point (pressed buttons shrink a
+    /// little), from canvas units to the renderer's canvas units.
+    struct Look {
+        float alpha = 1.f;
+        Vec2 scale{1.f};
+        Vec2 offset{0.f};
+        float darken = 1.f;  ///< multiplies the colour of this object's own images only
+    };
+    void paintObject(const GameObject& o, gfx::Canvas& canvas, Look look);
+    gfx::RectF place(const Look& look, const Vec2& min, const Vec2& max) const;
+    void image(const Image& img, gfx::Canvas& canvas, const Look& look);
+    void slider(const Slider& s, gfx::Canvas& canvas, const Look& look);
+    void text(const Text& t, gfx::Canvas& canvas, const Look& look);
+
+    SpriteLibrary sprites_;
+    std::unordered_set<std::string> unknownSprites_;
+    int drawn_ = 0;
+};
+
+}  // namespace ws

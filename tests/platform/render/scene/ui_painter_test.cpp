@@ -1,0 +1,141 @@
+// The user interface drawn over the scene: hidden widgets stay hidden, later siblings
+// draw on top, fills, button feedback, text.
+#include "SceneRenderFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
+
+namespace {
+
+using namespace scene_render_test;
+using ws::Vec2;
+using ws::Vec4;
+
+// 320 x 180 pixels show the 1280 x 720 canvas: one pixel is four canvas units.
+
+class UiPainterTest : public SceneRenderTest {
+protected:
+    void SetUp() override {
+        SceneRenderTest::SetUp();
+        if (renderer == nullptr) return;
+        ui = &scene().createObject("Canvas");
+        ui->addComponent<ws::Canvas>();
+    }
+    ws::Image& image(ws::GameObject& parent, const char* name, const Vec4& color) {
+        ws::GameObject& o = scene().createObject(name, &parent);
+        auto& img = o.addComponent<ws::Image>();
+        img.stretch();
+        img.color = color;
+        return img;
+    }
+    ws::GameObject* ui = nullptr;
+};
+
+TEST_F(UiPainterTest, HiddenObjectsAndTheirChildrenAreNotDrawnAndLaterSiblingsDrawOnTop) {
+    image(*ui, "Red", {1, 0, 0, 1});
+    ws::Image& green = image(*ui, "Green", {0, 1, 0, 1});
+    ws::Image& blue = image(green.gameObject(), "Blue", {0, 0, 1, 1});
+    blue.place({0.f, 0.f}, {160.f, 160.f}, {320.f, 320.f});  // the top-left corner
+    EXPECT_TRUE(isGreen(rgb(frame(), 160, 90))) << "the later sibling is on top";
+    EXPECT_TRUE(isBlue(rgb(renderer->readPixels(), 20, 20))) << "the child over its parent";
+    EXPECT_EQ(system->lastFrame().widgets, 3);
+
+    green.gameObject().setActive(false);
+    ws::gfx::ImageData img = frame();
+    EXPECT_TRUE(isRed(rgb(img, 160, 90)));
+    EXPECT_TRUE(isRed(rgb(img, 20, 20))) << "a hidden parent hides its children";
+    EXPECT_EQ(system->lastFrame().widgets, 1);
+
+    green.gameObject().setActive(true);
+    green.setEnabled(false);
+    img = frame();
+    EXPECT_TRUE(isRed(rgb(img, 160, 90))) << "a switched-off image is not drawn";
+    EXPECT_TRUE(isBlue(rgb(img, 20, 20))) << "its children still are";
+
+    ui->setActive(false);
+    EXPECT_TRUE(isBlack(rgb(frame(), 160, 90))) << "a hidden canvas draws nothing";
+}
+
+TEST_F(UiPainterTest, FillAmountShowsPartOfABar) {
+    struct Case {
+        ws::FillMethod method;
+        int filledX, filledY, emptyX, emptyY;
+    } cases[] = {
+        {ws::FillMethod::Horizontal, 40, 90, 280, 90},  // from the left
+        {ws::FillMethod::Vertical, 160, 160, 160, 20},  // from the bottom
+    };
+    ws::Image& bar = image(*ui, "Bar", {0, 1, 0, 1});
+    bar.fillAmount = 0.5f;
+    for (const Case& c : cases) {
+        for (float radius : {0.f, 30.f}) {
+            bar.fillMethod = c.method;
+            bar.cornerRadius = radius;
+            const ws::gfx::ImageData img = frame();
+            EXPECT_TRUE(isGreen(rgb(img, c.filledX, c.filledY))) << int(c.method) << " radius " << radius;
+            EXPECT_TRUE(isBlack(rgb(img, c.emptyX, c.emptyY))) << int(c.method) << " radius " << radius;
+        }
+    }
+    bar.fillAmount = 0.f;
+    EXPECT_TRUE(isBlack(rgb(frame(), 40, 90)));
+}
+
+TEST_F(UiPainterTest, ASliderShowsItsValue) {
+    ws::GameObject& o = scene().createObject("Zoom", ui);
+    auto& s = o.addComponent<ws::Slider>();
+    s.place({0.5f, 0.5f}, {0.f, 0.f}, {1000.f, 80.f});
+    s.backColor = {0, 0, 1, 1};
+    s.fillColor = {0, 1, 0, 1};
+    s.setValue(0.25f);
+    ws::gfx::ImageData img = frame();
+    EXPECT_TRUE(isGreen(rgb(img, 60, 90))) << "the filled quarter";
+    EXPECT_TRUE(isBlue(rgb(img, 220, 90))) << "the rest is the back";
+    s.setValue(1.f);
+    img = frame();
+    EXPECT_TRUE(isGreen(rgb(img, 220, 90)));
+}
+
+TEST_F(UiPainterTest, AButtonDarkensWhilePressedAndDimsWhenItCannotBePressed) {
+    ws::GameObject& o = scene().createObject("Play", ui);
+    auto& img = o.addComponent<ws::Image>();
+    img.place({0.5f, 0.5f}, {0.f, 0.f}, {800.f, 400.f});
+    img.color = {1, 1, 1, 1};
+    auto& b = o.addComponent<ws::Button>();
+    b.place({0.5f, 0.5f}, {0.f, 0.f}, {800.f, 400.f});
+    const int normal = brightness(rgb(frame(), 160, 90));
+    ws::UiEvents::down(o);
+    const int pressed = brightness(rgb(frame(), 160, 90));
+    ws::UiEvents::up(o);
+    b.interactable = false;
+    const int disabled = brightness(rgb(frame(), 160, 90));
+    EXPECT_GT(normal, 700);
+    EXPECT_LT(pressed, normal - 100);
+    EXPECT_LT(disabled, normal - 200);
+}
+
+TEST_F(UiPainterTest, TextIsSetInItsBoxAndFollowsSizeTags) {
+    ws::GameObject& o = scene().createObject("Title", ui);
+    auto& t = o.addComponent<ws::Text>();
+    t.place({0.5f, 0.5f}, {0.f, 0.f}, {1200.f, 300.f});
+    t.color = {1, 1, 1, 1};
+    t.shadow = false;
+    auto lit = [&](const ws::gfx::ImageData& img) {
+        int n = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) n += brightness(rgb(img, x, y)) > 600 ? 1 : 0;
+        return n;
+    };
+    t.text = "HUNT";
+    t.fontSize = 120.f;
+    const int big = lit(frame());
+    t.text = "<size=40>HUNT</size>";
+    const int small = lit(frame());
+    EXPECT_GT(big, 250) << "large white letters";
+    EXPECT_GT(small, 5);
+    EXPECT_LT(small * 4, big) << "the size tag sets the letters smaller";
+    t.text = "";
+    EXPECT_EQ(lit(frame()), 0);
+}
+
+}  // namespace
