@@ -68,6 +68,9 @@ ws::GameObject& addHud(ws::Scene& s) {
     ws::GameObject& failed = uikit::panel(s, ui, "FailedPanel", uikit::kPanel, 200.f);
     uikit::text(s, failed, "Title", "LEVEL FAILED", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
     failed.setActive(false);
+    ws::GameObject& survivalFailed = uikit::panel(s, ui, "SurvivalFailedPanel", uikit::kPanel, 200.f);
+    uikit::text(s, survivalFailed, "Title", "THE CITY FELL", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
+    survivalFailed.setActive(false);
     ws::GameObject& success = uikit::panel(s, ui, "SuccessPanel", uikit::kPanel, 200.f);
     uikit::text(s, success, "Title", "LEVEL COMPLETE", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
     success.setActive(false);
@@ -91,7 +94,7 @@ ws::GameObject& addHud(ws::Scene& s) {
     ws::GameObject& survivalObject = s.createObject("SurvivalController");
     auto& survival = survivalObject.addComponent<GamePly_UI_Survival>();
     survival.coin = &coins;
-    survival.failedPanel = &failed;
+    survival.failedPanel = &survivalFailed;
     survival.successPanel = &success;
     survival.hitText = &hit;
     survival.ScoreText = &score;
