@@ -19,7 +19,10 @@ const char* Options::usage() {
            "  --frames N          stop after N frames and print the open scene's name\n"
            "  --save-dir DIR      keep the saved progress in DIR (default: $XDG_DATA_HOME/wildshot)\n"
            "  --seed N            seed of the random source (default 1)\n"
-           "  --screenshot FILE   render the last frame to a PNG file\n"
+           "  --screenshot FILE   render the last frame to a PNG file and exit (with --scene and --frames;\n"
+           "                      needs no X server)\n"
+           "  --timedemo          play a scene the same way every time (default: the test meadow) and print\n"
+           "                      frame times: frames, mean, median, 95th percentile, frames per second\n"
            "  --help              show this text\n";
 }
 
@@ -37,6 +40,8 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
         long long n = 0;
         if (!std::strcmp(a, "--headless")) {
             o.headless = true;
+        } else if (!std::strcmp(a, "--timedemo")) {
+            o.timedemo = true;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
             o.help = true;
         } else if (!std::strcmp(a, "--scene")) {

@@ -11,6 +11,7 @@ struct Options {
     std::string saveDir;      ///< where the settings store lives
     uint64_t seed = 1;        ///< seed of the random source
     std::string screenshot;   ///< render the last frame to this PNG file
+    bool timedemo = false;    ///< a fixed run of a scene that prints frame-time statistics
     bool help = false;
 
     /// Parses argv; on a bad command line returns nothing and fills `error`.

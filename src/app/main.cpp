@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "app/WindowedGame.h"
 #include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.headless) return runWindowed(options);
+
     GameSession game(options.saveDir, options.seed);
     if (!options.scene.empty()) {
         if (game.scenes().indexOf(options.scene) < 0) {
@@ -31,11 +34,7 @@ int main(int argc, char** argv) {
         game.scenes().load(0);
     }
 
-    int frames = options.frames;
-    if (!options.headless) {
-        ws::log("This build has no window yet: running the start screen and main menu headless");
-        if (frames < 0) frames = 300;
-    }
+    const int frames = options.frames;
     if (frames < 0) {
         while (!game.world().quitRequested()) game.run(1);
     } else {

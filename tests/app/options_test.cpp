@@ -17,6 +17,12 @@ TEST(Options, ParsesTheHeadlessRunAndRejectsBadInputClearly) {
     EXPECT_EQ(o->scene, "MainMenu");
     EXPECT_EQ(o->frames, 10);
     EXPECT_EQ(o->saveDir, "/tmp/x");
+    EXPECT_FALSE(o->timedemo);
+
+    o = parse({"--timedemo", "--screenshot", "shot.png"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->timedemo);
+    EXPECT_EQ(o->screenshot, "shot.png");
 
     struct Bad {
         std::vector<const char*> args;

@@ -1,0 +1,152 @@
+#include "app/WindowedGame.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "app/FrameTimes.h"
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/ToolScenes.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/scene/RenderSystem.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFixedFrame = 1.0 / 60.0;  // screenshots and the timedemo repeat exactly
+constexpr int kScreenshotFrames = 30;
+constexpr int kTimedemoFrames = 600;
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+/// With no display server SDL still gives OpenGL (software) through its offscreen video
+/// driver; a driver the user chose stands.
+void chooseVideoDriver() {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && !hasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+std::unique_ptr<ws::gfx::Renderer> openWindow(bool hidden) {
+    chooseVideoDriver();
+    ws::gfx::RendererConfig cfg;
+    cfg.offscreen = hidden;
+    cfg.vsync = !hidden;
+    std::unique_ptr<ws::gfx::Renderer> r = ws::gfx::Renderer::create(cfg);
+    if (!r) {
+        std::fprintf(stderr,
+                     "wildshot: could not open a window with an OpenGL 3.3 context (see the reason above); "
+                     "--headless runs without one\n");
+        return nullptr;
+    }
+    ws::log("render: ", r->driverInfo());
+    return r;
+}
+
+/// The canvas follows the window (window units, where mouse and touches arrive).
+void syncScreenSize(ws::gfx::Renderer& r) {
+    const glm::vec2 frame(r.frameSize()), perUnit = r.pixelsPerWindowUnit();
+    ws::Canvas::setScreenSize(int(frame.x / perUnit.x + 0.5f), int(frame.y / perUnit.y + 0.5f));
+}
+
+/// Opens a build-list scene or a tool scene by name (the first build scene when empty).
+bool openScene(GameSession& game, const std::string& name) {
+    if (name.empty()) return game.scenes().load(0);
+    if (game.scenes().indexOf(name) >= 0) return game.open(name);
+    if (const auto build = tool_scenes::builder(name)) {
+        auto scene = game.world().makeScene(name, 100);
+        build(*scene);
+        game.world().openScene(std::move(scene));
+        return true;
+    }
+    std::fprintf(stderr, "wildshot: no scene named \"%s\". The scenes are:", name.c_str());
+    for (int i = 0; i < game.scenes().buildCount(); ++i) std::fprintf(stderr, " %s", game.scenes().nameAt(i).c_str());
+    for (const std::string& tool : tool_scenes::names()) std::fprintf(stderr, " %s", tool.c_str());
+    std::fprintf(stderr, "\n");
+    return false;
+}
+
+int play(const Options& o, ws::gfx::Renderer& renderer) {
+    GameSession game(o.saveDir, o.seed, /*windowed*/ true);
+    game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
+    syncScreenSize(renderer);
+    if (!openScene(game, o.scene)) return 2;
+    ws::World& world = game.world();
+    Clock::time_point last = Clock::now();
+    for (int frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
+        const Clock::time_point start = Clock::now();
+        // A stall (a dragged window, a debugger) must not become one giant step.
+        const double dt = frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+        last = start;
+        world.runFrame(dt);
+        renderer.present();
+        if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
+            renderer.setFullscreen(!renderer.fullscreen());
+        syncScreenSize(renderer);
+        const int fps = world.clock().targetFrameRate;
+        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+    }
+    std::printf("%s\n", game.sceneName().c_str());
+    return 0;
+}
+
+int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
+    GameSession game(o.saveDir, o.seed);
+    game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
+    syncScreenSize(renderer);
+    if (!openScene(game, o.scene)) return 2;
+    game.run(o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
+    if (!renderer.screenshot(o.screenshot)) {
+        std::fprintf(stderr, "wildshot: could not write the screenshot \"%s\"\n", o.screenshot.c_str());
+        return 1;
+    }
+    std::printf("%s\n", game.sceneName().c_str());
+    return 0;
+}
+
+int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
+    GameSession game(o.saveDir, o.seed);
+    game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
+    syncScreenSize(renderer);
+    const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
+    if (!openScene(game, scene)) return 2;
+    const int frames = o.frames < 0 ? kTimedemoFrames : std::max(o.frames, 1);
+    const int warmUp = std::min(30, frames / 10);  // first frames build meshes and terrain
+    FrameTimes times;
+    for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
+        const Clock::time_point start = Clock::now();
+        game.world().runFrame(kFixedFrame);
+        renderer.finish();  // honest timing on software rendering: the frame is really done
+        renderer.present();
+        if (i >= warmUp) times.add(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    const glm::ivec2 size = renderer.frameSize();
+    std::printf("timedemo %s at %dx%d (%s): %s\n", scene.c_str(), size.x, size.y, renderer.driverInfo().c_str(),
+                times.summary().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int runWindowed(const Options& o) {
+    const bool hidden = !o.screenshot.empty() || o.timedemo;
+    if (!hidden && o.frames < 0 && !hasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fprintf(stderr, "wildshot: no display to open the game's window on (DISPLAY is not set); "
+                             "use --headless, --screenshot FILE or --timedemo\n");
+        return 1;
+    }
+    std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(hidden);
+    if (!renderer) return 1;
+    if (!o.screenshot.empty()) return screenshot(o, *renderer);
+    if (o.timedemo) return timedemo(o, *renderer);
+    return play(o, *renderer);
+}
