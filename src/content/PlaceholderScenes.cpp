@@ -9,11 +9,14 @@ void buildPlaceholder(ws::Scene& scene, const char* title, int backOffset) {
     ws::GameObject& screen = scene.createObject("Screen");
     screen.addComponent<PlaceholderScreen>().backOffset = backOffset;
     ws::GameObject& ui = uikit::canvas(scene);
-    uikit::panel(scene, ui, "Background", {0.1f, 0.16f, 0.12f, 1.f});
-    auto& t = uikit::text(scene, ui, "Title", title, {0.5f, 0.5f}, {0.f, -40.f}, {1000.f, 100.f}, 72.f);
+    uikit::backdrop(scene, ui);
+    uikit::card(scene, ui, "Panel", {0.5f, 0.5f}, {0.f, -20.f}, {900.f, 300.f});
+    auto& t = uikit::text(scene, ui, "Title", title, {0.5f, 0.5f}, {0.f, -70.f}, {860.f, 100.f}, 64.f);
     t.getComponent<ws::Text>()->color = uikit::kAccent;
-    uikit::text(scene, ui, "Note", "Coming in the next update", {0.5f, 0.5f}, {0.f, 40.f}, {900.f, 50.f}, 30.f);
-    uikit::button(scene, ui, "Back", "BACK", {0.f, 1.f}, {120.f, -60.f}, {200.f, 64.f}, screen, "Back");
+    t.getComponent<ws::Text>()->bold = true;
+    auto& note = uikit::text(scene, ui, "Note", "Coming in the next update", {0.5f, 0.5f}, {0.f, 30.f}, {800.f, 50.f}, 30.f);
+    note.getComponent<ws::Text>()->color = uikit::kMuted;
+    uikit::button(scene, ui, "Back", "\u2190 BACK", {0.f, 1.f}, {140.f, -70.f}, {220.f, 76.f}, screen, "Back");
 }
 
 void buildModeSelection(ws::Scene& scene) {

@@ -71,7 +71,7 @@ ImageData menuBackdrop() {
     const int w = 640, h = 360;
     ImageData img = ImageData::solid(w, h, Color(0, 0, 0, 1));
     const Color top{0.07f, 0.12f, 0.2f, 1.f}, middle{0.42f, 0.3f, 0.32f, 1.f}, horizon{0.98f, 0.64f, 0.3f, 1.f};
-    const glm::vec2 sun{0.68f * w, 0.5f * h};
+    const glm::vec2 sun{0.68f * w, 0.43f * h};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float v = float(y) / float(h);

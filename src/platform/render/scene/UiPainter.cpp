@@ -56,12 +56,11 @@ gfx::RectF UiPainter::place(const Look& look, const Vec2& min, const Vec2& max) 
 
 void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look) {
     if (!o.activeInHierarchy()) return;
-    look.darken = 1.f;
     if (const Button* b = o.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) {
         if (!b->interactable) {
             look.alpha *= kDisabledAlpha;
         } else if (b->pressed()) {
-            look.darken = kPressedShade;
+            look.darken *= kPressedShade;
             // Shrink the button's subtree about its centre (inner scale first, then ours).
             const Vec2 centre = b->rect().center();
             look.offset += centre * (1.f - kPressedScale) * look.scale;

@@ -21,8 +21,8 @@ class Text;
 /// Draws the scene's user interface onto the renderer's canvas: every active Canvas
 /// object (by sortOrder, then creation) with its hierarchy in order, parents before
 /// children and later siblings on top. Active, enabled Image, Slider and Text widgets
-/// are drawn (images and sliders of an object under its text); a Button darkens its
-/// object's image while pressed and dims its whole subtree when not interactable.
+/// are drawn (images and sliders of an object under its text); a Button darkens and
+/// slightly shrinks its subtree while pressed and dims it when not interactable.
 /// Inactive objects and everything under them are skipped.
 class UiPainter {
 public:
@@ -40,7 +40,7 @@ private:
         float alpha = 1.f;
         Vec2 scale{1.f};
         Vec2 offset{0.f};
-        float darken = 1.f;  ///< multiplies the colour of this object's own images only
+        float darken = 1.f;  ///< multiplies the colour of images and sliders (a held button)
     };
     void paintObject(const GameObject& o, gfx::Canvas& canvas, Look look);
     gfx::RectF place(const Look& look, const Vec2& min, const Vec2& max) const;
