@@ -25,6 +25,7 @@ void GameObject::setLayer(int layer) {
         log("Layer ", layer, " of \"", name_, "\" is outside 0..31; kept ", layer_);
         return;
     }
+    if (layer != layer_) ++Transform::changes_;  // the physics world files colliders by layer
     layer_ = layer;
 }
 

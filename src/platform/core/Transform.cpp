@@ -7,6 +7,7 @@
 namespace ws {
 
 void Transform::markDirty() {
+    ++changes_;
     if (dirty_) return;  // children of a dirty transform are dirty already
     dirty_ = true;
     for (Transform* c : children_) c->markDirty();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -75,11 +76,16 @@ public:
     bool isChildOf(const Transform& other) const;
     int siblingIndex() const;
 
+    /// Grows whenever any transform changes (pose or parent) or an object changes layer:
+    /// a service that mirrors poses (physics) skips re-reading them while it stands still.
+    static uint64_t changeCount() { return changes_; }
+
 private:
     friend class GameObject;
     friend class Scene;
     void markDirty();
     void refresh() const;
+    static inline uint64_t changes_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -196,7 +196,9 @@ void PhysicsSystem::leave(Rigidbody& r) {
 }
 
 void PhysicsSystem::sync() {
+    bool joined = false;
     if (!pendingBodies_.empty()) {
+        joined = true;
         std::vector<Ref<Rigidbody>> bodies;
         bodies.swap(pendingBodies_);
         for (const Ref<Rigidbody>& ref : bodies)
@@ -204,12 +206,17 @@ void PhysicsSystem::sync() {
                 createBody(*r);
     }
     if (!pendingColliders_.empty()) {
+        joined = true;
         std::vector<Ref<Collider>> colliders;
         colliders.swap(pendingColliders_);
         for (const Ref<Collider>& ref : colliders)
             if (Collider* c = ref.get(); c && c->isActiveAndEnabled()) attach(*c);
     }
-    pushPoses();
+    // Nothing moved since the last push: every query of a frame after the first is cheap.
+    if (joined || Transform::changeCount() != pushedChanges_) {
+        pushPoses();
+        pushedChanges_ = Transform::changeCount();
+    }
     synced_ = true;
 }
 

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t epoch_ = 1;
     bool synced_ = false;
+    uint64_t pushedChanges_ = ~uint64_t(0);  // Transform::changeCount() at the last pose push
     std::vector<Ref<Collider>> pendingColliders_;
     std::vector<Ref<Rigidbody>> pendingBodies_;
     std::vector<Ref<Collider>> colliders_;
