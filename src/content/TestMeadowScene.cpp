@@ -6,7 +6,9 @@
 
 #include "content/AnimalModels.h"
 #include "content/SceneLayers.h"
-#include "content/StandInHealth.h"
+#include "content/UiKit.h"
+#include "creatures/DamageCharacter.h"
+#include "platform/audio/AudioSource.h"
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -138,7 +140,19 @@ ws::GameObject& addPlayer(ws::Scene& s, const Vec3& at, float yawDegrees) {
     cc.height = 1.8f;
     cc.radius = 0.4f;
     cc.center = {0, 0.9f, 0};
-    player.addComponent<StandInHealth>();
+    // Health with its bar (a container on the canvas) and the source of its sounds.
+    ws::GameObject& ui = uikit::canvas(s, "Meadow HUD");
+    ws::GameObject& holder = s.createObject("HealthBarHolder", &ui);
+    ws::GameObject& fill = s.createObject("HealthBar", &holder);
+    ws::Image& bar = fill.addComponent<ws::Image>();
+    bar.color = {0.8f, 0.1f, 0.1f, 1.f};
+    auto& voice = player.addComponent<ws::AudioSource>();
+    voice.playOnAwake = false;
+    auto& health = player.addComponent<DamageCharacter>();
+    health.HealthBar = &bar;
+    health.audioSource = &voice;
+    health.hitsound = "impact_flesh";
+    health.deadSound = "breath";
     ws::GameObject& eye = s.createObject("FPSCamera", &player);
     eye.transform().setLocalPosition({0, 1.6f, 0});
     eye.setTag("MainCamera");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MeadowFixture.h"
-#include "content/StandInHealth.h"
+#include "creatures/DamageCharacter.h"
 #include "platform/anim/scene/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/nav/scene/NavMeshAgent.h"
@@ -12,7 +12,7 @@ namespace {
 struct Hunt : MeadowFixture {
     AIGorilla* bear = nullptr;
     ws::GameObject* player = nullptr;
-    StandInHealth* health = nullptr;
+    ws::Ref<DamageCharacter> health;
     void openWithBear(int predatorSize) {
         open([&](ws::Scene& s) {
             meadow::addGround(s);
@@ -21,7 +21,7 @@ struct Hunt : MeadowFixture {
         });
         bear = animal("Bear");
         player = &object("Player");
-        health = player->getComponent<StandInHealth>();
+        health = player->getComponent<DamageCharacter>();
         frames(1);
     }
     /// The player walks up to the bear until it is inside its senses, then stands.
@@ -42,28 +42,37 @@ TEST_F(Hunt, TheAggressiveAnimalHuntsAndStrikesThePlayerWhoDiesOnTheTwentiethStr
     EXPECT_EQ(bear->currentAnimal.get(), player);
     EXPECT_FLOAT_EQ(bear->navMeshAgent->speed(), bear->runSpeed);
 
-    int strikesBeforeDeath = -1;
-    const bool died = runUntil(80.f, [&] {
+    // Strikes are counted as the health falls; the one that takes it to 0 kills.
+    int strikes = 0;
+    float last = health->currentHealth;
+    bool died = false;
+    float gap = 0.f;
+    runUntil(80.f, [&] {
         face(*player, bear->transform().position());
-        if (health->PlayerDied && strikesBeforeDeath < 0) strikesBeforeDeath = health->hits;
-        return health->PlayerDied;
+        if (health->currentHealth < last) {
+            ++strikes;
+            last = health->currentHealth;
+            gap = flatDistance(bear->transform().position(), player->transform().position());
+        }
+        died = health->PlayerDied;
+        return died;
     });
-    ASSERT_TRUE(died) << "hits so far: " << health->hits;
-    EXPECT_EQ(strikesBeforeDeath, 20) << "100 health at 5 a strike";
+    ASSERT_TRUE(died) << "strikes so far: " << strikes;
+    EXPECT_EQ(strikes, 20) << "100 health at 5 a strike";
     EXPECT_FLOAT_EQ(health->currentHealth, 0.f);
-    EXPECT_LT(flatDistance(bear->transform().position(), player->transform().position()), 5.f)
-        << "it strikes from beside the player";
+    EXPECT_TRUE(ws::Log::contains("PlayerDied"));
+    EXPECT_LT(gap, 5.f) << "it strikes from beside the player";
     EXPECT_TRUE(ws::Log::contains("Attack Player") || ws::Log::contains("attack running"));
 }
 
 TEST_F(Hunt, StandingStrikesComeOncePerAttackTimePlusTheClipLength) {
     openWithBear(3);
     walkUp();
-    ASSERT_TRUE(runUntil(10.f, [&] { return health->hits >= 2; }));
-    const int from = health->hits;
+    ASSERT_TRUE(runUntil(10.f, [&] { return health->currentHealth <= 90.f; }));
+    const float from = health->currentHealth;
     const float cycle = bear->attackTime + bear->anim->length(bear->attackAnimation1);
     seconds(cycle * 5.f + 0.01f);
-    EXPECT_NEAR(health->hits - from, 5, 1);
+    EXPECT_NEAR((from - health->currentHealth) / bear->attackDamage, 5.f, 1.f);
 }
 
 TEST_F(Hunt, OnlyAPredatorSizeOfThreeHuntsThePlayer) {
@@ -71,7 +80,7 @@ TEST_F(Hunt, OnlyAPredatorSizeOfThreeHuntsThePlayer) {
     walkUp();
     seconds(6.f);
     EXPECT_FALSE(bear->huntMode);
-    EXPECT_EQ(health->hits, 0);
+    EXPECT_FLOAT_EQ(health->currentHealth, health->TotalHealth);
 }
 
 TEST_F(Hunt, AHuntThatCannotReachItsTargetTimesOutAndTheAnimalGoesHomeToCoolDown) {
