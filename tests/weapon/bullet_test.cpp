@@ -97,7 +97,9 @@ TEST(Bullet, LaunchTestReachesTwentyMetres) {
         lane.w.frames(1);
         AS_Bullet* flight = bullet ? bullet->getComponent<AS_Bullet>() : nullptr;
         EXPECT_EQ(!bullet, atLaunch) << "a launch hit removes the bullet at the end of that frame";
-        if (flight) EXPECT_FALSE(flight->firsthited);
+        if (flight) {
+            EXPECT_FALSE(flight->firsthited);
+        }
         lane.w.frames(5);
         EXPECT_EQ(DamageRecorder::journal.size(), 1u);
     }
