@@ -11,6 +11,7 @@
 #include "platform/graphics/RenderSettings.h"
 #include "platform/physics/scene/Terrain.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/scene/BlobShadows.h"
 #include "platform/render/scene/SceneViews.h"
 #include "platform/ui/Canvas.h"
 
@@ -44,6 +45,7 @@ void RenderSystem::drawWorld(const Scene& scene) {
     counts_.cameras = int(cameras.size());
     if (cameras.empty()) return;  // nothing would see the world: a menu
 
+    counts_.shadows = drawBlobShadows(scene, *renderer_);
     std::vector<glm::vec3> points;
     for (Component* c : scene.componentsInOrder()) {
         if (c == nullptr || !c->isActiveAndEnabled()) continue;

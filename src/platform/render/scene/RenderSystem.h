@@ -16,6 +16,7 @@ struct SceneDrawCounts {
     int cameras = 0;
     int meshes = 0;     ///< mesh renderers submitted
     int terrains = 0;
+    int shadows = 0;    ///< blob shadows under creatures
     int particleSystems = 0;
     int lines = 0;
     int widgets = 0;    ///< user-interface images, sliders and texts
@@ -24,8 +25,8 @@ struct SceneDrawCounts {
 /// Draws the open scene through the renderer in the present phase of every frame:
 /// enabled cameras in depth order, visible mesh renderers (one shared mesh per distinct
 /// shape list, one renderer material per distinct material, the outline highlight),
-/// terrains, particles as billboards, line renderers, the render settings' light, fog and
-/// sky, then the user interface over everything.
+/// terrains, blob shadows under creatures, particles as billboards, line renderers, the
+/// render settings' light, fog and sky, then the user interface over everything.
 ///
 /// It runs beginFrame() to endFrame() of the renderer; showing the frame (present() or a
 /// screenshot) is the caller's, after World::runFrame. The renderer must outlive the

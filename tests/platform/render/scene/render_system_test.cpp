@@ -125,6 +125,29 @@ TEST_F(RenderSystemTest, TerrainIsBuiltOncePerHeightGridAndDrawnBelowTheCamera) 
     EXPECT_TRUE(isBlack(rgb(img, 160, 2))) << "the camera's own background above the horizon";
 }
 
+TEST_F(RenderSystemTest, CreaturesStandingOnTheGroundGetABlobShadow) {
+    auto data = std::make_shared<ws::TerrainData>(17, 17, glm::vec2(64.f), glm::vec3(-32.f, 0.f, -32.f),
+                                                  std::vector<float>(17 * 17, 0.f));
+    scene().createObject("Ground").addComponent<ws::Terrain>().data = data;
+    // A creature of several parts on the ground, one lifted into the air, and a single prop.
+    auto model = [&](const char* name, const Vec3& at, int parts) {
+        ws::GameObject& root = scene().createObject(name);
+        root.transform().setPosition(at);
+        for (int i = 0; i < parts; ++i) {
+            ws::GameObject& p = scene().createObject("part", &root);
+            p.transform().setLocalPosition({0.f, 0.5f, float(i) * 0.4f});
+            p.addComponent<ws::MeshRenderer>().setShapes({ws::box(Vec3(0.5f), {0, 0, 0}, {1, 1, 1, 1})});
+        }
+        return &root;
+    };
+    model("Deer", {0, 0, 10}, 4);
+    model("Bird", {4, 3, 10}, 4);
+    model("Rock", {-4, 0, 10}, 1);
+    camera({0, 3, 0}).transform().setEulerAngles({15, 0, 0});
+    frame();
+    EXPECT_EQ(system->lastFrame().shadows, 1);
+}
+
 TEST_F(RenderSystemTest, ParticlesAndLinesAreDrawn) {
     camera();
     ws::GameObject& fx = scene().createObject("Sparks");
