@@ -18,9 +18,12 @@ GameObject* handlerFor(GameObject* o) {
     return nullptr;
 }
 
+/// Calls `fn` on each pointer handler of `o`. A handler may end the object's life (a
+/// button that opens another scene): the walk stops as soon as the object is gone.
 template <class Fn>
 void each(GameObject& o, Fn fn) {
-    for (size_t i = 0; i < o.components().size(); ++i) {
+    const Ref<GameObject> alive(&o);
+    for (size_t i = 0; alive && i < o.components().size(); ++i) {
         Component* c = o.components()[i].get();
         if (auto* h = dynamic_cast<PointerHandler*>(c); h && c->isActiveAndEnabled()) fn(*h);
     }
@@ -67,8 +70,11 @@ void UiEvents::pointerUp(Scene& scene, int pointerId, const Vec2& canvasPos) {
     pressedBy().erase(it);
     if (pressed == nullptr) return;
     PointerEvent e{pointerId, canvasPos};
+    const Ref<GameObject> alive(pressed);
     each(*pressed, [&](PointerHandler& h) { h.onPointerUp(e); });
-    if (handlerFor(hit(scene, canvasPos)) == pressed) each(*pressed, [&](PointerHandler& h) { h.onPointerClick(e); });
+    // Still there (and so is its scene): a release over the pressed widget is a click.
+    if (alive && handlerFor(hit(scene, canvasPos)) == pressed)
+        each(*pressed, [&](PointerHandler& h) { h.onPointerClick(e); });
 }
 
 void UiEvents::down(GameObject& object, int pointerId) {
@@ -84,11 +90,12 @@ void UiEvents::up(GameObject& object, int pointerId) {
 }
 
 void UiEvents::tap(GameObject& object) {
+    const Ref<GameObject> alive(&object);
     down(object);
     const PointerEvent e = eventAt(object, -1);
-    each(object, [&](PointerHandler& h) { h.onPointerUp(e); });
-    each(object, [&](PointerHandler& h) { h.onPointerClick(e); });
     pressedBy().erase(-1);
+    if (alive) each(object, [&](PointerHandler& h) { h.onPointerUp(e); });
+    if (alive) each(object, [&](PointerHandler& h) { h.onPointerClick(e); });
 }
 
 }  // namespace ws
