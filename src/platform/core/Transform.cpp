@@ -8,8 +8,11 @@ namespace ws {
 
 void Transform::markDirty() {
     ++changes_;
-    if (dirty_) return;  // children of a dirty transform are dirty already
+    // Children of a dirty transform are dirty already; the version moves on once per
+    // clean-to-dirty change, which is all a reader that refreshed since needs to see.
+    if (dirty_) return;
     dirty_ = true;
+    ++version_;
     for (Transform* c : children_) c->markDirty();
 }
 

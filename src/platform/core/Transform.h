@@ -79,6 +79,9 @@ public:
     /// Grows whenever any transform changes (pose or parent) or an object changes layer:
     /// a service that mirrors poses (physics) skips re-reading them while it stands still.
     static uint64_t changeCount() { return changes_; }
+    /// Grows whenever this transform's world pose may have changed (its own or a parent's
+    /// move), so a mirror of one pose can tell whether to read it again.
+    uint64_t version() const { return version_; }
 
 private:
     friend class GameObject;
@@ -94,6 +97,7 @@ private:
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
     mutable bool dirty_ = true;
+    uint64_t version_ = 1;
     mutable Vec3 worldPosition_{0.f};
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 worldScale_{1.f};

@@ -50,6 +50,7 @@ private:
     bool compound_ = false; // part of a Rigidbody elsewhere in the hierarchy
     Vec3 lastOffset_{0.f};
     Quat lastOffsetRot_{1.f, 0.f, 0.f, 0.f};
+    uint64_t lastVersion_ = 0;  // of its transform when its offset was last worked out
     int lastLayer_ = 0;
 };
 

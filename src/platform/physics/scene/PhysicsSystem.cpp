@@ -142,6 +142,7 @@ void PhysicsSystem::attach(Collider& c) {
             s.object = Ref<GameObject>(&c.gameObject());
             s.position = d.position;
             s.rotation = d.rotation;
+            s.version = c.transform().version();
         }
         ++s.colliders;
         body = s.body;
@@ -226,12 +227,13 @@ void PhysicsSystem::pushPoses() {
     for (auto it = statics_.begin(); it != statics_.end();) {
         StaticBody& s = it->second;
         GameObject* o = s.object.get();
-        if (o == nullptr) {
+        if (o == nullptr || o->transform().version() == s.version) {
             ++it;
-            continue;
+            continue;  // unmoved scenery costs one comparison
         }
         const Vec3 p = o->transform().position();
         const Quat q = o->transform().rotation();
+        s.version = o->transform().version();
         if (moved(p, s.position) || turned(q, s.rotation)) {
             w.setTransform(s.body, p, q);
             s.position = p;
@@ -242,7 +244,8 @@ void PhysicsSystem::pushPoses() {
     prune(bodies_);
     for (const Ref<Rigidbody>& ref : bodies_) {
         Rigidbody& r = *ref;
-        if (!r.body_ || r.epoch_ != epoch_) continue;
+        if (!r.body_ || r.epoch_ != epoch_ || r.transform().version() == r.lastVersion_) continue;
+        r.lastVersion_ = r.transform().version();
         const Vec3 p = r.transform().position();
         const Quat q = r.transform().rotation();
         if (!moved(p, r.lastPosition_) && !turned(q, r.lastRotation_)) continue;
@@ -263,7 +266,8 @@ void PhysicsSystem::pushPoses() {
             c.lastLayer_ = c.gameObject().layer();
             w.setLayer(c.id_, c.lastLayer_);
         }
-        if (!c.compound_) continue;
+        if (!c.compound_ || c.transform().version() == c.lastVersion_) continue;
+        c.lastVersion_ = c.transform().version();
         Rigidbody* rb = c.attachedRigidbody();
         if (rb == nullptr) continue;
         // Parts that animate under a body (heads, legs) carry their colliders along.
@@ -289,6 +293,7 @@ void PhysicsSystem::pullPoses() {
         r->transform().setPositionAndRotation(p, q);
         r->lastPosition_ = r->transform().position();
         r->lastRotation_ = r->transform().rotation();
+        r->lastVersion_ = r->transform().version();
     }
 }
 

@@ -51,6 +51,7 @@ private:
         int colliders = 0;
         Vec3 position{0.f};
         Quat rotation{1.f, 0.f, 0.f, 0.f};
+        uint64_t version = 0;  // of the object's transform when last pushed
     };
     void attach(Collider& c);
     void createBody(Rigidbody& r);

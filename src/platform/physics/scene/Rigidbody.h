@@ -69,6 +69,7 @@ private:
     uint32_t epoch_ = 0;
     Vec3 lastPosition_{0.f};
     Quat lastRotation_{1.f, 0.f, 0.f, 0.f};
+    uint64_t lastVersion_ = 0;  // of its transform when its pose was last mirrored
 };
 
 }  // namespace ws
