@@ -69,6 +69,21 @@ TEST_F(RenderSystemTest, RenderersWithEqualShapesShareOneMesh) {
     EXPECT_EQ(system->materialCount(), 1u);
 }
 
+TEST_F(RenderSystemTest, TheOutlineFlagDrawsABandAroundTheModel) {
+    camera();
+    ws::MeshRenderer& box = redBox(scene(), {0, 0, 5});
+    box.outlineColor = {0, 1, 0, 1};
+    auto greenAround = [&] {
+        const ws::gfx::ImageData img = frame();
+        int n = 0;
+        for (int x = 130; x < 190; ++x) n += isGreen(rgb(img, x, 90)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(greenAround(), 0);
+    box.outline = true;
+    EXPECT_GT(greenAround(), 0) << "a green band beside the box";
+}
+
 TEST_F(RenderSystemTest, HiddenAndDisabledRenderersAreNotDrawn) {
     camera();
     ws::MeshRenderer& box = redBox(scene(), {0, 0, 5});
