@@ -143,9 +143,16 @@ ws::GameObject& addPlayer(ws::Scene& s, const Vec3& at, float yawDegrees) {
     // Health with its bar (a container on the canvas) and the source of its sounds.
     ws::GameObject& ui = uikit::canvas(s, "Meadow HUD");
     ws::GameObject& holder = s.createObject("HealthBarHolder", &ui);
+    ws::Image& frame = holder.addComponent<ws::Image>();
+    frame.place({0.f, 1.f}, {170.f, -40.f}, {300.f, 24.f});
+    frame.color = {0.f, 0.f, 0.f, 0.6f};
+    frame.cornerRadius = 6.f;
     ws::GameObject& fill = s.createObject("HealthBar", &holder);
     ws::Image& bar = fill.addComponent<ws::Image>();
+    bar.stretch(2.f);
+    bar.fillMethod = ws::FillMethod::Horizontal;
     bar.color = {0.8f, 0.1f, 0.1f, 1.f};
+    holder.setActive(false);  // shown by the first hurt
     auto& voice = player.addComponent<ws::AudioSource>();
     voice.playOnAwake = false;
     auto& health = player.addComponent<DamageCharacter>();

@@ -233,13 +233,24 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud) {
         const char* name;
         const char* op;
         ws::Vec2 at;
+        const char* label;
     };
-    for (const Control& c : {Control{"FireButton", "Shoot", {-120.f, -140.f}}, Control{"ReloadButton", "Reload", {-260.f, -90.f}},
-                             Control{"ZoomButton", "ZoomToggle", {-120.f, -280.f}}}) {
+    for (const Control& c : {Control{"FireButton", "Shoot", {-120.f, -140.f}, "FIRE"},
+                             Control{"ReloadButton", "Reload", {-260.f, -90.f}, "RELOAD"},
+                             Control{"ZoomButton", "ZoomToggle", {-120.f, -280.f}, "SCOPE"}}) {
         ws::GameObject& b = s.createObject(c.name, &controls);
-        b.addComponent<ws::Image>().place({1.f, 1.f}, c.at, {110.f, 110.f});
+        ws::Image& face = b.addComponent<ws::Image>();
+        face.place({1.f, 1.f}, c.at, {110.f, 110.f});
+        face.color = {0.08f, 0.1f, 0.08f, 0.45f};  // a see-through disc: the view stays clear
+        face.cornerRadius = 55.f;
         b.addComponent<ws::Button>().bind(player, c.op);
         b.getComponent<ws::Button>()->place({1.f, 1.f}, c.at, {110.f, 110.f});
+        ws::GameObject& label = s.createObject(std::string(c.name) + " Label", &b);
+        ws::Text& t = label.addComponent<ws::Text>();
+        t.stretch();
+        t.text = c.label;
+        t.fontSize = 24.f;
+        t.bold = true;
     }
     return player;
 }

@@ -31,7 +31,7 @@ struct TerrainDesc {
     Color steepColor{0.45f, 0.42f, 0.38f, 1.0f};  ///< rock on slopes
     float steepDegrees = 38.0f;                    ///< slope where rock takes over (0: never)
     float colorNoise = 0.05f;                      ///< brightness jitter per sample, low-poly look
-    bool faceted = true;                           ///< one flat colour per triangle
+    bool faceted = false;                          ///< one flat colour per triangle
     uint32_t colorSeed = 1;
 
     /// Cells per chunk side, a power of two. Small chunks cull and simplify finely but cost
