@@ -10,6 +10,7 @@
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
 #include "weapon/Gun.h"
+#include "weapon/ScopeSliderOff.h"
 
 WS_DEFINE_OPERATIONS(GamePlay_UI_Handler,
     t.add("HeadShotScore", &GamePlay_UI_Handler::HeadShotScore);
@@ -145,20 +146,4 @@ void GamePlay_UI_Handler::Level_Failed() {
 
 void GamePlay_UI_Handler::Sliderrofff() { startCoroutine(SliderOff()); }
 
-ws::Task GamePlay_UI_Handler::SliderOff() {
-    co_await ws::RealSeconds{4.0};
-    Gun* gun = Gun::instance();
-    if (gun == nullptr) co_return;
-    ws::Image* overlay = gun->crossHairOwnUse.get();
-    ws::Slider* slider = gun->mainSlider.get();
-    if (overlay && overlay->gameObject().activeSelf()) {
-        ws::log("slideroff");
-        overlay->gameObject().setActive(false);
-        if (slider) {
-            slider->setValue(0.f);
-            slider->gameObject().setActive(false);
-        }
-    } else if (slider) {
-        slider->setValue(0.5f);
-    }
-}
+ws::Task GamePlay_UI_Handler::SliderOff() { return scopeSliderOffAfterKill(); }

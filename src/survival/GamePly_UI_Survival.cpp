@@ -9,6 +9,7 @@
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
 #include "weapon/Gun.h"
+#include "weapon/ScopeSliderOff.h"
 
 WS_DEFINE_OPERATIONS(GamePly_UI_Survival,
     t.add("HeadShotScore", &GamePly_UI_Survival::HeadShotScore);
@@ -76,20 +77,4 @@ void GamePly_UI_Survival::Level_Failed() {
 
 void GamePly_UI_Survival::SliderOffCall() { startCoroutine(SliderOff()); }
 
-ws::Task GamePly_UI_Survival::SliderOff() {
-    co_await ws::RealSeconds{4.0};
-    Gun* gun = Gun::instance();
-    if (gun == nullptr) co_return;
-    ws::Image* overlay = gun->crossHairOwnUse.get();
-    ws::Slider* slider = gun->mainSlider.get();
-    if (overlay && overlay->gameObject().activeSelf()) {
-        ws::log("slideroff");
-        overlay->gameObject().setActive(false);
-        if (slider) {
-            slider->setValue(0.f);
-            slider->gameObject().setActive(false);
-        }
-    } else if (slider) {
-        slider->setValue(0.5f);
-    }
-}
+ws::Task GamePly_UI_Survival::SliderOff() { return scopeSliderOffAfterKill(); }
