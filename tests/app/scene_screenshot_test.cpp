@@ -11,24 +11,12 @@
 #include "platform/render/scene/RenderSystem.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenRenderer.h"
 
 namespace {
 
 /// One offscreen renderer for the program (half the game's 1280 x 720).
-ws::gfx::Renderer* sharedRenderer() {
-    static std::unique_ptr<ws::gfx::Renderer> r;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        ws::gfx::RendererConfig cfg;
-        cfg.offscreen = true;
-        cfg.width = 640;
-        cfg.height = 360;
-        cfg.vsync = false;
-        r = ws::gfx::Renderer::create(cfg);
-    }
-    return r.get();
-}
+ws::gfx::Renderer* sharedRenderer() { return sharedOffscreenRenderer(640, 360); }
 
 constexpr float kPixelsPerUnit = 0.5f;
 

@@ -13,24 +13,12 @@
 #include "platform/render/scene/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "support/HeadlessWorld.h"
+#include "support/OffscreenRenderer.h"
 
 namespace scene_render_test {
 
 /// The shared offscreen renderer (320 x 180), or null without OpenGL.
-inline ws::gfx::Renderer* sharedRenderer() {
-    static std::unique_ptr<ws::gfx::Renderer> r;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        ws::gfx::RendererConfig cfg;
-        cfg.offscreen = true;
-        cfg.width = 320;
-        cfg.height = 180;
-        cfg.vsync = false;
-        r = ws::gfx::Renderer::create(cfg);
-    }
-    return r.get();
-}
+inline ws::gfx::Renderer* sharedRenderer() { return sharedOffscreenRenderer(320, 180); }
 
 struct RGB {
     int r, g, b;
