@@ -25,7 +25,11 @@ void GameObject::setLayer(int layer) {
         log("Layer ", layer, " of \"", name_, "\" is outside 0..31; kept ", layer_);
         return;
     }
-    if (layer != layer_) ++Transform::changes_;  // the physics world files colliders by layer
+    if (layer != layer_) {
+        // The physics world files colliders by layer: tell its mirror to look again.
+        ++Transform::changes_;
+        ++transform_.version_;
+    }
     layer_ = layer;
 }
 

@@ -80,7 +80,7 @@ public:
     /// a service that mirrors poses (physics) skips re-reading them while it stands still.
     static uint64_t changeCount() { return changes_; }
     /// Grows whenever this transform's world pose may have changed (its own or a parent's
-    /// move), so a mirror of one pose can tell whether to read it again.
+    /// move) or its object changed layer, so a mirror can tell whether to read it again.
     uint64_t version() const { return version_; }
 
 private:

@@ -55,6 +55,7 @@ void PhysicsSystem::sceneClosing(World&, Scene&) {
     colliders_.clear();
     bodies_.clear();
     statics_.clear();
+    staticIndex_.clear();
 }
 
 void PhysicsSystem::join(Collider& c) {
@@ -131,7 +132,14 @@ void PhysicsSystem::attach(Collider& c) {
         c.lastOffset_ = relPos;
         c.lastOffsetRot_ = relRot;
     } else {
-        StaticBody& s = statics_[c.gameObject().id().key()];
+        const uint64_t key = c.gameObject().id().key();
+        auto found = staticIndex_.find(key);
+        if (found == staticIndex_.end()) {
+            found = staticIndex_.emplace(key, statics_.size()).first;
+            statics_.push_back(StaticBody{});
+            statics_.back().key = key;
+        }
+        StaticBody& s = statics_[found->second];
         if (!s.body) {
             BodyDesc d;
             d.type = BodyType::Static;
@@ -166,10 +174,17 @@ void PhysicsSystem::leave(Collider& c) {
     }
     if (c.id_) {
         world_->removeCollider(c.id_);
-        auto it = statics_.find(c.gameObject().id().key());
-        if (it != statics_.end() && it->second.body == c.body_ && --it->second.colliders <= 0) {
-            world_->destroyBody(it->second.body);
-            statics_.erase(it);
+        auto it = staticIndex_.find(c.gameObject().id().key());
+        if (it != staticIndex_.end() && statics_[it->second].body == c.body_ &&
+            --statics_[it->second].colliders <= 0) {
+            const size_t at = it->second;
+            world_->destroyBody(statics_[at].body);
+            staticIndex_.erase(it);
+            if (at + 1 != statics_.size()) {
+                statics_[at] = std::move(statics_.back());
+                staticIndex_[statics_[at].key] = at;
+            }
+            statics_.pop_back();
         }
     }
     c.id_ = {};
@@ -224,13 +239,9 @@ void PhysicsSystem::sync() {
 void PhysicsSystem::pushPoses() {
     if (!world_) return;
     PhysicsWorld& w = *world_;
-    for (auto it = statics_.begin(); it != statics_.end();) {
-        StaticBody& s = it->second;
+    for (StaticBody& s : statics_) {
         GameObject* o = s.object.get();
-        if (o == nullptr || o->transform().version() == s.version) {
-            ++it;
-            continue;  // unmoved scenery costs one comparison
-        }
+        if (o == nullptr || o->transform().version() == s.version) continue;  // unmoved scenery
         const Vec3 p = o->transform().position();
         const Quat q = o->transform().rotation();
         s.version = o->transform().version();
@@ -239,7 +250,6 @@ void PhysicsSystem::pushPoses() {
             s.position = p;
             s.rotation = q;
         }
-        ++it;
     }
     prune(bodies_);
     for (const Ref<Rigidbody>& ref : bodies_) {
@@ -261,13 +271,13 @@ void PhysicsSystem::pushPoses() {
     prune(colliders_);
     for (const Ref<Collider>& ref : colliders_) {
         Collider& c = *ref;
-        if (!c.id_ || c.epoch_ != epoch_) continue;
+        if (!c.id_ || c.epoch_ != epoch_ || c.transform().version() == c.lastVersion_) continue;
+        c.lastVersion_ = c.transform().version();
         if (c.gameObject().layer() != c.lastLayer_) {
             c.lastLayer_ = c.gameObject().layer();
             w.setLayer(c.id_, c.lastLayer_);
         }
-        if (!c.compound_ || c.transform().version() == c.lastVersion_) continue;
-        c.lastVersion_ = c.transform().version();
+        if (!c.compound_) continue;
         Rigidbody* rb = c.attachedRigidbody();
         if (rb == nullptr) continue;
         // Parts that animate under a body (heads, legs) carry their colliders along.

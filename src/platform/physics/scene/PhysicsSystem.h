@@ -52,6 +52,7 @@ private:
         Vec3 position{0.f};
         Quat rotation{1.f, 0.f, 0.f, 0.f};
         uint64_t version = 0;  // of the object's transform when last pushed
+        uint64_t key = 0;      // the object's id
     };
     void attach(Collider& c);
     void createBody(Rigidbody& r);
@@ -67,7 +68,10 @@ private:
     std::vector<Ref<Rigidbody>> pendingBodies_;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;
-    std::unordered_map<uint64_t, StaticBody> statics_;  // by object id
+    // Static bodies, one per object with colliders and no Rigidbody, kept dense: every
+    // sync walks them, and most of a scene is scenery that never moves.
+    std::vector<StaticBody> statics_;
+    std::unordered_map<uint64_t, size_t> staticIndex_;  // object id -> place in statics_
 };
 
 }  // namespace ws
