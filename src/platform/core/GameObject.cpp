@@ -89,9 +89,13 @@ void GameObject::refreshActive(bool notify) {
     for (Transform* child : children) child->gameObject().refreshActive(notify);
 }
 
+// An operation may end its object's life at once (outside a frame, opening another scene
+// tears this one down): each walk below stops as soon as its object is gone.
+
 bool GameObject::sendMessage(std::string_view op, const OpArg& arg) {
+    const Ref<GameObject> alive(this);
     bool any = false;
-    for (size_t i = 0; i < components_.size(); ++i) {
+    for (size_t i = 0; alive && i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.removing_ && c.operations().invoke(c, op, arg)) any = true;
     }
@@ -100,15 +104,22 @@ bool GameObject::sendMessage(std::string_view op, const OpArg& arg) {
 
 bool GameObject::sendMessageUpwards(std::string_view op, const OpArg& arg) {
     bool any = false;
-    for (Transform* t = &transform_; t != nullptr; t = t->parent())
-        any = t->gameObject().sendMessage(op, arg) || any;
+    for (Ref<GameObject> o(this); o;) {
+        any = o->sendMessage(op, arg) || any;
+        Transform* parent = o ? o->transform_.parent() : nullptr;
+        o = Ref<GameObject>(parent ? &parent->gameObject() : nullptr);
+    }
     return any;
 }
 
 bool GameObject::broadcastMessage(std::string_view op, const OpArg& arg) {
+    const Ref<GameObject> alive(this);
     bool any = sendMessage(op, arg);
-    const std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) any = child->gameObject().broadcastMessage(op, arg) || any;
+    if (!alive) return any;
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : transform_.children()) children.emplace_back(&child->gameObject());
+    for (const Ref<GameObject>& child : children)
+        if (child) any = child->broadcastMessage(op, arg) || any;
     return any;
 }
 

@@ -155,8 +155,9 @@ void World::remove(GameObject& object) {
         o->removing_ = true;
         for (Transform* c : o->transform_.children()) stack.push_back(&c->gameObject());
     }
+    // Always at the end of a frame (the next one, when called between frames): the caller,
+    // often a hook of the object itself, goes on using it until it returns.
     removeObjects_.push_back(Ref<GameObject>(&object));
-    if (!inFrame_) runRemovals();
 }
 
 void World::remove(GameObject& object, double delay) {
@@ -168,7 +169,6 @@ void World::remove(Component& component) {
     if (component.removing_) return;
     component.removing_ = true;
     removeComponents_.push_back(Ref<Component>(&component));
-    if (!inFrame_) runRemovals();
 }
 
 void World::destroyObject(GameObject& root) {

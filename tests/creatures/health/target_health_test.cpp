@@ -45,7 +45,7 @@ TEST(EnemyHealth, DeathLeavesItsBodyAndCountsTheKill) {
     health.ApplyDamage(60.f);
     EXPECT_TRUE(health.HealthBar->transform().parent()->gameObject().activeSelf());
     ws::Ref<ws::GameObject> poacher = &health.gameObject();
-    health.ApplyDamage(40.f);  // outside a frame the removal is at once
+    health.ApplyDamage(40.f);  // the body goes at the end of the next frame
     EXPECT_EQ(objective.KilledEnem, 1);
     EXPECT_EQ(objective.Enemies, 2);
     EXPECT_EQ(objective.counterText->text, "1/3");

@@ -81,6 +81,7 @@ TEST(AudioSource, PlaysStopsLoopsAndStopsWhenSwitchedOff) {
 
     const int before = w.audio.engine().sourceCount();
     w.world.remove(awake.gameObject());
+    w.world.runFrame(0.02);  // removal takes effect at the end of the frame
     EXPECT_EQ(w.audio.engine().sourceCount(), before - 1) << "removal frees the engine source";
 }
 

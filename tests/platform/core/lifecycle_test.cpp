@@ -159,3 +159,19 @@ TEST_F(Lifecycle, FindsByNameTagAndClass) {
     EXPECT_EQ(head.getComponentInParent<Probe>(), head.getComponent<Probe>());
     EXPECT_EQ(w.scene->findTemplate("Deer Template")->isTemplate(), true);
 }
+
+TEST_F(Lifecycle, RemovalBetweenFramesWaitsForTheNextFramesEnd) {
+    // A hook called from outside the loop (a test, the app's setup) may remove its own
+    // object and go on using it: it must stay until a frame ends.
+    auto& o = w.scene->createObject("Target");
+    auto& p = o.addComponent<Probe>();
+    p.label = "t";
+    ws::Ref<ws::GameObject> ref(&o);
+    w.world.remove(o);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(w.scene->find("Target"), nullptr) << "already out of searches";
+    p.note("still-usable");
+    w.frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Probe::of("t").back(), "destroy");
+}
