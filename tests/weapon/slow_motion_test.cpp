@@ -77,7 +77,8 @@ TEST(SlowMotion, BulletFliesItsPathInTinySteps) {
     const float ahead = glm::length(ws::Vec3(v0.x, 0.f, v0.z));
     float worst = 0.f, flown = 0.f;
     int mostSteps = 0, frames = 0;
-    while (bullet && !flight.hited && frames++ < 20000) {
+    bool hit = false;
+    while (bullet && !hit && frames++ < 20000) {
         // Where the ballistic arc is when the bullet has come this far down the range.
         const ws::Vec3 p = bullet->transform().position();
         const float t = glm::dot(p - flight.pointShoot, across) / ahead;
@@ -85,10 +86,13 @@ TEST(SlowMotion, BulletFliesItsPathInTinySteps) {
         worst = std::max(worst, glm::length(p - expected));
         flown = glm::length(p - flight.initialPosition);
         counter.steps = 0;
+        const ws::Ref<AS_Bullet> alive(&flight);
         r.frames(1);
         mostSteps = std::max(mostSteps, counter.steps);
+        // A hit removes the bullet at the end of the frame it happens in.
+        hit = !alive || flight.hited;
     }
-    EXPECT_TRUE(flight.hited) << "it reached the target";
+    EXPECT_TRUE(hit) << "it reached the target";
     EXPECT_GT(flown, 95.f);
     EXPECT_LT(worst, 0.005f) << "on its ballistic arc all the way";
     EXPECT_LE(mostSteps, 10) << "a slow-motion frame runs a handful of steps, not thousands";
