@@ -8,13 +8,15 @@
 #include "platform/input/InputSystem.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/VisibilitySystem.h"
+#include "platform/nav/NavBakeCache.h"
 #include "platform/nav/NavLog.h"
 #include "platform/nav/scene/NavSystem.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "platform/tween/Tweener.h"
 
 GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowed) {
-    settings_ = std::make_unique<ws::SettingsStore>(saveDir.empty() ? ws::SettingsStore::defaultDirectory() : saveDir);
+    const std::string dataDir = saveDir.empty() ? ws::SettingsStore::defaultDirectory() : saveDir;
+    settings_ = std::make_unique<ws::SettingsStore>(dataDir);
     ws::SettingsStore::setCurrent(settings_.get());
     ws::Random::seed(seed);
     // The services below the scene layer report content mistakes into the game's log.
@@ -27,7 +29,10 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
                                                                  : ws::InputSystem::Events::Injected));
     scenes_ = &world_->addSystem(std::make_unique<ws::SceneManager>(*world_));
     world_->addSystem(std::make_unique<ws::PhysicsSystem>());
-    world_->addSystem(std::make_unique<ws::NavSystem>());
+    // A player's navigation meshes are baked once and kept beside the saved progress, so the
+    // next start loads them; headless runs share one bake per process.
+    world_->addSystem(std::make_unique<ws::NavSystem>(
+        ws::NavBakeSettings{}, windowed ? std::make_shared<ws::NavBakeCache>(dataDir + "/navmesh-cache") : nullptr));
     world_->addSystem(std::make_unique<ws::Tweener>());
     world_->addSystem(std::make_unique<ws::AnimationSystem>());
     ws::AudioSystemOptions audio;
