@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libbullet-dev librecast-dev libsdl2-dev libglm-dev libstb-dev libsqlite3-dev
-  libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
 )
