@@ -29,6 +29,17 @@ void each(GameObject& o, Fn fn) {
     }
 }
 
+/// Any widget of the object that is a click target (a button, a modal panel) and lies under
+/// `p`. An object may carry several widgets: a button's rim image comes before the button
+/// itself, and must not hide it from the pointer.
+bool takesPointerAt(const GameObject& o, const Vec2& p) {
+    for (const auto& c : o.components()) {
+        const auto* w = dynamic_cast<const Widget*>(c.get());
+        if (w != nullptr && w->raycastTarget && w->isActiveAndEnabled() && w->rect().contains(p)) return true;
+    }
+    return false;
+}
+
 PointerEvent eventAt(GameObject& o, int id) {
     const Widget* w = o.getComponent<Widget>();
     return {id, w ? w->rect().center() : Vec2(0.f)};
@@ -45,9 +56,7 @@ GameObject* UiEvents::hit(Scene& scene, const Vec2& p) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy() || o->isTemplate()) continue;
-        if (const Widget* w = o->getComponent<Widget>(); w && w->raycastTarget && w->isActiveAndEnabled() &&
-                                                         w->rect().contains(p))
-            best = o;
+        if (takesPointerAt(*o, p)) best = o;
         const auto& kids = o->transform().children();
         for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(&(*k)->gameObject());
     }
