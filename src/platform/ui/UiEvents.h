@@ -19,6 +19,8 @@ public:
     static void pointerUp(Scene& scene, int pointerId, const Vec2& canvasPos);
     /// The top-most raycast-target widget at the position (nullptr when none).
     static GameObject* hit(Scene& scene, const Vec2& canvasPos);
+    /// The object whose pointer handlers a press at the position reaches (nullptr when none).
+    static GameObject* handlerAt(Scene& scene, const Vec2& canvasPos);
 
     /// Presses and releases on `object` directly (what a finger tapping it does).
     static void tap(GameObject& object);
