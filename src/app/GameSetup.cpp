@@ -1,5 +1,8 @@
 #include "app/GameSetup.h"
 
+#include <cstdio>
+
+#include "app/ToolScenes.h"
 #include "content/BuildList.h"
 #include "platform/anim/AnimLog.h"
 #include "platform/anim/scene/AnimationSystem.h"
@@ -47,7 +50,35 @@ GameSession::~GameSession() {
     if (ws::SettingsStore::current() == settings_.get()) ws::SettingsStore::setCurrent(nullptr);
 }
 
-bool GameSession::open(const std::string& name) { return scenes_->load(name); }
+bool GameSession::open(const std::string& name) {
+    if (scenes_->indexOf(name) >= 0) return scenes_->load(name);
+    const auto build = tool_scenes::builder(name);
+    if (!build) return scenes_->load(name);  // logs the unknown name
+    auto scene = world_->makeScene(name, tool_scenes::kBuildIndex);
+    build(*scene);
+    world_->openScene(std::move(scene));
+    return true;
+}
+
+bool GameSession::canOpen(const std::string& name) {
+    return scenes_->indexOf(name) >= 0 || bool(tool_scenes::builder(name));
+}
+
+std::vector<std::string> GameSession::sceneNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < scenes_->buildCount(); ++i) names.push_back(scenes_->nameAt(i));
+    for (const std::string& tool : tool_scenes::names()) names.push_back(tool);
+    return names;
+}
+
+bool GameSession::openFirst(const std::string& name) {
+    if (name.empty()) return scenes_->load(0);
+    if (canOpen(name)) return open(name);
+    std::fprintf(stderr, "wildshot: no scene named \"%s\". The scenes are:", name.c_str());
+    for (const std::string& n : sceneNames()) std::fprintf(stderr, " %s", n.c_str());
+    std::fprintf(stderr, "\n");
+    return false;
+}
 
 void GameSession::run(int frames, double realSeconds) {
     for (int i = 0; i < frames && !world_->quitRequested(); ++i) world_->runFrame(realSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
@@ -19,8 +20,15 @@ public:
     ws::SceneManager& scenes() { return *scenes_; }
     ws::SettingsStore& settings() { return *settings_; }
 
-    /// Opens a scene by name; false (logged) when it is not in the build list.
+    /// Opens a scene of the build list or a tool scene by name; false (logged) for any other.
     bool open(const std::string& name);
+    /// Opens `name`, or the first scene of the build list when it is empty; for any other
+    /// name says on stderr which scenes there are and returns false.
+    bool openFirst(const std::string& name);
+    /// True for the names open() takes.
+    bool canOpen(const std::string& name);
+    /// The build list's scenes in order, then the tool scenes.
+    std::vector<std::string> sceneNames();
     /// Runs `frames` frames of `realSeconds` each (1/60 s by default).
     void run(int frames, double realSeconds = 1.0 / 60.0);
     /// Name of the open scene.

@@ -1,28 +1,78 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-bool parseInt(const char* text, long long& out) {
-    if (text == nullptr || *text == '\0') return false;
+
+/// A whole number in [0, max]; false for anything else (signs, spaces, overflow).
+bool parseCount(const char* text, uint64_t max, uint64_t& out) {
+    if (text == nullptr || *text < '0' || *text > '9') return false;
+    errno = 0;
     char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return *end == '\0';
+    const unsigned long long n = std::strtoull(text, &end, 10);
+    if (errno == ERANGE || *end != '\0' || n > max) return false;
+    out = n;
+    return true;
 }
+
+bool parseSize(const char* text, int& w, int& h) {
+    if (text == nullptr) return false;
+    const char* x = std::strchr(text, 'x');
+    if (x == nullptr) return false;
+    const std::string width(text, x);
+    uint64_t a = 0, b = 0;
+    if (!parseCount(width.c_str(), 16384, a) || !parseCount(x + 1, 16384, b) || a < 64 || b < 64) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+
+/// The options that cannot be used together, or with what the chosen mode ignores.
+std::string conflicts(const Options& o) {
+    const bool shot = !o.screenshot.empty(), script = !o.script.empty(), monkey = o.monkeyFrames >= 0;
+    if (o.headless && shot) return "--headless draws nothing, so it cannot take a --screenshot (leave out --headless: "
+                                   "screenshots need no X server)";
+    if (o.timedemo && shot) return "--timedemo and --screenshot are separate runs: use one of them";
+    if (o.headless && o.timedemo)
+        return "--headless --timedemo (a timedemo of the simulation only) is not available yet: "
+               "use --timedemo, which needs no X server";
+    if (script && (shot || o.timedemo || monkey))
+        return "--script plays its own steps: it cannot be combined with --screenshot, --timedemo or --monkey "
+               "(a script takes screenshots with its \"screenshot\" step)";
+    if (script && o.frames >= 0) return "--script runs until its last step: --frames is not used there (use a \"frames N\" step)";
+    if (script && o.saveDir.empty())
+        return "--script needs --save-dir DIR, so that a replayed path never changes the player's own progress";
+    if (monkey && (shot || o.timedemo)) return "--monkey cannot be combined with --screenshot or --timedemo";
+    if (monkey && o.frames >= 0) return "--monkey FRAMES already sets the frames per scene: leave out --frames";
+    if (o.width > 0 && o.headless && !script && !monkey)
+        return "--size sets the window's size: --headless has no window";
+    return "";
+}
+
 }  // namespace
 
 const char* Options::usage() {
     return "Usage: wildshot [options]\n"
            "  --headless          run without a window, sound or input\n"
-           "  --scene NAME        open this scene first (default: the start screen)\n"
+           "  --scene NAME        open this scene first (default: the start screen); the build list's scenes\n"
+           "                      and the tool scenes TestMeadow (animals on rolling ground) and TestRange\n"
+           "                      (the rifle range)\n"
            "  --frames N          stop after N frames and print the open scene's name\n"
            "  --save-dir DIR      keep the saved progress in DIR (default: $XDG_DATA_HOME/wildshot)\n"
            "  --seed N            seed of the random source (default 1)\n"
+           "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   render the last frame to a PNG file and exit (with --scene and --frames;\n"
            "                      needs no X server)\n"
            "  --timedemo          play a scene the same way every time (default: the test meadow) and print\n"
            "                      frame times: frames, mean, median, 95th percentile, frames per second\n"
+           "  --script FILE       play the steps of FILE (press, drag, key, frames, seconds, set, expect-scene,\n"
+           "                      expect-text, print-texts, screenshot) and exit; needs --save-dir; in the\n"
+           "                      hidden window, or with --headless without one\n"
+           "  --monkey FRAMES     random input for FRAMES frames in every scene of the build list (with\n"
+           "                      --scene, from that scene), checking every frame; prints one JSON line;\n"
+           "                      in the hidden window, or with --headless without one\n"
            "  --help              show this text\n";
 }
 
@@ -37,7 +87,18 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             }
             return argv[++i];
         };
-        long long n = 0;
+        // A text value that must not be empty (an empty scene or folder name is a typo, not a choice).
+        auto text = [&](const char* name, std::string& out) {
+            const char* v = value(name);
+            if (v == nullptr) return false;
+            if (*v == '\0') {
+                error = std::string(name) + " needs a value, not an empty text";
+                return false;
+            }
+            out = v;
+            return true;
+        };
+        uint64_t n = 0;
         if (!std::strcmp(a, "--headless")) {
             o.headless = true;
         } else if (!std::strcmp(a, "--timedemo")) {
@@ -45,37 +106,43 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
             o.help = true;
         } else if (!std::strcmp(a, "--scene")) {
-            const char* v = value(a);
-            if (!v) return std::nullopt;
-            o.scene = v;
+            if (!text(a, o.scene)) return std::nullopt;
         } else if (!std::strcmp(a, "--save-dir")) {
-            const char* v = value(a);
-            if (!v) return std::nullopt;
-            o.saveDir = v;
+            if (!text(a, o.saveDir)) return std::nullopt;
         } else if (!std::strcmp(a, "--screenshot")) {
+            if (!text(a, o.screenshot)) return std::nullopt;
+        } else if (!std::strcmp(a, "--script")) {
+            if (!text(a, o.script)) return std::nullopt;
+        } else if (!std::strcmp(a, "--frames") || !std::strcmp(a, "--monkey")) {
             const char* v = value(a);
             if (!v) return std::nullopt;
-            o.screenshot = v;
-        } else if (!std::strcmp(a, "--frames")) {
-            const char* v = value(a);
-            if (!v) return std::nullopt;
-            if (!parseInt(v, n) || n < 0 || n > 100000000) {
-                error = std::string("--frames takes a whole number of frames, not \"") + v + "\"";
+            if (!parseCount(v, 100000000, n)) {
+                error = std::string(a) + " takes a whole number of frames (0 to 100000000), not \"" + v + "\"";
                 return std::nullopt;
             }
-            o.frames = int(n);
+            (!std::strcmp(a, "--frames") ? o.frames : o.monkeyFrames) = int(n);
         } else if (!std::strcmp(a, "--seed")) {
             const char* v = value(a);
             if (!v) return std::nullopt;
-            if (!parseInt(v, n) || n < 0) {
-                error = std::string("--seed takes a whole number, not \"") + v + "\"";
+            if (!parseCount(v, UINT64_MAX, n)) {
+                error = std::string("--seed takes a whole number from 0 to 18446744073709551615, not \"") + v + "\"";
                 return std::nullopt;
             }
-            o.seed = uint64_t(n);
+            o.seed = n;
+        } else if (!std::strcmp(a, "--size")) {
+            const char* v = value(a);
+            if (!v) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = std::string("--size takes WIDTHxHEIGHT in pixels (64 to 16384 each), not \"") + v + "\"";
+                return std::nullopt;
+            }
         } else {
             error = std::string("unknown option \"") + a + "\"";
             return std::nullopt;
         }
     }
+    if (o.help) return o;
+    error = conflicts(o);
+    if (!error.empty()) return std::nullopt;
     return o;
 }

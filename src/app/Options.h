@@ -12,9 +12,14 @@ struct Options {
     uint64_t seed = 1;        ///< seed of the random source
     std::string screenshot;   ///< render the last frame to this PNG file
     bool timedemo = false;    ///< a fixed run of a scene that prints frame-time statistics
+    std::string script;       ///< play the steps of this file and exit
+    int monkeyFrames = -1;    ///< random input for this many frames per scene (-1: no monkey)
+    int width = 0;            ///< --size: the window or canvas size in pixels (0: the default)
+    int height = 0;
     bool help = false;
 
-    /// Parses argv; on a bad command line returns nothing and fills `error`.
+    /// Parses argv; on a bad command line (an unknown option, a bad value, or options
+    /// that cannot work together) returns nothing and fills `error`.
     static std::optional<Options> parse(int argc, char** argv, std::string& error);
     static const char* usage();
 };

@@ -7,8 +7,8 @@ namespace ws {
 class Scene;
 }
 
-/// Scenes outside the build list that the window modes can open by name for screenshots
-/// and the timedemo: the test meadow (animals on rolling ground) and the rifle range.
+/// Scenes outside the build list that every mode can open by name (--scene): the test
+/// meadow (animals on rolling ground) and the rifle range.
 namespace tool_scenes {
 
 /// The builder of a tool scene, or an empty function for any other name.
@@ -17,5 +17,7 @@ std::function<void(ws::Scene&)> builder(const std::string& name);
 std::vector<std::string> names();
 /// The scene the timedemo plays when none is named.
 inline const char* kTimedemoScene = "TestMeadow";
+/// The build position a tool scene reports (outside the build list).
+inline constexpr int kBuildIndex = 100;
 
 }  // namespace tool_scenes

@@ -3,7 +3,6 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/WindowedGame.h"
-#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -21,24 +20,11 @@ int main(int argc, char** argv) {
     if (!options.headless) return runWindowed(options);
 
     GameSession game(options.saveDir, options.seed);
-    if (!options.scene.empty()) {
-        if (game.scenes().indexOf(options.scene) < 0) {
-            std::fprintf(stderr, "wildshot: no scene named \"%s\". The scenes are:", options.scene.c_str());
-            for (int i = 0; i < game.scenes().buildCount(); ++i)
-                std::fprintf(stderr, " %s", game.scenes().nameAt(i).c_str());
-            std::fprintf(stderr, "\n");
-            return 2;
-        }
-        game.open(options.scene);
-    } else {
-        game.scenes().load(0);
-    }
-
-    const int frames = options.frames;
-    if (frames < 0) {
+    if (!game.openFirst(options.scene)) return 2;
+    if (options.frames < 0) {
         while (!game.world().quitRequested()) game.run(1);
     } else {
-        game.run(frames);
+        game.run(options.frames);
     }
     std::printf("%s\n", game.sceneName().c_str());
     return 0;
