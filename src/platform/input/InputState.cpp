@@ -3,6 +3,9 @@
 #include "platform/input/KeyNames.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
 #include <cstdio>
 
 namespace ws {
@@ -15,6 +18,31 @@ InputEvent event(InputEvent::Type type) {
     e.type = type;
     return e;
 }
+
+// What a real device can report, with room to spare: positions a little off any screen,
+// a flick of the mouse, a fast spin of the wheel, a window of any real size.
+constexpr float kMaxCoordinate = 100000.f;  // pixels
+constexpr float kMaxMotion = 4000.f;        // pixels in one event
+constexpr float kMaxScroll = 50.f;          // notches in one event
+constexpr float kMaxWindow = 16384.f;       // pixels
+
+bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+/// Keeps an event inside what a device can report. A value that is not a number would
+/// spread into every pose the view touches and never leave: such events are dropped.
+/// Huge but finite values are clamped. False: drop the event.
+bool bound(InputEvent& e) {
+    if (!finite(e.position) || !finite(e.motion)) return false;
+    if (e.type == InputEvent::Type::Resize) {
+        if (e.position.x < 1.f || e.position.y < 1.f) return false;
+        e.position = glm::min(e.position, glm::vec2(kMaxWindow));
+        return true;
+    }
+    e.position = glm::clamp(e.position, glm::vec2(-kMaxCoordinate), glm::vec2(kMaxCoordinate));
+    const float maxMotion = e.type == InputEvent::Type::Scroll ? kMaxScroll : kMaxMotion;
+    e.motion = glm::clamp(e.motion, glm::vec2(-maxMotion), glm::vec2(maxMotion));
+    return true;
+}
 } // namespace
 
 InputState::InputState() {
@@ -26,7 +54,10 @@ InputState::InputState() {
     defineButton("Jump", {{"space"}, {}});
 }
 
-void InputState::push(const InputEvent& event) { queue_.push_back(event); }
+void InputState::push(const InputEvent& event) {
+    InputEvent e = event;
+    if (bound(e)) queue_.push_back(e);
+}
 
 void InputState::pushKeyDown(const std::string& key) {
     InputEvent e = event(InputEvent::Type::KeyDown);

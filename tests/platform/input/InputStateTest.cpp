@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace ws {
 namespace {
 
@@ -141,6 +144,34 @@ TEST(InputAxes, MouseAxesAreMotionScaledWithUpPositive) {
     in.update(kFrame);
     EXPECT_FLOAT_EQ(in.axis("Mouse X"), -0.5f);
     EXPECT_FLOAT_EQ(in.axis("Unknown"), 0.0f);
+}
+
+TEST(InputHostileValues, NonNumbersAreDroppedAndHugeValuesClamped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    InputState in;
+    in.pushMouseMove({100, 100});
+    in.update(kFrame);
+    for (glm::vec2 bad : {glm::vec2(nan, 0), glm::vec2(0, inf), glm::vec2(-inf, nan)}) {
+        in.pushMouseMotion({100, 100}, bad);
+        in.pushMouseMove(bad);
+        in.pushScroll(bad.x + bad.y);
+        in.pushTouchDown(3, bad);
+        in.pushResize(bad);
+        in.update(kFrame);
+        EXPECT_EQ(in.mouseDelta(), glm::vec2(0)) << "a motion that is no number is dropped";
+        EXPECT_EQ(in.mousePosition(), glm::vec2(100, 100));
+        EXPECT_FLOAT_EQ(in.scrollDelta(), 0.f);
+        EXPECT_EQ(in.touchCount(), 0);
+        EXPECT_TRUE(std::isfinite(in.axis("Mouse X")) && std::isfinite(in.axis("Mouse Y")));
+    }
+
+    in.pushMouseMotion({1e30f, -1e30f}, {1e30f, -1e30f});
+    in.pushScroll(-1e9f);
+    in.update(kFrame);
+    EXPECT_LE(std::abs(in.mouseDelta().x), 4000.f) << "a motion no mouse can make is clamped";
+    EXPECT_LE(std::abs(in.mouseDelta().y), 4000.f);
+    EXPECT_GE(in.scrollDelta(), -50.f);
+    EXPECT_LE(std::abs(in.mousePosition().x), 1e5f);
 }
 
 } // namespace
