@@ -10,7 +10,9 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/ToolScenes.h"
+#include "content/BuildSettings.h"
 #include "platform/core/Log.h"
+#include "platform/scenes/DesktopUrlOpener.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/scene/RenderSystem.h"
@@ -64,6 +66,9 @@ void syncScreenSize(ws::gfx::Renderer& r) {
 
 int play(const Options& o, ws::gfx::Renderer& renderer) {
     GameSession game(o.saveDir, o.seed, /*windowed*/ true);
+    // Only a player's own window opens pages in the browser; the other modes record them.
+    game.scenes().setUrlOpener([open = ws::DesktopUrlOpener({build_settings::kPrivacyPolicyUrl})](
+                                   const std::string& url) { open(url); });
     game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
     syncScreenSize(renderer);
     if (!game.openFirst(o.scene)) return 2;
