@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/FrameDriver.h"
 #include "app/FrameTimes.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
@@ -127,7 +128,42 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     return 0;
 }
 
+class HiddenWindowDriver final : public FrameDriver {
+public:
+    HiddenWindowDriver(std::unique_ptr<ws::gfx::Renderer> renderer, std::string saveDir, uint64_t seed)
+        : renderer_(std::move(renderer)), saveDir_(std::move(saveDir)), seed_(seed) {
+        restart();
+    }
+    ~HiddenWindowDriver() override { game_.reset(); }  // the scene's drawing goes before the window
+    void frame(double realSeconds) override {
+        game_->world().runFrame(realSeconds);
+        renderer_->present();
+    }
+    bool screenshot(const std::string& path, std::string& error) override {
+        if (renderer_->screenshot(path)) return true;
+        error = "could not write the screenshot \"" + path + "\"";
+        return false;
+    }
+    void restart() override {
+        game_.reset();
+        game_ = std::make_unique<GameSession>(saveDir_, seed_);
+        game_->world().addSystem(std::make_unique<ws::RenderSystem>(*renderer_));
+        syncScreenSize(*renderer_);
+    }
+
+private:
+    std::unique_ptr<ws::gfx::Renderer> renderer_;
+    std::string saveDir_;
+    uint64_t seed_;
+};
+
 }  // namespace
+
+std::unique_ptr<FrameDriver> hiddenWindowDriver(const Options& o) {
+    std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(true, o.width, o.height);
+    if (!renderer) return nullptr;
+    return std::make_unique<HiddenWindowDriver>(std::move(renderer), o.saveDir, o.seed);
+}
 
 int runWindowed(const Options& o) {
     const bool hidden = !o.screenshot.empty() || o.timedemo;

@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/Options.h"
+#include "app/ScriptPlayer.h"
 #include "app/WindowedGame.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.script.empty()) return runScript(options);
     if (!options.headless) return runWindowed(options);
 
     GameSession game(options.saveDir, options.seed);

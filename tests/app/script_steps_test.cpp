@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/ScriptSteps.h"
+
+TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
+    std::string error;
+    const auto steps = parseScript("# a comment\n\n  press  MORE GAMES \ndrag 10 20 30.5 40\nkey left shift\nframes 3\n"
+                                   "seconds 1.5\nset Coins -7\nexpect-scene MainMenu\nexpect-text Do you really\n"
+                                   "print-texts\nscreenshot out dir/a.png\nautoplay\n",
+                                   error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 11u);
+    const ScriptStep& press = (*steps)[0];
+    EXPECT_EQ(press.kind, ScriptStep::Kind::Press);
+    EXPECT_EQ(press.text, "MORE GAMES");
+    EXPECT_EQ(press.line, 3);
+    EXPECT_EQ((*steps)[1].numbers, (std::vector<double>{10, 20, 30.5, 40}));
+    EXPECT_EQ((*steps)[2].text, "left shift");
+    EXPECT_EQ((*steps)[5].text, "Coins");
+    EXPECT_EQ((*steps)[5].numbers[0], -7);
+    EXPECT_EQ((*steps)[9].text, "out dir/a.png");
+}
+
+TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
+    struct Bad {
+        const char* script;
+        const char* message;
+    };
+    for (const Bad& b : {Bad{"frames 2\nclick 3 4\n", "line 2: \"click\" is no step"},
+                         Bad{"press\n", "line 1: press needs a text"},
+                         Bad{"drag 1 2 3\n", "drag needs four numbers"},
+                         Bad{"drag 1 2 3 nan\n", "\"nan\" is not a number"},
+                         Bad{"frames -1\n", "frames needs a whole number"},
+                         Bad{"seconds forever\n", "seconds needs a number"},
+                         Bad{"set Coins 99999999999\n", "is not a 32-bit whole number"},
+                         Bad{"print-texts now\n", "takes no values"}}) {
+        std::string error;
+        EXPECT_FALSE(parseScript(b.script, error)) << b.script;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+}
