@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/GameSetup.h"
+#include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
 #include "app/WindowedGame.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     }
 
     if (!options.script.empty()) return runScript(options);
+    if (options.monkeyFrames >= 0) return runMonkey(options);
     if (!options.headless) return runWindowed(options);
 
     GameSession game(options.saveDir, options.seed);

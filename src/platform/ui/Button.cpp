@@ -1,6 +1,11 @@
 #include "platform/ui/Button.h"
 
 namespace ws {
+namespace {
+uint64_t g_clicks = 0;
+}
+
+uint64_t Button::clicksRun() { return g_clicks; }
 
 Button& Button::bind(GameObject& target, std::string op, OpArg arg) {
     onClick.push_back({Ref<GameObject>(&target), std::move(op), std::move(arg)});
@@ -11,7 +16,9 @@ void Button::onPointerDown(const PointerEvent&) { pressed_ = interactable; }
 void Button::onPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Button::onPointerClick(const PointerEvent&) {
-    if (interactable && isActiveAndEnabled()) fireBindings(onClick, "Button");
+    if (!interactable || !isActiveAndEnabled()) return;
+    ++g_clicks;
+    fireBindings(onClick, "Button");
 }
 
 }  // namespace ws
