@@ -11,7 +11,7 @@ void Button::onPointerDown(const PointerEvent&) { pressed_ = interactable; }
 void Button::onPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Button::onPointerClick(const PointerEvent&) {
-    if (interactable && isActiveAndEnabled()) fireBindings(onClick, "Button");
+    if (interactable && isActiveAndEnabled()) fireBindings(onClick, *this, "Button");
 }
 
 }  // namespace ws
