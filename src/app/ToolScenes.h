@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class GameSession;
 namespace ws {
 class Scene;
 }
@@ -15,6 +16,9 @@ namespace tool_scenes {
 std::function<void(ws::Scene&)> builder(const std::string& name);
 /// Every tool scene's name, the richest first.
 std::vector<std::string> names();
+/// Opens a build-list scene or a tool scene by name (the first build scene when empty), as
+/// the window modes do. False, with the list of scenes on stderr, for an unknown name.
+bool openScene(GameSession& game, const std::string& name);
 /// The scene the timedemo plays when none is named.
 inline const char* kTimedemoScene = "TestMeadow";
 

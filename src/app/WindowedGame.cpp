@@ -58,28 +58,11 @@ void syncScreenSize(ws::gfx::Renderer& r) {
     ws::Canvas::setScreenSize(int(frame.x / perUnit.x + 0.5f), int(frame.y / perUnit.y + 0.5f));
 }
 
-/// Opens a build-list scene or a tool scene by name (the first build scene when empty).
-bool openScene(GameSession& game, const std::string& name) {
-    if (name.empty()) return game.scenes().load(0);
-    if (game.scenes().indexOf(name) >= 0) return game.open(name);
-    if (const auto build = tool_scenes::builder(name)) {
-        auto scene = game.world().makeScene(name, 100);
-        build(*scene);
-        game.world().openScene(std::move(scene));
-        return true;
-    }
-    std::fprintf(stderr, "wildshot: no scene named \"%s\". The scenes are:", name.c_str());
-    for (int i = 0; i < game.scenes().buildCount(); ++i) std::fprintf(stderr, " %s", game.scenes().nameAt(i).c_str());
-    for (const std::string& tool : tool_scenes::names()) std::fprintf(stderr, " %s", tool.c_str());
-    std::fprintf(stderr, "\n");
-    return false;
-}
-
 int play(const Options& o, ws::gfx::Renderer& renderer) {
     GameSession game(o.saveDir, o.seed, /*windowed*/ true);
     game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
     syncScreenSize(renderer);
-    if (!openScene(game, o.scene)) return 2;
+    if (!tool_scenes::openScene(game, o.scene)) return 2;
     ws::World& world = game.world();
     Clock::time_point last = Clock::now();
     for (int frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
@@ -103,7 +86,7 @@ int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
     GameSession game(o.saveDir, o.seed);
     game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
     syncScreenSize(renderer);
-    if (!openScene(game, o.scene)) return 2;
+    if (!tool_scenes::openScene(game, o.scene)) return 2;
     game.run(o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
     if (!renderer.screenshot(o.screenshot)) {
         std::fprintf(stderr, "wildshot: could not write the screenshot \"%s\"\n", o.screenshot.c_str());
@@ -118,7 +101,7 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
     syncScreenSize(renderer);
     const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
-    if (!openScene(game, scene)) return 2;
+    if (!tool_scenes::openScene(game, scene)) return 2;
     const int frames = o.frames < 0 ? kTimedemoFrames : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build meshes and terrain
     FrameTimes times;

@@ -4,10 +4,13 @@
 // another screen must get there, and buttons a press reveals (a dialog) are pressed too.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <set>
 
 #include "app/ToolScenes.h"
+#include "content/BuildList.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,9 +24,11 @@ using Hand = PlayerInput::Hand;
 
 /// The game's scenes to press through: the build list and the tool scenes.
 std::vector<std::string> allScenes() {
-    GameFixture f;
+    ws::World world;
+    ws::SceneManager list(world);
+    registerBuildList(list);
     std::vector<std::string> names;
-    for (int i = 0; i < f.game->scenes().buildCount(); ++i) names.push_back(f.game->scenes().nameAt(i));
+    for (int i = 0; i < list.buildCount(); ++i) names.push_back(list.nameAt(i));
     for (const std::string& tool : tool_scenes::names()) names.push_back(tool);
     return names;
 }
@@ -60,13 +65,7 @@ struct Screen : GameFixture {
     PlayerInput hands{[this](int n) { frames(n); }};
 
     explicit Screen(const std::string& name) {
-        if (game->scenes().indexOf(name) >= 0) {
-            game->open(name);
-        } else {
-            auto scene = game->world().makeScene(name, 100);
-            tool_scenes::builder(name)(*scene);
-            game->world().openScene(std::move(scene));
-        }
+        EXPECT_TRUE(tool_scenes::openScene(*game, name)) << name;
         frames(2);
     }
     std::string name() { return game->world().quitRequested() ? "quit" : scene().name(); }
