@@ -16,7 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Binding.h"
 #include "platform/ui/ScreenWidgets.h"
 
 namespace {
@@ -54,7 +54,7 @@ struct Report {
     std::set<std::string> visited;
     long sceneChanges = 0;
     long quits = 0;
-    uint64_t pressesAtStart = ws::Button::clicksRun();
+    uint64_t presses = 0;
     std::string failure;
     long failedFrame = -1;
     std::string failedScene;
@@ -67,7 +67,7 @@ struct Report {
         std::string out = "{\"monkey\":" + std::string(failure.empty() ? "\"passed\"" : "\"failed\"") +
                           ",\"seed\":" + std::to_string(o.seed) + ",\"frames\":" + std::to_string(frames) +
                           ",\"scenes_visited\":[" + scenes + "],\"scene_changes\":" + std::to_string(sceneChanges) +
-                          ",\"buttons_pressed\":" + std::to_string(ws::Button::clicksRun() - pressesAtStart) +
+                          ",\"buttons_pressed\":" + std::to_string(presses) +
                           ",\"pressed_by_scene\":{" + pressed + "}" +
                           ",\"quits\":" + std::to_string(quits) + ",\"failures\":[";
         if (!failure.empty())
@@ -123,6 +123,7 @@ int runMonkey(const Options& given) {
 
     MonkeyInput hands(o.seed);
     Report report;
+    ws::FiredBindings pressed;
     for (const std::string& start : starts) {
         driver->game().open(start);
         hands.forget();
@@ -133,10 +134,12 @@ int runMonkey(const Options& given) {
             SceneTally& tally = report.scenes[driver->game().sceneName()];
             for (const ws::ScreenButton& b : ws::screen_widgets::buttons(*driver->game().world().scene()))
                 if (b.interactable && !b.covered) tally.hadButtons = true;
-            const uint64_t before = ws::Button::clicksRun();
             driver->frame(hands.next(*driver));
             ++tally.frames;
-            tally.presses += ws::Button::clicksRun() - before;
+            // A press counts when a button's operation really ran.
+            for (const ws::FiredBinding& fired : pressed.list()) tally.presses += fired.ran ? 1 : 0;
+            for (const ws::FiredBinding& fired : pressed.list()) report.presses += fired.ran ? 1 : 0;
+            pressed.clear();
             ++report.frames;
             report.failure = check(driver->game());
             if (!report.failure.empty()) {

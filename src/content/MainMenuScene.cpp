@@ -10,8 +10,10 @@ namespace {
 /// The modal "really quit?" card over a dimmed menu.
 ws::GameObject& exitDialog(ws::Scene& scene, ws::GameObject& ui, ws::GameObject& menuObject) {
     ws::GameObject& dialog = uikit::panel(scene, ui, "Exit Dialog", {0.f, 0.f, 0.f, 0.62f});
+    // The dialog is modal: its dimmed backing takes every press outside the card, so the
+    // menu behind it cannot be pressed until the player answers.
+    dialog.getComponent<ws::Image>()->raycastTarget = true;
     ws::GameObject& box = uikit::card(scene, dialog, "Exit Box", {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 330.f});
-    box.getComponent<ws::Image>()->raycastTarget = true;  // the dialog is modal: touches stop here
     auto& heading = uikit::text(scene, box, "Heading", "QUIT GAME", {0.5f, 0.f}, {0.f, 52.f}, {560.f, 56.f}, 40.f);
     heading.getComponent<ws::Text>()->color = uikit::kAccent;
     heading.getComponent<ws::Text>()->bold = true;

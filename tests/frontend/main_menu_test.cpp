@@ -3,7 +3,9 @@
 #include "content/BuildSettings.h"
 #include "frontend/MainMenu.h"
 #include "platform/ads/AdService.h"
+#include "platform/ui/Binding.h"
 #include "support/GameFixture.h"
+#include "support/PlayerInput.h"
 
 TEST(StartScreen, ShowsItsPictureForAboutTwoSecondsThenOpensTheMainMenu) {
     GameFixture f;
@@ -22,6 +24,8 @@ TEST(StartScreen, MovesOnEvenWhileGameTimeIsStopped) {
     EXPECT_EQ(f.game->sceneName(), "MainMenu");
     ws::Time::setTimeScale(1.f);
 }
+
+using Hand = PlayerInput::Hand;
 
 class MainMenuButtons : public ::testing::TestWithParam<const char*> {};
 
@@ -65,6 +69,33 @@ TEST(MainMenu, QuitDialogNoReturnsYesEndsWithoutSaving) {
     EXPECT_TRUE(f.game->world().quitRequested());
     for (size_t i = linesBefore; i < ws::Log::captured().size(); ++i)
         EXPECT_EQ(ws::Log::captured()[i].find("save"), std::string::npos) << ws::Log::captured()[i];
+}
+
+TEST(MainMenu, TheQuitDialogIsModal) {
+    GameFixture f;
+    PlayerInput hands([&](int n) { f.frames(n); });
+    f.game->open("MainMenu");
+    f.frames(1);
+    // Where the menu's buttons are, read before the dialog hides some of them.
+    std::vector<ws::ScreenButton> menu = ws::screen_widgets::buttons(f.scene());
+    ASSERT_EQ(menu.size(), 5u);
+    ASSERT_TRUE(hands.press("Exit"));
+    ws::Ref<ws::GameObject> dialog(f.scene().findFirst<MainMenu>()->dialogexit);
+    ASSERT_TRUE(dialog->activeInHierarchy());
+
+    ws::FiredBindings fired;
+    for (const ws::ScreenButton& b : menu) {
+        for (Hand hand : {Hand::Mouse, Hand::Finger}) hands.clickAt(b.rect.center(), hand);
+        EXPECT_FALSE(PlayerInput::pressable(*PlayerInput::button(b.name))) << b.name << " is behind the dialog";
+    }
+    hands.clickAt({20.f, 700.f});  // the dimmed corner, over nothing of the menu
+    EXPECT_TRUE(fired.list().empty()) << "presses beside the dialog reach nothing behind it: " << fired.list()[0].source;
+    EXPECT_TRUE(dialog->activeInHierarchy());
+    EXPECT_EQ(f.game->sceneName(), "MainMenu");
+
+    ASSERT_TRUE(hands.press("NO", Hand::Finger));
+    EXPECT_FALSE(dialog->activeInHierarchy());
+    EXPECT_TRUE(hands.press("Rate Us")) << "the menu answers again once the dialog is gone";
 }
 
 TEST(MainMenu, PagesGoToTheAdvertisingServiceAndThePrivacyAddress) {

@@ -1,11 +1,6 @@
 #include "platform/ui/Button.h"
 
 namespace ws {
-namespace {
-uint64_t g_clicks = 0;
-}
-
-uint64_t Button::clicksRun() { return g_clicks; }
 
 Button& Button::bind(GameObject& target, std::string op, OpArg arg) {
     onClick.push_back({Ref<GameObject>(&target), std::move(op), std::move(arg)});
@@ -16,9 +11,7 @@ void Button::onPointerDown(const PointerEvent&) { pressed_ = interactable; }
 void Button::onPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Button::onPointerClick(const PointerEvent&) {
-    if (!interactable || !isActiveAndEnabled()) return;
-    ++g_clicks;
-    fireBindings(onClick, "Button");
+    if (interactable && isActiveAndEnabled()) fireBindings(onClick, *this, "Button");
 }
 
 }  // namespace ws

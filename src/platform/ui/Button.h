@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,6 @@ public:
     bool interactable = true;
     std::vector<OpBinding> onClick;
     bool pressed() const { return pressed_; }
-    /// Clicks that ran a button's operations since the program started (QA tools watch it:
-    /// random input that never presses a button has found a fault).
-    static uint64_t clicksRun();
 
     /// Binds `op` of the components on `target`.
     Button& bind(GameObject& target, std::string op, OpArg arg = {});

@@ -10,7 +10,7 @@ namespace ws {
 class Canvas : public Component {
     WS_COMPONENT(Canvas)
 public:
-    /// Draw order between canvases (higher on top).
+    /// Draw order between canvases (higher on top, and reached first by a press).
     int sortOrder = 0;
 
     static constexpr float referenceWidth = 1280.f;

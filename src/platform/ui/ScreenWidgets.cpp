@@ -4,17 +4,12 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 
 namespace ws::screen_widgets {
 namespace {
-
-bool onCanvas(const GameObject& o) {
-    for (const Transform* t = &o.transform(); t != nullptr; t = t->parent())
-        if (const Canvas* c = t->gameObject().getComponent<Canvas>()) return c->isActiveAndEnabled();
-    return false;
-}
 
 bool onScreen(const Rect& r) {
     const Vec2 size = Canvas::canvasSize();
@@ -22,20 +17,10 @@ bool onScreen(const Rect& r) {
            r.min.y < size.y;
 }
 
-/// Objects in draw order: the hierarchy depth first, parents before their children.
+/// Objects in draw order, the same walk the painter and the pointer take.
 template <class Fn>
 void walk(Scene& scene, Fn fn) {
-    std::vector<GameObject*> stack;
-    for (auto it = scene.objects().rbegin(); it != scene.objects().rend(); ++it)
-        if ((*it)->transform().parent() == nullptr) stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy() || o->isTemplate()) continue;
-        fn(*o);
-        const auto& kids = o->transform().children();
-        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(&(*k)->gameObject());
-    }
+    for (GameObject* o : draw_order::objects(scene)) fn(*o);
 }
 
 /// The captions of a button: its own texts and those of its children that are no
@@ -59,7 +44,7 @@ std::vector<ScreenButton> buttons(Scene& scene) {
     std::vector<ScreenButton> out;
     walk(scene, [&](GameObject& o) {
         const Button* b = o.getComponent<Button>();
-        if (b == nullptr || !b->isActiveAndEnabled() || !onCanvas(o)) return;
+        if (b == nullptr || !b->isActiveAndEnabled()) return;
         const Rect r = b->rect();
         if (!onScreen(r)) return;
         ScreenButton sb;
@@ -77,7 +62,6 @@ std::vector<ScreenButton> buttons(Scene& scene) {
 std::vector<ScreenText> texts(Scene& scene) {
     std::vector<ScreenText> out;
     walk(scene, [&](GameObject& o) {
-        if (!onCanvas(o)) return;
         for (const auto& c : o.components()) {
             const auto* t = dynamic_cast<const Text*>(c.get());
             if (t == nullptr || !t->isActiveAndEnabled() || t->color.a <= 0.f) continue;

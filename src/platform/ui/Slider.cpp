@@ -8,7 +8,7 @@ void Slider::setValue(float v) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
     if (v == value_) return;
     value_ = v;
-    fireBindings(onValueChanged, "Slider", OpArg(v));
+    fireBindings(onValueChanged, *this, "Slider", OpArg(v));
 }
 
 float Slider::normalizedValue() const {

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Widget.h"
 
 namespace ws {
@@ -47,20 +48,11 @@ PointerEvent eventAt(GameObject& o, int id) {
 }  // namespace
 
 GameObject* UiEvents::hit(Scene& scene, const Vec2& p) {
-    GameObject* best = nullptr;
-    // Hierarchy order is draw order: walk depth-first and keep the last hit.
-    std::vector<GameObject*> stack;
-    for (auto it = scene.objects().rbegin(); it != scene.objects().rend(); ++it)
-        if ((*it)->transform().parent() == nullptr) stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy() || o->isTemplate()) continue;
-        if (takesPointerAt(*o, p)) best = o;
-        const auto& kids = o->transform().children();
-        for (auto k = kids.rbegin(); k != kids.rend(); ++k) stack.push_back(&(*k)->gameObject());
-    }
-    return best;
+    // The top-most drawn widget first: a press lands on what the player sees on top.
+    const std::vector<GameObject*> drawn = draw_order::objects(scene);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (takesPointerAt(**it, p)) return *it;
+    return nullptr;
 }
 
 GameObject* UiEvents::handlerAt(Scene& scene, const Vec2& p) { return handlerFor(hit(scene, p)); }

@@ -9,9 +9,11 @@ namespace ws {
 class GameObject;
 class Scene;
 
-/// Routes pointer presses to the widget under them: the top-most active widget that is
-/// a raycast target (later in the hierarchy draws on top), then up its parents to the
-/// first object with a pointer handler.
+/// Routes pointer presses to the widget under them: the top-most drawn object (see
+/// draw_order) with any active widget that is a raycast target there, then up its parents
+/// to the first object with a pointer handler. Click targets are buttons and the panels
+///  that block what is behind them (a modal dialog's backing); rims, captions and
+/// pictures are no raycast targets, so a press goes through them to what they decorate.
 class UiEvents {
 public:
     /// A pointer went down at `canvasPos`. Returns the object that took it, or nullptr.

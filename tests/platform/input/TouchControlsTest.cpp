@@ -9,7 +9,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/HeadlessWorld.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +291,81 @@ TEST(UiTouches, AMouseClickPressesTheButtonWithoutFiring) {
     w.frames(1);
     EXPECT_TRUE(Input::buttonDown("Fire1"));
     EXPECT_FALSE(Input::mouseOverUi());
+}
+
+/// What lies over or under the menu's button, and whether a tap at its centre still presses
+/// it. Pictures, rims and captions are drawn but take no presses; a raycast-target panel
+/// drawn on top (a modal dialog's backing) blocks the button and the control beneath.
+struct Layering {
+    const char* what;
+    std::function<void(MenuWorld&)> add;
+    bool reachesButton;
+};
+
+Image& picture(MenuWorld& w, const char* name, GameObject& parent, bool raycast) {
+    Image& img = w.scene->createObject(name, &parent).addComponent<Image>();
+    img.stretch();
+    img.raycastTarget = raycast;
+    return img;
+}
+
+GameObject& canvas(MenuWorld& w, const char* name, int sortOrder) {
+    GameObject& o = w.scene->createObject(name);
+    o.addComponent<Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+const Layering kLayerings[] = {
+    {"a rim image first on the button's own object",
+     [](MenuWorld& w) {
+         // As the menus build theirs: the rim image comes before the button component.
+         GameObject& o = w.scene->createObject("Rimmed", &w.hud);
+         o.addComponent<Image>().place({0.5f, 0.5f}, {0.f, 0.f}, {200.f, 100.f});
+         o.addComponent<Button>().place({0.5f, 0.5f}, {0.f, 0.f}, {200.f, 100.f});
+         o.getComponent<Button>()->bind(w.counter.gameObject(), "Tap");
+         w.button.gameObject().setActive(false);
+     },
+     true},
+    {"its caption and face", [](MenuWorld& w) {
+         picture(w, "Face", w.button.gameObject(), false);
+         w.scene->createObject("Label", &w.button.gameObject()).addComponent<Text>().text = "PLAY";
+     }, true},
+    {"a picture drawn over it", [](MenuWorld& w) { picture(w, "Vignette", w.hud, false); }, true},
+    {"a modal panel drawn over it", [](MenuWorld& w) { picture(w, "Dialog", w.hud, true); }, false},
+    {"a modal panel on a canvas sorted above",
+     [](MenuWorld& w) { picture(w, "Dialog", canvas(w, "Popup", 1), true); }, false},
+    {"a modal panel on a canvas made later but sorted below",
+     [](MenuWorld& w) { picture(w, "Dialog", canvas(w, "Popup", -1), true); }, true},
+    {"a panel on no canvas (never drawn)",
+     [](MenuWorld& w) { picture(w, "Stray", w.scene->createObject("Loose"), true).place({0.5f, 0.5f}, {}, {900.f, 900.f}); },
+     true},
+    {"a panel on a switched-off canvas", [](MenuWorld& w) {
+         GameObject& off = canvas(w, "Off", 5);
+         off.getComponent<Canvas>()->setEnabled(false);
+         picture(w, "Dialog", off, true);
+     }, true},
+};
+
+TEST(UiTouches, APressReachesWhatIsDrawnOnTopAndTakesPresses) {
+    for (const Layering& l : kLayerings) {
+        for (const bool mouse : {false, true}) {
+            MenuWorld w;
+            l.add(w);
+            w.frames(1);
+            if (mouse) {
+                w.in().pushMouseMove({640.f, 360.f});
+                w.in().pushMouseButtonDown(0);
+            } else {
+                w.in().pushTouchDown(0, {640.f, 360.f});
+            }
+            w.frames(1);
+            EXPECT_FALSE(TouchInput::button("Fire1")) << l.what << ": the control beneath never gets the press";
+            if (mouse) w.in().pushMouseButtonUp(0);
+            else w.in().pushTouchUp(0, {640.f, 360.f});
+            w.frames(1);
+            EXPECT_EQ(w.counter.taps, l.reachesButton ? 1 : 0) << l.what << (mouse ? " (mouse)" : " (finger)");
+        }
+    }
 }
 
 }  // namespace

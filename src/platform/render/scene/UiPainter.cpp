@@ -8,6 +8,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -37,16 +38,12 @@ gfx::TextAlign align(TextAlign a) {
 
 void UiPainter::paint(const Scene& scene, gfx::Canvas& canvas) {
     drawn_ = 0;
-    std::vector<const Canvas*> roots;
-    for (const Canvas* c : scene.findAll<Canvas>())
-        if (c->isActiveAndEnabled()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     // Widgets are laid out on the game's canvas (Canvas::canvasSize()); the renderer's
     // canvas may differ in size when the window and the frame disagree.
     const Vec2 game = Canvas::canvasSize();
     Look look;
     look.scale = Vec2(canvas.size().x / game.x, canvas.size().y / game.y);
-    for (const Canvas* c : roots) paintObject(c->gameObject(), canvas, look);
+    for (const Canvas* c : draw_order::canvases(scene)) paintObject(c->gameObject(), canvas, look);
 }
 
 gfx::RectF UiPainter::place(const Look& look, const Vec2& min, const Vec2& max) const {

@@ -18,9 +18,9 @@ class Scene;
 class Slider;
 class Text;
 
-/// Draws the scene's user interface onto the renderer's canvas: every active Canvas
-/// object (by sortOrder, then creation) with its hierarchy in order, parents before
-/// children and later siblings on top. Active, enabled Image, Slider and Text widgets
+/// Draws the scene's user interface onto the renderer's canvas: every shown canvas in
+/// draw_order (by sortOrder, then creation; the order presses find widgets in) with its
+/// hierarchy in order, parents before children and later siblings on top. Active, enabled Image, Slider and Text widgets
 /// are drawn (images and sliders of an object under its text); a Button darkens and
 /// slightly shrinks its subtree while pressed and dims it when not interactable.
 /// Inactive objects and everything under them are skipped.
