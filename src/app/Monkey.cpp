@@ -136,9 +136,13 @@ int runMonkey(const Options& given) {
                 if (b.interactable && !b.covered) tally.hadButtons = true;
             driver->frame(hands.next(*driver));
             ++tally.frames;
-            // A press counts when a button's operation really ran.
-            for (const ws::FiredBinding& fired : pressed.list()) tally.presses += fired.ran ? 1 : 0;
-            for (const ws::FiredBinding& fired : pressed.list()) report.presses += fired.ran ? 1 : 0;
+            // A press counts when a button's operation really ran (once per button, however
+            // many operations it is bound to).
+            std::set<std::string> pressedNow;
+            for (const ws::FiredBinding& fired : pressed.list())
+                if (fired.ran) pressedNow.insert(fired.source);
+            tally.presses += pressedNow.size();
+            report.presses += pressedNow.size();
             pressed.clear();
             ++report.frames;
             report.failure = check(driver->game());
