@@ -29,7 +29,9 @@ void FPSInputController::update() {
     }
     GunHanddle* guns = gunHanddle.get();
     if (guns == nullptr) return;
-    if (TouchInput::button("Fire1")) guns->Shoot();
+    // A quick click can go down and up inside one frame (at a low frame rate it often
+    // does): it is not "held" in any frame, but it is a shot all the same.
+    if (TouchInput::button("Fire1") || TouchInput::buttonDown("Fire1")) guns->Shoot();
     if (TouchInput::buttonDown("Fire2")) guns->Zoom();
     const float scroll = TouchInput::axis("Mouse ScrollWheel");
     if (scroll < 0.f) guns->ZoomAdjust(-1);

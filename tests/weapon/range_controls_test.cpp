@@ -42,6 +42,20 @@ struct Range : RangeFixture {
 
 class RangeButtons : public ::testing::TestWithParam<Hand> {};
 
+TEST(RangeMouse, AQuickClickOnTheViewInsideOneFrameIsOneShot) {
+    Range r;
+    PlayerInput::state().pushMouseMove({640.f, 200.f});  // the view, away from every button
+    r.play(1);
+    r.aimAt(r.mainCamera().transform().position() + ws::Vec3(0.f, 50.f, -100.f));
+    ASSERT_EQ(r.gun().AmmoIn, 1);
+    // Down and up before the next frame: never held in any frame, still a click.
+    PlayerInput::state().pushMouseButtonDown(0);
+    PlayerInput::state().pushMouseButtonUp(0);
+    r.play(150);
+    EXPECT_EQ(r.bullets.size(), 1u);
+    EXPECT_EQ(r.gun().Clip, 29);
+}
+
 TEST_P(RangeButtons, OneClickOnFireIsOneShot) {
     Range r;
     r.restOn("FIRE");
