@@ -27,7 +27,11 @@ int mouseButton(Uint8 sdlButton) {
 /// Finger positions come normalised 0..1 over the window they touched.
 glm::vec2 fingerPixels(const SDL_TouchFingerEvent& f, const InputState& state) {
     glm::vec2 size = state.screenSize();
-    if (SDL_Window* w = SDL_GetWindowFromID(f.windowID)) {
+    // Some touch devices report no window: the game's window is the one with the focus.
+    SDL_Window* w = SDL_GetWindowFromID(f.windowID);
+    if (w == nullptr) w = SDL_GetKeyboardFocus();
+    if (w == nullptr) w = SDL_GetMouseFocus();
+    if (w != nullptr) {
         int width = 0, height = 0;
         SDL_GetWindowSize(w, &width, &height);
         size = {float(width), float(height)};
