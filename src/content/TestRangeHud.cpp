@@ -28,6 +28,17 @@ ws::Image& image(ws::Scene& s, ws::GameObject& parent, const char* name, const V
     o.setActive(shown);
     return img;
 }
+
+/// A result panel: a dimmed backing over the whole screen that takes every press (the
+/// controls behind it are out of play), with the card and its title on it. Starts hidden.
+ws::GameObject& resultPanel(ws::Scene& s, ws::GameObject& ui, const char* name, const char* title) {
+    ws::Image& backing = image(s, ui, name, {0.f, 0.f, 0.f, 0.45f}, false);
+    backing.stretch();
+    backing.raycastTarget = true;
+    ws::GameObject& card = uikit::panel(s, backing.gameObject(), "Card", uikit::kPanel, 200.f);
+    uikit::text(s, card, "Title", title, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
+    return backing.gameObject();
+}
 }  // namespace
 
 namespace testrange {
@@ -65,15 +76,9 @@ ws::GameObject& addHud(ws::Scene& s) {
 
     ws::Image& blood = image(s, ui, "BloodImage", {0.6f, 0.f, 0.f, 0.4f}, false);
     blood.stretch();
-    ws::GameObject& failed = uikit::panel(s, ui, "FailedPanel", uikit::kPanel, 200.f);
-    uikit::text(s, failed, "Title", "LEVEL FAILED", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
-    failed.setActive(false);
-    ws::GameObject& survivalFailed = uikit::panel(s, ui, "SurvivalFailedPanel", uikit::kPanel, 200.f);
-    uikit::text(s, survivalFailed, "Title", "THE CITY FELL", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
-    survivalFailed.setActive(false);
-    ws::GameObject& success = uikit::panel(s, ui, "SuccessPanel", uikit::kPanel, 200.f);
-    uikit::text(s, success, "Title", "LEVEL COMPLETE", {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, 56.f);
-    success.setActive(false);
+    ws::GameObject& failed = resultPanel(s, ui, "FailedPanel", "LEVEL FAILED");
+    ws::GameObject& survivalFailed = resultPanel(s, ui, "SurvivalFailedPanel", "THE CITY FELL");
+    ws::GameObject& success = resultPanel(s, ui, "SuccessPanel", "LEVEL COMPLETE");
     ws::Image& targetButton = image(s, ui, "TargetButton", uikit::kButton, false);
     targetButton.place({0.5f, 1.f}, {0.f, -80.f}, {220.f, 70.f});
     ws::GameObject& controls = s.createObject("Controls", &ui);
