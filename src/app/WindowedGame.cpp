@@ -10,6 +10,7 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/ToolScenes.h"
+#include "app/WindowFrames.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
@@ -87,8 +88,7 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         // A stall (a dragged window, a debugger) must not become one giant step.
         const double dt = frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
         last = start;
-        world.runFrame(dt);
-        renderer.present();
+        runWindowFrame(world, renderer, dt);
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
             renderer.setFullscreen(!renderer.fullscreen());
         syncScreenSize(renderer);
@@ -104,7 +104,7 @@ int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
     game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
     syncScreenSize(renderer);
     if (!openScene(game, o.scene)) return 2;
-    game.run(o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
+    runWindowFrames(game.world(), renderer, o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
     if (!renderer.screenshot(o.screenshot)) {
         std::fprintf(stderr, "wildshot: could not write the screenshot \"%s\"\n", o.screenshot.c_str());
         return 1;
@@ -124,9 +124,7 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     FrameTimes times;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
         const Clock::time_point start = Clock::now();
-        game.world().runFrame(kFixedFrame);
-        renderer.finish();  // honest timing on software rendering: the frame is really done
-        renderer.present();
+        runWindowFrame(game.world(), renderer, kFixedFrame);  // waits until the frame is done: honest timing
         if (i >= warmUp) times.add(std::chrono::duration<double>(Clock::now() - start).count());
     }
     const glm::ivec2 size = renderer.frameSize();

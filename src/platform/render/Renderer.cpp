@@ -149,8 +149,19 @@ void Renderer::endFrame() {
 }
 
 void Renderer::present() {
-    SDL_GL_SwapWindow(impl_->window);
-    impl_->frameDrawn = false;
+    Impl& r = *impl_;
+    if (r.hidden) {
+        // Nothing to show, but the frame must be completed: with no swap the software
+        // rasteriser never runs its queued commands and keeps every frame's (hundreds of
+        // megabytes over a few thousand menu frames). The picture stays readable.
+        gl.Finish();
+        return;
+    }
+    SDL_GL_SwapWindow(r.window);
+    // X11 submits the frame with the swap; SDL's offscreen driver swaps a buffer nobody
+    // shows and submits nothing, so make sure every shown frame reaches the driver.
+    gl.Flush();
+    r.frameDrawn = false;
 }
 
 void Renderer::finish() { gl.Finish(); }

@@ -122,11 +122,14 @@ public:
     Canvas& canvas();
     /// Draws the frame: cameras in depth order, then the canvas.
     void endFrame();
-    /// Shows the frame in the window.
+    /// Shows the frame in the window. A hidden window shows nothing: there present()
+    /// waits until the frame is done, so frames never queue up in the driver, and the
+    /// picture stays readable. Every drawn frame must end with present() or a read-back.
     void present();
     /// Waits until the GPU has finished the frame (honest timing on software rendering).
     void finish();
-    /// The frame drawn by the last endFrame(), alpha forced opaque. Call before present().
+    /// The frame drawn by the last endFrame(), alpha forced opaque. Call before present()
+    /// (a hidden window's frame can also be read after it).
     ImageData readPixels();
     /// readPixels() written as a PNG. Returns false and logs on failure.
     bool screenshot(const std::string& path);

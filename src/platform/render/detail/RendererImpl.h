@@ -41,6 +41,7 @@ struct Renderer::Impl {
     bool glReady = false;       ///< entry points loaded
     bool gles = false;
     bool isFullscreen = false;
+    bool hidden = false;  ///< RendererConfig::offscreen: nothing is shown, frames are read back
     glm::ivec2 frame{1, 1};
     bool frameDrawn = false;
 
