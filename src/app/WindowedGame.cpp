@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -92,8 +93,12 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
             renderer.setFullscreen(!renderer.fullscreen());
         syncScreenSize(renderer);
-        const int fps = world.clock().targetFrameRate;
-        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+        // A window shows no more frames than its display refreshes. Where vsync is not
+        // honoured (Xvfb, some drivers) nothing else holds the loop back, and play asks for
+        // 1000 frames a second: pace to the display whatever the game's own target.
+        const int asked = world.clock().targetFrameRate, display = renderer.refreshRate();
+        const int fps = asked > 0 ? std::min(asked, display) : display;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
     }
     std::printf("%s\n", game.sceneName().c_str());
     return 0;
