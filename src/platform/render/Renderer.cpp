@@ -132,7 +132,7 @@ Canvas& Renderer::canvas() { return impl_->canvas; }
 
 void Renderer::endFrame() {
     Impl& r = *impl_;
-    r.frameHash = hashFrame(r);
+    if (!r.hidden && r.keepUnchanged) r.frameHash = hashFrame(r);  // hidden windows draw every frame anyway
     r.frameDrawn = true;
     r.frameKept = r.mayKeepShownFrame();
     if (r.frameKept) {
