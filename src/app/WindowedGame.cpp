@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "app/Options.h"
 #include "app/ToolScenes.h"
 #include "content/BuildSettings.h"
+#include "app/WindowFrames.h"
 #include "platform/core/Log.h"
 #include "platform/scenes/DesktopUrlOpener.h"
 #include "platform/input/InputSystem.h"
@@ -80,13 +82,16 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         // A stall (a dragged window, a debugger) must not become one giant step.
         const double dt = frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
         last = start;
-        world.runFrame(dt);
-        renderer.present();
+        runWindowFrame(world, renderer, dt);
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
             renderer.setFullscreen(!renderer.fullscreen());
         syncScreenSize(renderer);
-        const int fps = world.clock().targetFrameRate;
-        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+        // A window shows no more frames than its display refreshes. Where vsync is not
+        // honoured (Xvfb, some drivers) nothing else holds the loop back, and play asks for
+        // 1000 frames a second: pace to the display whatever the game's own target.
+        const int asked = world.clock().targetFrameRate, display = renderer.refreshRate();
+        const int fps = asked > 0 ? std::min(asked, display) : display;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
     }
     std::printf("%s\n", game.sceneName().c_str());
     return 0;
@@ -97,7 +102,7 @@ int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
     game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
     syncScreenSize(renderer);
     if (!game.openFirst(o.scene)) return 2;
-    game.run(o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
+    runWindowFrames(game.world(), renderer, o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
     if (!renderer.screenshot(o.screenshot)) {
         std::fprintf(stderr, "wildshot: could not write the screenshot \"%s\"\n", o.screenshot.c_str());
         return 1;
@@ -117,9 +122,7 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     FrameTimes times;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
         const Clock::time_point start = Clock::now();
-        game.world().runFrame(kFixedFrame);
-        renderer.finish();  // honest timing on software rendering: the frame is really done
-        renderer.present();
+        runWindowFrame(game.world(), renderer, kFixedFrame);  // waits until the frame is done: honest timing
         if (i >= warmUp) times.add(std::chrono::duration<double>(Clock::now() - start).count());
     }
     const glm::ivec2 size = renderer.frameSize();
@@ -135,10 +138,7 @@ public:
         restart();
     }
     ~HiddenWindowDriver() override { game_.reset(); }  // the scene's drawing goes before the window
-    void frame(double realSeconds) override {
-        game_->world().runFrame(realSeconds);
-        renderer_->present();
-    }
+    void frame(double realSeconds) override { runWindowFrame(game_->world(), *renderer_, realSeconds); }
     bool screenshot(const std::string& path, std::string& error) override {
         if (renderer_->screenshot(path)) return true;
         error = "could not write the screenshot \"" + path + "\"";

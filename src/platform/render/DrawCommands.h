@@ -62,6 +62,8 @@ struct Decal {
 
 /// What the last endFrame() sent to the GPU, summed over all cameras.
 struct FrameStats {
+    /// False when the frame equalled the one on screen, which was kept: nothing was drawn.
+    bool repainted = true;
     int cameras = 0;
     int drawCalls = 0;
     int64_t triangles = 0;        ///< submitted, terrain included

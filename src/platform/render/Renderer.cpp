@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/detail/FrameHash.h"
 #include "platform/render/detail/RenderLog.h"
 #include "platform/render/detail/RendererImpl.h"
 
@@ -43,6 +44,13 @@ glm::vec2 Renderer::pixelsPerWindowUnit() const {
     SDL_GetWindowSize(impl_->window, &w, &h);
     const glm::ivec2 frame = impl_->frame;
     return {w > 0 ? static_cast<float>(frame.x) / w : 1.0f, h > 0 ? static_cast<float>(frame.y) / h : 1.0f};
+}
+
+int Renderer::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
 }
 
 std::string Renderer::driverInfo() const {
@@ -124,6 +132,20 @@ Canvas& Renderer::canvas() { return impl_->canvas; }
 
 void Renderer::endFrame() {
     Impl& r = *impl_;
+    if (!r.hidden && r.keepUnchanged) r.frameHash = hashFrame(r);  // hidden windows draw every frame anyway
+    r.frameDrawn = true;
+    r.frameKept = r.mayKeepShownFrame();
+    if (r.frameKept) {
+        r.stats = FrameStats{};
+        r.stats.repainted = false;
+        return;
+    }
+    r.repaintWanted = false;
+    r.drawSubmitted();
+}
+
+void Renderer::Impl::drawSubmitted() {
+    Impl& r = *this;
     r.stats = FrameStats{};
     gl.Viewport(0, 0, r.frame.x, r.frame.y);
     const bool covered = std::any_of(r.cameras.begin(), r.cameras.end(), [](const CameraView& c) {
@@ -145,12 +167,26 @@ void Renderer::endFrame() {
     std::stable_sort(order.begin(), order.end(), [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
     for (const CameraView* c : order) r.renderCamera(*c);
     r.drawCanvas();
-    r.frameDrawn = true;
+    r.frameKept = false;
 }
 
 void Renderer::present() {
-    SDL_GL_SwapWindow(impl_->window);
-    impl_->frameDrawn = false;
+    Impl& r = *impl_;
+    if (r.hidden) {
+        // Nothing to show, but the frame must be completed: with no swap the software
+        // rasteriser never runs its queued commands and keeps every frame's (hundreds of
+        // megabytes over a few thousand menu frames). The picture stays readable.
+        gl.Finish();
+        return;
+    }
+    if (r.frameKept) return;  // the window shows this very picture already
+    SDL_GL_SwapWindow(r.window);
+    // X11 submits the frame with the swap; SDL's offscreen driver swaps a buffer nobody
+    // shows and submits nothing, so make sure every shown frame reaches the driver.
+    gl.Flush();
+    if (r.frameDrawn) r.noteShown();
+    else r.shownHash.reset();  // a swap without a frame: what the window shows is unknown
+    r.frameDrawn = false;
 }
 
 void Renderer::finish() { gl.Finish(); }
@@ -159,6 +195,7 @@ ImageData Renderer::readPixels() {
     Impl& r = *impl_;
     ImageData img;
     if (!r.frameDrawn) renderLog("readPixels: no frame drawn since the last present()");
+    if (r.frameKept) r.drawSubmitted();  // after a swap the back buffer holds no picture to read
     gl.Finish();
     img.width = r.frame.x;
     img.height = r.frame.y;

@@ -27,6 +27,13 @@ struct RendererConfig {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;
+    /// A shown window whose next frame equals the one on screen keeps its picture instead
+    /// of drawing and swapping the same again: a still menu costs next to nothing. Hidden
+    /// windows always draw (their frames are read back).
+    bool keepUnchangedFrames = true;
+    /// An unchanged picture is still drawn again this often (seconds): a safety net for a
+    /// picture the window system lost without telling us.
+    float idleRepaintSeconds = 1.0f;
     int msaaSamples = 0;  ///< 0: no multisampling (costly on software rendering)
     bool gles = false;    ///< an OpenGL ES 3.0 context instead of OpenGL 3.3 core
     std::string fontPath = Font::defaultPath();
@@ -72,6 +79,11 @@ public:
     /// Frame pixels per window coordinate (2 on a high-density screen): mouse and touch
     /// positions arrive in window coordinates, the canvas works in frame pixels.
     glm::vec2 pixelsPerWindowUnit() const;
+    /// Refresh rate of the window's display in frames per second (60 when it is unknown).
+    int refreshRate() const;
+    /// Draws the next frame even if it equals the one on screen. The renderer asks for this
+    /// itself when the window is exposed, shown, resized, restored or focused.
+    void requestRepaint();
     /// "OpenGL 4.5 (Core Profile) Mesa ... | llvmpipe": what we got, for logs.
     std::string driverInfo() const;
 
@@ -120,13 +132,19 @@ public:
                         float darkness = 0.45f);
     /// The 2D layer of this frame, drawn over every camera.
     Canvas& canvas();
-    /// Draws the frame: cameras in depth order, then the canvas.
+    /// Draws the frame: cameras in depth order, then the canvas. On a shown window a frame
+    /// equal to the one on screen (same size, environment, cameras, draws, canvas and
+    /// resources) is not drawn: the window keeps its picture (FrameStats::repainted false).
     void endFrame();
-    /// Shows the frame in the window.
+    /// Shows the frame in the window (nothing to do when endFrame kept the picture on
+    /// screen). A hidden window shows nothing: there present() waits until the frame is
+    /// done, so frames never queue up in the driver, and the picture stays readable.
+    /// Every drawn frame must end with present() or a read-back.
     void present();
     /// Waits until the GPU has finished the frame (honest timing on software rendering).
     void finish();
-    /// The frame drawn by the last endFrame(), alpha forced opaque. Call before present().
+    /// The frame drawn by the last endFrame(), alpha forced opaque. Call before present()
+    /// (a hidden window's frame can also be read after it).
     ImageData readPixels();
     /// readPixels() written as a PNG. Returns false and logs on failure.
     bool screenshot(const std::string& path);

@@ -27,6 +27,7 @@ namespace ws::gfx {
     X(PFNGLSTENCILOPPROC, StencilOp)                                             \
     X(PFNGLSTENCILMASKPROC, StencilMask)                                         \
     X(PFNGLFINISHPROC, Finish)                                                   \
+    X(PFNGLFLUSHPROC, Flush)                                                     \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                           \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                         \
     X(PFNGLGENTEXTURESPROC, GenTextures)                                         \

@@ -1,6 +1,9 @@
 #pragma once
 // The renderer's insides, shared by its source files. Internal: includes SDL and GL.
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -41,8 +44,20 @@ struct Renderer::Impl {
     bool glReady = false;       ///< entry points loaded
     bool gles = false;
     bool isFullscreen = false;
+    bool hidden = false;  ///< RendererConfig::offscreen: nothing is shown, frames are read back
+    uint32_t windowId = 0;
     glm::ivec2 frame{1, 1};
     bool frameDrawn = false;
+
+    // --- keeping an unchanged picture on a shown window (FrameReuse) ---
+    bool keepUnchanged = true;
+    double idleRepaintSeconds = 1.0;
+    uint64_t resourceStamp = 0;         ///< bumped when a resource changes or goes: its id draws differently
+    uint64_t frameHash = 0;             ///< of this frame's submissions, set by endFrame
+    std::optional<uint64_t> shownHash;  ///< of the picture on screen
+    std::chrono::steady_clock::time_point shownAt;
+    std::atomic<bool> repaintWanted{false};  ///< set from SDL's event watch: the picture was damaged
+    bool frameKept = false;  ///< endFrame kept the picture on screen and drew nothing
 
     // --- resources ---
     HandlePool<GpuMesh, MeshId> meshes;
@@ -108,6 +123,16 @@ struct Renderer::Impl {
 
     ~Impl();
     bool open(const RendererConfig& config);
+    /// Draws this frame's submissions: cameras in depth order, then the canvas.
+    void drawSubmitted();
+    /// True when this frame (frameHash) may stay unrendered: the window shows it already,
+    /// nothing damaged that picture and it is not older than idleRepaintSeconds.
+    bool mayKeepShownFrame() const;
+    /// The picture of this frame is now on screen.
+    void noteShown();
+    /// Watches SDL's window events for ours being exposed, resized or focused.
+    void watchWindowEvents();
+    void unwatchWindowEvents();
     bool createPipeline(const RendererConfig& config);
     GLuint uploadTexture(const ImageData& image, const TextureOptions& options);
     GLuint textureOrWhite(TextureId id) const;

@@ -49,6 +49,7 @@ MeshId Renderer::createMesh(const MeshData& mesh) {
 }
 
 void Renderer::destroyMesh(MeshId id) {
+    ++impl_->resourceStamp;
     if (auto m = impl_->meshes.remove(id)) {
         gl.DeleteVertexArrays(1, &m->vao);
         gl.DeleteBuffers(1, &m->vbo);
@@ -63,6 +64,7 @@ Bounds Renderer::meshBounds(MeshId id) const {
 
 void Renderer::setMeshLod(MeshId id, const MeshLod& lod) {
     if (GpuMesh* m = impl_->meshes.get(id)) m->lod = lod;
+    ++impl_->resourceStamp;
 }
 
 TextureId Renderer::createTexture(const ImageData& image, const TextureOptions& options) {
@@ -82,21 +84,27 @@ void Renderer::updateTexture(TextureId id, const ImageData& image) {
     if (t->mipmaps) gl.GenerateMipmap(GL_TEXTURE_2D);
     t->width = image.width;
     t->height = image.height;
+    ++impl_->resourceStamp;
 }
 
 void Renderer::destroyTexture(TextureId id) {
     if (auto t = impl_->textures.remove(id)) gl.DeleteTextures(1, &t->id);
+    ++impl_->resourceStamp;
 }
 
 MaterialId Renderer::createMaterial(const MaterialDesc& desc) { return impl_->materials.add(desc); }
 
 void Renderer::setMaterial(MaterialId id, const MaterialDesc& desc) {
     if (MaterialDesc* m = impl_->materials.get(id)) *m = desc;
+    ++impl_->resourceStamp;
 }
 
 const MaterialDesc* Renderer::material(MaterialId id) const { return impl_->materials.get(id); }
 
-void Renderer::destroyMaterial(MaterialId id) { impl_->materials.remove(id); }
+void Renderer::destroyMaterial(MaterialId id) {
+    impl_->materials.remove(id);
+    ++impl_->resourceStamp;
+}
 
 TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
     if (!desc.isValid()) {
@@ -148,6 +156,7 @@ TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
 }
 
 void Renderer::destroyTerrain(TerrainId id) {
+    ++impl_->resourceStamp;
     if (auto t = impl_->terrains.remove(id)) {
         for (GpuTerrain::Chunk& c : (*t)->chunks) {
             gl.DeleteVertexArrays(1, &c.vao);

@@ -62,6 +62,9 @@ bool Renderer::Impl::open(const RendererConfig& config) {
     }
     videoStarted = true;
     gles = config.gles;
+    hidden = config.offscreen;
+    keepUnchanged = config.keepUnchangedFrames;
+    idleRepaintSeconds = config.idleRepaintSeconds;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
@@ -83,6 +86,8 @@ bool Renderer::Impl::open(const RendererConfig& config) {
         return false;
     }
     isFullscreen = config.fullscreen;
+    windowId = SDL_GetWindowID(window);
+    watchWindowEvents();
     context = SDL_GL_CreateContext(window);
     if (!context) {
         renderLog("no ", gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core", " context: ", SDL_GetError());
@@ -219,6 +224,7 @@ Renderer::Impl::~Impl() {
         for (GlProgram* p : {&outlineProgram, &skyProgram, &billboardProgram, &lineProgram, &canvasProgram})
             p->release();
     }
+    if (window) unwatchWindowEvents();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
