@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "support/HeadlessWorld.h"
 #include "support/Probe.h"
@@ -121,9 +122,13 @@ TEST(Scheduler, DelayedCallsRepeatCancelAndSurviveUnknownNames) {
 TEST(Scheduler, DelayedCallToRemovedComponentIsDropped) {
     HeadlessWorld w;
     auto& o = w.scene->createObject("P");
+    Probe::nextLabel = "removed";
     auto& p = o.addComponent<Probe>();
+    Probe::nextLabel = "probe";
     p.invoke("Hit", 0.1);
     w.world.remove(o);
     w.frames(30);  // must not touch the removed component
-    SUCCEED();
+    const std::vector<std::string> hooks = Probe::of("removed");
+    EXPECT_TRUE(std::find(hooks.begin(), hooks.end(), "destroy") != hooks.end()) << "the component went";
+    EXPECT_TRUE(std::find(hooks.begin(), hooks.end(), "Hit") == hooks.end()) << "its delayed call never ran";
 }
