@@ -36,6 +36,12 @@ void showText(const ws::Ref<ws::Text>& t, bool on) {
 
 GamePlay_UI_Handler* GamePlay_UI_Handler::instance() { return sharedInstance(_instance); }
 
+namespace {
+// The shot and the player's health reach the hunting display through ModeDisplay.
+[[maybe_unused]] const bool offered =
+    ModeDisplay::offer(ModeHunting, []() -> ModeDisplay* { return GamePlay_UI_Handler::instance(); });
+}  // namespace
+
 int GamePlay_UI_Handler::levelIndex() const {
     switch (ws::Settings::getInt(keys::ModeSelection)) {
         case 1: return currenlevel;

@@ -21,6 +21,12 @@ WS_DEFINE_OPERATIONS(GamePly_UI_Survival,
 
 GamePly_UI_Survival* GamePly_UI_Survival::instance() { return sharedInstance(_instance); }
 
+namespace {
+// The shot and the player's health reach the survival display through ModeDisplay.
+[[maybe_unused]] const bool offered =
+    ModeDisplay::offer(ModeSurvival, []() -> ModeDisplay* { return GamePly_UI_Survival::instance(); });
+}  // namespace
+
 void GamePly_UI_Survival::start() {
     GlobalScripts::HeadShots = GlobalScripts::BodyShots = 0;
     HeadCash = BodyCash = 0;

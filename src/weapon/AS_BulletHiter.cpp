@@ -1,8 +1,8 @@
 #include "weapon/AS_BulletHiter.h"
 
 #include "platform/audio/AudioSource.h"
-#include "hunting/DamageManager.h"
 #include "platform/core/World.h"
+#include "state/HitZoneHealth.h"
 #include "weapon/AS_Bullet.h"
 #include "weapon/AS_SoundOnHit.h"
 
@@ -36,7 +36,7 @@ void AS_BulletHiter::playHitSound(const ws::Vec3& point) {
     world.remove(o, 3.0);
 }
 
-void AS_BulletHiter::damageTarget(DamageManager* health, float mult, int suffix, const BulletHitRecord& hit,
+void AS_BulletHiter::damageTarget(HitZoneHealth* health, float mult, int suffix, const BulletHitRecord& hit,
                                   AS_Bullet& bullet) {
     if (health == nullptr) return;
     const float distance = glm::length(bullet.pointShoot - hit.point);

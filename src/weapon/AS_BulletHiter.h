@@ -7,7 +7,7 @@
 #include "weapon/BulletHitRecord.h"
 
 class AS_Bullet;
-class DamageManager;
+class HitZoneHealth;
 
 /// A hit zone: sits on a collider of a target and turns a bullet's hit into effects
 /// (a hit sound, a lasting mark); the damaging zones add damage to the target's health.
@@ -37,6 +37,6 @@ protected:
     void leaveMark(const BulletHitRecord& hit, AS_Bullet& bullet);
     /// The damaging zones' part: `mult` × the bullet's damage, pushed along the bullet's
     /// flight, with the distance from the muzzle and the hit kind `suffix`.
-    static void damageTarget(DamageManager* health, float mult, int suffix, const BulletHitRecord& hit,
+    static void damageTarget(HitZoneHealth* health, float mult, int suffix, const BulletHitRecord& hit,
                              AS_Bullet& bullet);
 };

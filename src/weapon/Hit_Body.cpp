@@ -1,9 +1,9 @@
 #include "weapon/Hit_Body.h"
 
-#include "hunting/DamageManager.h"
+#include "state/HitZoneHealth.h"
 
 void Hit_Body::start() {
-    if (!damageManage && RootObject) damageManage = RootObject->getComponent<DamageManager>();
+    if (!damageManage && RootObject) damageManage = RootObject->getComponent<HitZoneHealth>();
 }
 
 void Hit_Body::OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "weapon/AS_BulletHiter.h"
 
-class DamageManager;
+class HitZoneHealth;
 
 /// A body zone: the bullet's damage, reported to the target's health as hit kind 0.
 class Hit_Body : public AS_BulletHiter {
@@ -11,8 +11,8 @@ public:
     int Suffix = 0;
     /// Multiplier of the bullet's damage.
     float DamageMult = 1.f;
-    /// The hunted target's health; found on RootObject when first active if empty.
-    ws::Ref<DamageManager> damageManage;
+    /// The target's health; found on RootObject when first active if empty.
+    ws::Ref<HitZoneHealth> damageManage;
 
     void OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) override;
     void start() override;

@@ -1,9 +1,9 @@
 #include "weapon/Hit_Head.h"
 
-#include "hunting/DamageManager.h"
+#include "state/HitZoneHealth.h"
 
 void Hit_Head::start() {
-    if (!damageManage && RootObject) damageManage = RootObject->getComponent<DamageManager>();
+    if (!damageManage && RootObject) damageManage = RootObject->getComponent<HitZoneHealth>();
 }
 
 void Hit_Head::OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) {

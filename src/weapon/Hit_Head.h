@@ -1,7 +1,7 @@
 #pragma once
 #include "weapon/AS_BulletHiter.h"
 
-class DamageManager;
+class HitZoneHealth;
 
 /// A head zone: triple damage, reported to the target's health as hit kind 2.
 class Hit_Head : public AS_BulletHiter {
@@ -11,8 +11,8 @@ public:
     int Suffix = 2;
     /// Multiplier of the bullet's damage.
     float DamageMult = 3.f;
-    /// The hunted target's health; found on RootObject when first active if empty.
-    ws::Ref<DamageManager> damageManage;
+    /// The target's health; found on RootObject when first active if empty.
+    ws::Ref<HitZoneHealth> damageManage;
 
     void OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) override;
     void start() override;

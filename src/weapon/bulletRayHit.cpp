@@ -1,12 +1,9 @@
 #include "weapon/bulletRayHit.h"
 
-#include "hunting/GamePlay_UI_Handler.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Physics.h"
-#include "platform/settings/SettingsStore.h"
 #include "state/GlobalScripts.h"
-#include "state/SettingsKeys.h"
-#include "survival/GamePly_UI_Survival.h"
+#include "state/ModeDisplay.h"
 #include "weapon/AS_BulletHiter.h"
 #include "weapon/Gun.h"
 #include "weapon/bulletDetector.h"
@@ -67,14 +64,7 @@ void bulletRayHit::strikeTest() {
         const bool head = hit.collider->compareTag("Head");
         const bool body = !head && hit.collider->compareTag("Body");
         if (head || body) {
-            const int mode = ws::Settings::getInt(keys::Mode);
-            if (mode == ModeHunting) {
-                if (GamePlay_UI_Handler* hud = GamePlay_UI_Handler::instance())
-                    head ? hud->HeadShotScore() : hud->BodyShotScore();
-            } else if (mode == ModeSurvival) {
-                if (GamePly_UI_Survival* hud = GamePly_UI_Survival::instance())
-                    head ? hud->HeadShotScore() : hud->BodyShotScore();
-            }
+            if (ModeDisplay* hud = ModeDisplay::current()) head ? hud->HeadShotScore() : hud->BodyShotScore();
             ++(head ? GlobalScripts::HeadShots : GlobalScripts::BodyShots);
             Bullet_hitted = true;
         }
