@@ -6,7 +6,7 @@
 #include "platform/core/World.h"
 #include "state/EnemyKillCounter.h"
 #include "state/ModeDisplay.h"
-#include "weapon/FPSController.h"
+#include "weapon/view/FPSController.h"
 
 WS_DEFINE_OPERATIONS(DamageCharacter,
     t.add("ApplyDamage", &DamageCharacter::ApplyDamage);

@@ -9,8 +9,8 @@
 #include "state/GlobalScripts.h"
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
-#include "weapon/Gun.h"
-#include "weapon/ScopeSliderOff.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/ScopeSliderOff.h"
 
 WS_DEFINE_OPERATIONS(GamePlay_UI_Handler,
     t.add("HeadShotScore", &GamePlay_UI_Handler::HeadShotScore);

@@ -8,8 +8,8 @@
 #include "state/GlobalScripts.h"
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
-#include "weapon/Gun.h"
-#include "weapon/ScopeSliderOff.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/ScopeSliderOff.h"
 
 WS_DEFINE_OPERATIONS(GamePly_UI_Survival,
     t.add("HeadShotScore", &GamePly_UI_Survival::HeadShotScore);
