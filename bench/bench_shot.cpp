@@ -23,11 +23,11 @@
 #include "platform/physics/scene/Rigidbody.h"
 #include "platform/settings/SettingsStore.h"
 #include "state/SettingsKeys.h"
-#include "weapon/AS_Bullet.h"
-#include "weapon/Gun.h"
-#include "weapon/bulletRayHit.h"
-#include "weapon/camRAy.h"
-#include "weapon/follow.h"
+#include "weapon/bullet/AS_Bullet.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/bulletcam/bulletRayHit.h"
+#include "weapon/rifle/camRAy.h"
+#include "weapon/bulletcam/follow.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "platform/physics/TerrainData.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Terrain.h"
-#include "weapon/AS_ActionCamera.h"
-#include "weapon/Hit_Body.h"
-#include "weapon/Hit_Head.h"
-#include "weapon/TimeManager.h"
-#include "weapon/bulletDetector.h"
-#include "weapon/follow.h"
+#include "weapon/bulletcam/AS_ActionCamera.h"
+#include "weapon/bullet/Hit_Body.h"
+#include "weapon/bullet/Hit_Head.h"
+#include "weapon/bulletcam/TimeManager.h"
+#include "weapon/bulletcam/bulletDetector.h"
+#include "weapon/bulletcam/follow.h"
 
 namespace {
 using ws::Vec3;

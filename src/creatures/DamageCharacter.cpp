@@ -1,15 +1,12 @@
 #include "creatures/DamageCharacter.h"
 
-#include "hunting/GamePlay_UI_Handler.h"
-#include "hunting/ObjectiveHandler.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/settings/SettingsStore.h"
-#include "state/SettingsKeys.h"
-#include "survival/GamePly_UI_Survival.h"
-#include "weapon/FPSController.h"
+#include "state/EnemyKillCounter.h"
+#include "state/ModeDisplay.h"
+#include "weapon/view/FPSController.h"
 
 WS_DEFINE_OPERATIONS(DamageCharacter,
     t.add("ApplyDamage", &DamageCharacter::ApplyDamage);
@@ -49,12 +46,7 @@ void DamageCharacter::Damage(float amount) {
 }
 
 void DamageCharacter::Fail() {
-    const int mode = ws::Settings::getInt(keys::Mode);
-    if (mode == ModeHunting) {
-        if (GamePlay_UI_Handler* hud = GamePlay_UI_Handler::instance()) hud->Level_Failed();
-    } else if (mode == ModeSurvival) {
-        if (GamePly_UI_Survival* hud = GamePly_UI_Survival::instance()) hud->Level_Failed();
-    }
+    if (ModeDisplay* hud = ModeDisplay::current()) hud->Level_Failed();
 }
 
 void DamageCharacter::Death() {
@@ -76,7 +68,7 @@ void DamageCharacter::Death() {
         startCoroutine(Destroy());
     }
     if (compareTag("Enemy")) {
-        ObjectiveHandler* objective = ObjectiveHandler::instance();
+        EnemyKillCounter* objective = EnemyKillCounter::shared();
         if (objective == nullptr) return;
         objective->EnemyKilled();
         if (ws::AudioSource* s = audioSource.get(); s && !deadSound.empty()) s->playOneShot(deadSound);

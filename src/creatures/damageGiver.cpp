@@ -1,17 +1,17 @@
 #include "creatures/damageGiver.h"
 
 #include "creatures/DamageCharacter.h"
-#include "hunting/GamePlay_UI_Handler.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/scene/Collider.h"
+#include "state/ModeDisplay.h"
 
 WS_DEFINE_OPERATIONS(damageGiver, t.add("HideImage", &damageGiver::HideImage);)
 
 void damageGiver::start() {
     ws::GameObject* controller = gameObject().scene()->findWithTag("GameController");
     if (controller == nullptr) return;
-    if (auto* hud = controller->getComponent<GamePlay_UI_Handler>()) DamageImage = hud->BloodImage;
+    if (auto* hud = controller->getComponent<ModeDisplay>()) DamageImage = hud->bloodOverlay();
 }
 
 void damageGiver::onTriggerEnter(ws::Collider& other) {

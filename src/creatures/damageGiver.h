@@ -10,7 +10,7 @@ class damageGiver : public ws::Component {
 public:
     /// Not read by this component.
     int DamageToGive = 0;
-    /// The hunting display's blood overlay (found when first active).
+    /// The blood overlay of the display on the "GameController" object (found when first active).
     ws::Ref<ws::GameObject> DamageImage;
     /// Not read by this component.
     ws::Ref<ws::GameObject> HitFx;

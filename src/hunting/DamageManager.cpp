@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "weapon/Gun.h"
+#include "weapon/rifle/Gun.h"
 
 WS_DEFINE_OPERATIONS(DamageManager, t.add("Dead", &DamageManager::Dead);)
 

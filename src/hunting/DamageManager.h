@@ -4,10 +4,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "state/HitZoneHealth.h"
 
 /// Health of a hunted animal. Its death counts the level's kill, asks the display to test
 /// the win, puts a dead body in its place and moves the rifle to its next bullet template.
-class DamageManager : public ws::Component {
+class DamageManager : public HitZoneHealth {
     WS_COMPONENT(DamageManager)
     WS_OPERATIONS
 public:
@@ -28,7 +29,7 @@ public:
     /// Damage without a hit kind (the push is not used).
     void ApplyDamage(int damage, ws::Vec3 push, float distance);
     /// Damage from a hit zone; hit kind 2 is a head hit, 0 a body hit.
-    void ApplyDamage(int damage, ws::Vec3 push, float distance, int hitKind);
+    void ApplyDamage(int damage, ws::Vec3 push, float distance, int hitKind) override;
     void Dead(int variant);
     /// Gives `target` the pose of `source`, then each namesake child the pose of its
     /// namesake, all the way down.

@@ -9,8 +9,8 @@
 #include "state/GlobalScripts.h"
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
-#include "weapon/Gun.h"
-#include "weapon/ScopeSliderOff.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/ScopeSliderOff.h"
 
 WS_DEFINE_OPERATIONS(GamePlay_UI_Handler,
     t.add("HeadShotScore", &GamePlay_UI_Handler::HeadShotScore);
@@ -35,6 +35,12 @@ void showText(const ws::Ref<ws::Text>& t, bool on) {
 }  // namespace
 
 GamePlay_UI_Handler* GamePlay_UI_Handler::instance() { return sharedInstance(_instance); }
+
+namespace {
+// The shot and the player's health reach the hunting display through ModeDisplay.
+[[maybe_unused]] const bool offered =
+    ModeDisplay::offer(ModeHunting, []() -> ModeDisplay* { return GamePlay_UI_Handler::instance(); });
+}  // namespace
 
 int GamePlay_UI_Handler::levelIndex() const {
     switch (ws::Settings::getInt(keys::ModeSelection)) {

@@ -4,12 +4,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "state/ModeDisplay.h"
 
 /// The hunting display and result controller, as far as the shot, the hunted animals'
 /// health and the player's health use it: the coin and kill counters, the head-shot and
 /// body-shot rewards, the win test with its delayed result, the failure, and the zoom
 /// reset after a kill. One per hunting scene; reached through its shared instance.
-class GamePlay_UI_Handler : public ws::Component {
+class GamePlay_UI_Handler : public ModeDisplay {
     WS_COMPONENT(GamePlay_UI_Handler)
     WS_OPERATIONS
 public:
@@ -40,17 +41,20 @@ public:
     static inline ws::Ref<GamePlay_UI_Handler> _instance;
     static GamePlay_UI_Handler* instance();
 
-    void HeadShotScore();
-    void BodyShotScore();
+    void HeadShotScore() override;
+    void BodyShotScore() override;
     /// A hunted animal died: test the win.
     void Complete_level();
     /// Starts the zoom reset after a kill.
     void Sliderrofff();
-    void Level_Failed();
+    void Level_Failed() override;
     void Wait();
     void Level_Completed();
     void text_offHead();
     void text_offBody();
+
+    /// The overlay is BloodImage.
+    ws::Ref<ws::GameObject> bloodOverlay() const override { return BloodImage; }
 
     /// The level index of the chosen environment (-1 without one).
     int levelIndex() const;

@@ -8,6 +8,12 @@ WS_DEFINE_OPERATIONS(ObjectiveHandler, t.add("EnemyKilled", &ObjectiveHandler::E
 
 ObjectiveHandler* ObjectiveHandler::instance() { return sharedInstance(_instance); }
 
+namespace {
+// An enemy's health reports its death through EnemyKillCounter.
+[[maybe_unused]] const bool offered =
+    EnemyKillCounter::offer([]() -> EnemyKillCounter* { return ObjectiveHandler::instance(); });
+}  // namespace
+
 void ObjectiveHandler::EnemyKilled() {
     if (objectiveType != ObjectiveTypes::Kill && Enemies == 0) return;
     --Enemies;

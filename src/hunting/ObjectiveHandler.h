@@ -1,13 +1,14 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"
+#include "state/EnemyKillCounter.h"
 
 /// Kinds of objective a level can set.
 enum class ObjectiveTypes { Secure = 0, Kill = 1, Rescue = 2 };
 
 /// The scene's kill counter for objective levels: counts the enemies killed against the
 /// enemies the objective names and shows "killed/total".
-class ObjectiveHandler : public ws::Component {
+class ObjectiveHandler : public EnemyKillCounter {
     WS_COMPONENT(ObjectiveHandler)
     WS_OPERATIONS
 public:
@@ -25,5 +26,5 @@ public:
     static ObjectiveHandler* instance();
 
     /// An enemy target died.
-    void EnemyKilled();
+    void EnemyKilled() override;
 };

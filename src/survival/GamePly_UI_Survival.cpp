@@ -8,8 +8,8 @@
 #include "state/GlobalScripts.h"
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
-#include "weapon/Gun.h"
-#include "weapon/ScopeSliderOff.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/ScopeSliderOff.h"
 
 WS_DEFINE_OPERATIONS(GamePly_UI_Survival,
     t.add("HeadShotScore", &GamePly_UI_Survival::HeadShotScore);
@@ -20,6 +20,12 @@ WS_DEFINE_OPERATIONS(GamePly_UI_Survival,
     t.add("SliderOffCall", &GamePly_UI_Survival::SliderOffCall);)
 
 GamePly_UI_Survival* GamePly_UI_Survival::instance() { return sharedInstance(_instance); }
+
+namespace {
+// The shot and the player's health reach the survival display through ModeDisplay.
+[[maybe_unused]] const bool offered =
+    ModeDisplay::offer(ModeSurvival, []() -> ModeDisplay* { return GamePly_UI_Survival::instance(); });
+}  // namespace
 
 void GamePly_UI_Survival::start() {
     GlobalScripts::HeadShots = GlobalScripts::BodyShots = 0;

@@ -17,13 +17,13 @@
 #include "state/GlobalScripts.h"
 #include "state/SettingsKeys.h"
 #include "support/HeadlessWorld.h"
-#include "weapon/AS_Bullet.h"
-#include "weapon/FPSController.h"
-#include "weapon/Gun.h"
-#include "weapon/TimeManager.h"
-#include "weapon/bulletRayHit.h"
-#include "weapon/camRAy.h"
-#include "weapon/follow.h"
+#include "weapon/bullet/AS_Bullet.h"
+#include "weapon/view/FPSController.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/bulletcam/TimeManager.h"
+#include "weapon/bulletcam/bulletRayHit.h"
+#include "weapon/rifle/camRAy.h"
+#include "weapon/bulletcam/follow.h"
 
 /// The shooting range, open and settled, in hunting mode in the Forest; the run statics as
 /// at program start. Frames of 0.02 s real time.

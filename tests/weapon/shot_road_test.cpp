@@ -8,6 +8,7 @@
 #include "hunting/GamePlay_UI_Handler.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "survival/GamePly_UI_Survival.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST(ShotRoad, HeadShotAtAHundredMetres) {
     const int coins = ws::Settings::getInt(keys::Coins);
     r.frames(130);
     EXPECT_EQ(ws::Settings::getInt(keys::Coins), coins + 200) << "200 coins 2.5 s after the hit";
+}
+
+TEST(ShotRoad, TheRewardGoesToTheDisplayOfTheMode) {
+    // The range holds both displays; "Mode" chooses the one a strike pays through.
+    struct Case {
+        int mode;
+        int huntingHeads, survivalHeads;
+    };
+    for (const Case c : {Case{ModeHunting, 1, 0}, Case{ModeSurvival, 0, 1}}) {
+        SCOPED_TRACE(c.mode);
+        RangeFixture r(c.mode);
+        r.aimAt(r.head("Target100"));
+        ASSERT_TRUE(r.markerGreen());
+        r.fire();
+        ASSERT_TRUE(r.until([&] { return r.runOver(); }, 20000));
+        EXPECT_EQ(GlobalScripts::HeadShots, 1);
+        EXPECT_EQ(r.get<GamePlay_UI_Handler>("GameController").HeadCash, c.huntingHeads);
+        EXPECT_EQ(r.get<GamePly_UI_Survival>("SurvivalController").HeadCash, c.survivalHeads);
+        EXPECT_EQ(r.hudText("HitText"), "HEAD SHOT");
+    }
 }
 
 TEST(ShotRoad, BodyShotPaysOnlyAfterAHeadWasAimedAt) {

@@ -1,6 +1,0 @@
-#include "weapon/Hit_Normal.h"
-
-void Hit_Normal::OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) {
-    playHitSound(hit.point);
-    leaveMark(hit, bullet);
-}
