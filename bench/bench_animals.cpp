@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "baseline/NavCrowdBaseline.h"
 #include "content/SceneLayers.h"
 #include "content/TestMeadowScene.h"
 #include "creatures/animals/AIGorilla.h"
@@ -23,7 +24,6 @@
 #include "platform/core/World.h"
 #include "platform/graphics/VisibilitySystem.h"
 #include "platform/nav/NavCrowd.h"
-#include "platform/nav/NavCrowdBaseline.h"
 #include "platform/nav/scene/NavSystem.h"
 #include "platform/physics/TerrainData.h"
 #include "platform/physics/scene/PhysicsSystem.h"

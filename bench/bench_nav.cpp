@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "baseline/NavCrowdBaseline.h"
 #include "platform/nav/NavCrowd.h"
-#include "platform/nav/NavCrowdBaseline.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "baseline/RawBulletProbe.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RawBulletProbe.h"
 #include "platform/physics/TerrainData.h"
 
 namespace {

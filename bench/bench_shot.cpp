@@ -13,11 +13,11 @@
 
 #include <unistd.h>
 
+#include "baseline/RawBulletProbe.h"
 #include "content/TestRangeScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/physics/RawBulletProbe.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "platform/physics/scene/Rigidbody.h"

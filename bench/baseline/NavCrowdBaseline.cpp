@@ -1,4 +1,4 @@
-#include "platform/nav/NavCrowdBaseline.h"
+#include "baseline/NavCrowdBaseline.h"
 
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/detail/CrowdSetup.h"

@@ -1,4 +1,4 @@
-#include "platform/physics/RawBulletProbe.h"
+#include "baseline/RawBulletProbe.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,0 +1,2 @@
+#pragma once
+#include "Side2.h"

@@ -1,0 +1,3 @@
+#include "baseline/RawLow.h"
+#include <SDL.h>
+#include "low/detail/LowImpl.h"

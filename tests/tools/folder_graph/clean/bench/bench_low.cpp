@@ -1,0 +1,3 @@
+#include <benchmark/benchmark.h>
+#include "baseline/RawLow.h"
+#include "high/High.h"

@@ -1,0 +1,2 @@
+// accepted by the known line
+#include "high/High.h"

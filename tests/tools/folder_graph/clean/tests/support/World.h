@@ -1,0 +1,4 @@
+#pragma once
+// end-to-end fixtures see every folder
+#include "high/High.h"
+#include "low/Low.h"
