@@ -4,6 +4,7 @@
 
 #include "app/ToolScenes.h"
 #include "content/BuildList.h"
+#include "content/sounds/SoundSynth.h"
 #include "platform/anim/AnimLog.h"
 #include "platform/anim/scene/AnimationSystem.h"
 #include "platform/core/Log.h"
@@ -40,7 +41,7 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
     world_->addSystem(std::make_unique<ws::AnimationSystem>());
     ws::AudioSystemOptions audio;
     audio.openDevice = windowed;
-    world_->addSystem(std::make_unique<ws::AudioSystem>(audio));
+    world_->addSystem(std::make_unique<ws::AudioSystem>(audio, SoundSynth::library()));
     world_->addSystem(std::make_unique<ws::VisibilitySystem>());
     registerBuildList(*scenes_);
 }
