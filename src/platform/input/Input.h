@@ -9,7 +9,7 @@
 namespace ws {
 
 /// Keyboard, mouse and touches for game code, read from the current world's
-/// InputSystem (everything reads as idle without one). "Down" and "up" hold for exactly
+/// InputSystem (everything reads as idle without one). Down and up readings hold for exactly
 /// the frame the press or release happened in; "held" while it lasts.
 ///
 /// Key names are lower-case words in any case: "w", "left shift", "space", "escape",
