@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "content/clips/ClipLibrary.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ClipPlayer.h"
 
 namespace {

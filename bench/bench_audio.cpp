@@ -1,7 +1,7 @@
 // Cost of the software mixer per device buffer, and of making every sound at start-up.
 
 #include "platform/audio/AudioEngine.h"
-#include "platform/audio/SoundSynth.h"
+#include "content/sounds/SoundSynth.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ BENCHMARK(BM_MixBuffer)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond)
 void BM_SynthesiseEveryClip(benchmark::State& state) {
     for (auto _ : state) {
         ws::SoundLibrary library;
-        benchmark::DoNotOptimize(ws::SoundSynth::addAll(library));
+        benchmark::DoNotOptimize(SoundSynth::addAll(library));
     }
 }
 BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameRenderer.h"
 #include "app/GameSetup.h"
 #include "app/ToolScenes.h"
 #include "platform/core/Log.h"
@@ -40,7 +41,7 @@ struct DrawnScene {
     GameSession game;
     ws::RenderSystem* system;
     explicit DrawnScene(const std::string& scene, ws::gfx::Renderer& r) : game(benchSaveDir(), 7) {
-        system = &game.world().addSystem(std::make_unique<ws::RenderSystem>(r));
+        system = &addGameRenderer(game.world(), r);
         auto s = game.world().makeScene(scene, 100);
         tool_scenes::builder(scene)(*s);
         game.world().openScene(std::move(s));

@@ -4,6 +4,8 @@
 
 #include "app/ToolScenes.h"
 #include "content/BuildList.h"
+#include "content/GameButtons.h"
+#include "content/sounds/SoundSynth.h"
 #include "platform/anim/AnimLog.h"
 #include "platform/anim/scene/AnimationSystem.h"
 #include "platform/core/Log.h"
@@ -28,8 +30,9 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
     world_ = std::make_unique<ws::World>();
     // The services in frame-phase order: input first, then loads, physics, tweens before
     // animation, sound and visibility once every pose of the frame is known.
-    world_->addSystem(std::make_unique<ws::InputSystem>(windowed ? ws::InputSystem::Events::Auto
-                                                                 : ws::InputSystem::Events::Injected));
+    ws::InputSystem& input = world_->addSystem(std::make_unique<ws::InputSystem>(
+        windowed ? ws::InputSystem::Events::Auto : ws::InputSystem::Events::Injected));
+    defineGameButtons(input.state());
     scenes_ = &world_->addSystem(std::make_unique<ws::SceneManager>(*world_));
     world_->addSystem(std::make_unique<ws::PhysicsSystem>());
     // A player's navigation meshes are baked once and kept beside the saved progress, so the
@@ -40,7 +43,7 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
     world_->addSystem(std::make_unique<ws::AnimationSystem>());
     ws::AudioSystemOptions audio;
     audio.openDevice = windowed;
-    world_->addSystem(std::make_unique<ws::AudioSystem>(audio));
+    world_->addSystem(std::make_unique<ws::AudioSystem>(audio, SoundSynth::library()));
     world_->addSystem(std::make_unique<ws::VisibilitySystem>());
     registerBuildList(*scenes_);
 }

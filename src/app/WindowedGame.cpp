@@ -9,6 +9,7 @@
 
 #include "app/FrameDriver.h"
 #include "app/FrameTimes.h"
+#include "app/GameRenderer.h"
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/ToolScenes.h"
@@ -18,7 +19,6 @@
 #include "platform/scenes/DesktopUrlOpener.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/scene/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -72,7 +72,7 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
     // Only a player's own window opens pages in the browser; the other modes record them.
     game.scenes().setUrlOpener([open = ws::DesktopUrlOpener({build_settings::kPrivacyPolicyUrl})](
                                    const std::string& url) { open(url); });
-    game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
+    addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
     if (!game.openFirst(o.scene)) return 2;
     ws::World& world = game.world();
@@ -99,7 +99,7 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
 
 int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
     GameSession game(o.saveDir, o.seed);
-    game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
+    addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
     if (!game.openFirst(o.scene)) return 2;
     runWindowFrames(game.world(), renderer, o.frames < 0 ? kScreenshotFrames : std::max(o.frames, 1), kFixedFrame);
@@ -113,7 +113,7 @@ int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
 
 int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     GameSession game(o.saveDir, o.seed);
-    game.world().addSystem(std::make_unique<ws::RenderSystem>(renderer));
+    addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
     const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
     if (!game.openFirst(scene)) return 2;
@@ -147,7 +147,7 @@ public:
     void restart() override {
         game_.reset();
         game_ = std::make_unique<GameSession>(saveDir_, seed_);
-        game_->world().addSystem(std::make_unique<ws::RenderSystem>(*renderer_));
+        addGameRenderer(game_->world(), *renderer_);
         syncScreenSize(*renderer_);
     }
 

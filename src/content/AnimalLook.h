@@ -2,14 +2,14 @@
 #include <functional>
 
 #include "content/AnimalKind.h"
-#include "platform/anim/ClipLibrary.h"
+#include "content/clips/ClipLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 
 /// Proportions and colours of one kind of animal, in metres: what the model builder
 /// needs to put its parts together and what the clips need to move them.
 struct AnimalLook {
-    ws::BodyPlan plan = ws::BodyPlan::Quadruped;
+    BodyPlan plan = BodyPlan::Quadruped;
     float hipHeight = 0.9f;         ///< ground to the hips (legs are this long)
     ws::Vec3 body{0.5f, 0.5f, 1.2f};///< torso width, height, length
     float neckLength = 0.5f;

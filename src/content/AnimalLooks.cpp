@@ -198,7 +198,7 @@ AnimalLook dog() {
 
 AnimalLook gorilla() {
     AnimalLook l;
-    l.plan = ws::BodyPlan::Biped;
+    l.plan = BodyPlan::Biped;
     l.hipHeight = 0.6f;
     l.body = {0.85f, 0.9f, 0.6f};
     l.head = {0.38f, 0.4f, 0.38f};
@@ -219,7 +219,7 @@ AnimalLook gorilla() {
 
 AnimalLook dinosaur() {
     AnimalLook l;
-    l.plan = ws::BodyPlan::Biped;
+    l.plan = BodyPlan::Biped;
     l.hipHeight = 2.f;
     l.body = {1.2f, 1.4f, 2.6f};
     l.head = {0.8f, 0.8f, 1.4f};

@@ -110,14 +110,14 @@ void twoLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool colli
 ws::GameObject& model(ws::Scene& scene, AnimalKind kind, const std::string& name, bool asTemplate, bool colliders) {
     const AnimalLook look = AnimalLook::of(kind);
     ws::GameObject& root = asTemplate ? scene.createTemplate(name) : scene.createObject(name);
-    if (look.plan == ws::BodyPlan::Quadruped) fourLegs(scene, root, look, colliders);
+    if (look.plan == BodyPlan::Quadruped) fourLegs(scene, root, look, colliders);
     else twoLegs(scene, root, look, colliders);
     if (look.extras) look.extras(root);
     return root;
 }
 
-ws::CreatureClipParams clipParams(const AnimalLook& l) {
-    ws::CreatureClipParams p;
+CreatureClipParams clipParams(const AnimalLook& l) {
+    CreatureClipParams p;
     p.hipHeight = l.hipHeight;
     p.walkSpeed = l.walkSpeed;
     p.runSpeed = l.runSpeed;
@@ -133,7 +133,7 @@ const std::vector<ws::ClipPtr>& AnimalModels::clips(AnimalKind kind) {
     auto it = cache.find(kind);
     if (it == cache.end()) {
         const AnimalLook look = AnimalLook::of(kind);
-        it = cache.emplace(kind, ws::ClipLibrary::all(look.plan, clipParams(look))).first;
+        it = cache.emplace(kind, ClipLibrary::all(look.plan, clipParams(look))).first;
     }
     return it->second;
 }
@@ -185,7 +185,7 @@ ws::GameObject& AnimalModels::create(ws::Scene& scene, AnimalKind kind, const st
 ws::GameObject& AnimalModels::createCorpse(ws::Scene& scene, AnimalKind kind, const std::string& name) {
     ws::GameObject& root = model(scene, kind, name, true, false);
     const AnimalLook look = AnimalLook::of(kind);
-    const ws::ClipPtr death = ws::ClipLibrary::make(look.plan, ws::CreatureClip::Death, clipParams(look));
+    const ws::ClipPtr death = ClipLibrary::make(look.plan, CreatureClip::Death, clipParams(look));
     auto& anim = root.addComponent<ws::Animation>();
     // The corpse plays its fall under the names the corpse components know it by.
     anim.player().addClip(death, "deer_died");

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/TestRangeScene.h"
+#include "content/clips/ClipLibrary.h"
 #include "creatures/DamageCharacter.h"
-#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/scene/Animation.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/audio/AudioListener.h"
@@ -164,7 +164,7 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud) {
     ws::GameObject& rifle = child(s, gunView.gameObject(), "Rifle", {0.18f, -0.2f, 0.35f});
     rifleModel(s, rifle);
     auto& clips = rifle.addComponent<ws::Animation>();
-    clips.clips = ws::ClipLibrary::rifle();
+    clips.clips = ClipLibrary::rifle();
     auto& rifleSound = rifle.addComponent<ws::AudioSource>();
     rifleSound.playOnAwake = false;
     rifleSound.ignoreTimeScale = true;  // the rifle pitches its own sounds down in slow motion

@@ -7,8 +7,11 @@
 #include <map>
 #include <memory>
 
+#include "app/GameRenderer.h"
+#include "content/sprites/GameSprites.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/scene/RenderSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 #include "support/OffscreenRenderer.h"
@@ -53,7 +56,7 @@ struct SceneScreenshots : ::testing::Test, GameFixture {
     void SetUp() override {
         renderer = sharedRenderer();
         if (renderer == nullptr) GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): pictures not tested";
-        system = &game->world().addSystem(std::make_unique<ws::RenderSystem>(*renderer));
+        system = &addGameRenderer(game->world(), *renderer);
     }
     ws::gfx::ImageData draw() {
         system->drawFrame(game->world().scene());
@@ -90,6 +93,20 @@ TEST_F(SceneScreenshots, EverySceneOfTheBuildListDrawsAVariedPictureWithItsTexts
         EXPECT_GT(system->lastFrame().widgets, 0) << name;
         EXPECT_LT(dominantShare(img), 0.95) << name << ": one colour fills the picture";
         expectTextsDrawn(name);
+    }
+}
+
+TEST_F(SceneScreenshots, EveryPictureAScreenNamesIsAmongTheSpritesTheRendererIsHanded) {
+    for (const std::string& name : game->sceneNames()) {
+        ASSERT_TRUE(game->open(name));
+        frames(3);
+        draw();
+        for (const ws::Image* img : scene().findAll<ws::Image>(/*includeInactive*/ true)) {
+            if (img->sprite.empty()) continue;
+            EXPECT_TRUE(GameSprites::library().contains(img->sprite))
+                << name << ": " << img->gameObject().name() << " shows \"" << img->sprite << "\"";
+        }
+        EXPECT_FALSE(ws::Log::contains("no picture called")) << name;
     }
 }
 

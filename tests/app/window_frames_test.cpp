@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/GameRenderer.h"
 #include "app/ToolScenes.h"
 #include "app/WindowFrames.h"
 #include "platform/render/Renderer.h"
@@ -27,7 +28,7 @@ struct HiddenWindowFrames : ::testing::Test, GameFixture {
     void SetUp() override {
         renderer = sharedOffscreenRenderer(640, 360);
         if (renderer == nullptr) GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable)";
-        system = &game->world().addSystem(std::make_unique<ws::RenderSystem>(*renderer));
+        system = &addGameRenderer(game->world(), *renderer);
         ws::Canvas::setScreenSize(640, 360);
     }
     void TearDown() override { ws::Canvas::setScreenSize(1280, 720); }

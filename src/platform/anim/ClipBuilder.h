@@ -13,8 +13,8 @@
 namespace ws {
 
 /// Builds a clip from functions of the clip's progress u (0 at the start, 1 at the end) or
-/// from a few key poses, with smooth interpolation. The procedural animal and rifle clips
-/// are made with it. For a looping clip the last key repeats the first exactly, so the loop
+/// from a few key poses, with smooth interpolation. The game's procedural clips are made
+/// with it. For a looping clip the last key repeats the first exactly, so the loop
 /// has no seam.
 class ClipBuilder {
 public:

@@ -9,7 +9,7 @@ namespace ws {
 
 /// The local offsets of a model's parts at one moment, by part name. Part names are the
 /// names of the model's child objects, optionally as a path from the model root
-/// ("body/neck/head"); see ClipLibrary.h for the names the built-in clips use.
+/// ("base/arm/hand"); the clips that move a model name its parts the same way.
 /// A part that a pose does not list is at rest. Slots keep their index once added, so a
 /// caller can look a name up once and read `at(slot)` every frame.
 class Pose {

@@ -15,7 +15,7 @@ class AudioSystem;
 ///
 /// The public fields may be changed at any time; the system applies them, together with
 /// the object's world position, once per frame and whenever play() is called. Clips are
-/// named from the synthesised sound library (see SoundSynth for the names).
+/// named from the system's sound library (the clips the game's set-up handed it).
 ///
 /// Unless `ignoreTimeScale` is set, the heard pitch follows the global time scale:
 /// pitch × time scale (never below the system's floor), so slow motion deepens and

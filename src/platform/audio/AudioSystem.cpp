@@ -4,29 +4,13 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace ws {
-namespace {
 
-/// Synthesis takes a few hundred milliseconds: do it once per process and share the
-/// clips (they are immutable) between worlds.
-const SoundLibrary& synthesisedLibrary() {
-    static const SoundLibrary library = [] {
-        SoundLibrary l;
-        SoundSynth::addAll(l);
-        return l;
-    }();
-    return library;
-}
-
-}  // namespace
-
-AudioSystem::AudioSystem(AudioSystemOptions options) {
-    if (options.synthesise) library_ = synthesisedLibrary();
+AudioSystem::AudioSystem(AudioSystemOptions options, SoundLibrary sounds) : library_(std::move(sounds)) {
     if (options.openDevice && !engine_.openDevice()) log("audio: no sound device, the game runs silent");
 }
 

@@ -25,14 +25,15 @@ class AudioListener;
 /// pitch of each source that follows the time scale set to pitch × time scale (at least
 /// the pitch floor) and held while the time scale is 0.
 ///
-/// Add it to the world before the scene that uses it opens; reach it from game code with
-/// AudioSystem::get().
+/// Add it to the world before the scene that uses it opens, with the game's clips; reach
+/// it from game code with AudioSystem::get().
 class AudioSystem : public System {
 public:
     /// Lowest heard pitch that slow motion brings a time-following source down to.
     static constexpr float kDefaultPitchFloor = 0.25f;
 
-    explicit AudioSystem(AudioSystemOptions options = {});
+    /// Starts with the clips of `sounds` (the game's set-up hands over its own).
+    explicit AudioSystem(AudioSystemOptions options = {}, SoundLibrary sounds = {});
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

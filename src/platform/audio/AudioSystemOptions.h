@@ -8,9 +8,6 @@ struct AudioSystemOptions {
     /// tracked the same way on the real clock, nothing is mixed. A failed open is
     /// logged and the game runs silent.
     bool openDevice = false;
-    /// Make the synthesised sound library (once per process, then shared). Tests that
-    /// bring their own clips may turn it off.
-    bool synthesise = true;
 };
 
 }  // namespace ws

@@ -9,14 +9,14 @@
 namespace ws {
 
 /// Keyboard, mouse and touches for game code, read from the current world's
-/// InputSystem (everything reads as idle without one). "Down" and "up" hold for exactly
+/// InputSystem (everything reads as idle without one). Down and up readings hold for exactly
 /// the frame the press or release happened in; "held" while it lasts.
 ///
 /// Key names are lower-case words in any case: "w", "left shift", "space", "escape",
 /// "r", "q", "z", "x", "c", "v". Axes: "Horizontal" (a/d, arrows), "Vertical" (w/s,
 /// arrows), "Mouse X", "Mouse Y" (motion, up positive), "Mouse ScrollWheel". Buttons:
-/// "Fire1" (left mouse), "Fire2" (right mouse), "Fire3" (middle), "Jump" (space), and the
-/// animals' "Sprint", "Crouch", "kick", "GroundPunch", "Fire", "Up", "Down".
+/// "Fire1" (left mouse), "Fire2" (right mouse), "Fire3" (middle), "Jump" (space), and any
+/// the game's set-up defines on the input state.
 ///
 /// These are the desktop devices only; TouchInput adds the on-screen controls.
 /// Screen positions are window pixels, origin top-left, y down.

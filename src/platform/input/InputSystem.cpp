@@ -8,17 +8,7 @@
 
 namespace ws {
 
-InputSystem::InputSystem(Events events) : events_(events) {
-    // Desktop keys for the animals' on-screen buttons, next to the first-person ones
-    // InputState defines ("Fire1", "Fire2", "Fire3", "Jump").
-    state_.defineButton("Sprint", {{"left shift"}, {}});
-    state_.defineButton("Crouch", {{"c", "left ctrl"}, {}});
-    state_.defineButton("kick", {{"f"}, {0}});
-    state_.defineButton("GroundPunch", {{"g"}, {1}});
-    state_.defineButton("Fire", {{"f"}, {0}});
-    state_.defineButton("Up", {{"e"}, {}});
-    state_.defineButton("Down", {{"q"}, {}});
-}
+InputSystem::InputSystem(Events events) : events_(events) {}
 
 InputSystem* InputSystem::get() {
     World* w = World::current();

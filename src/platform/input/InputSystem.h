@@ -23,7 +23,8 @@ class TouchJoystick;
 /// components), and leaves the rest as free touches for the game's own drags.
 ///
 /// Game code reads it through the Input and TouchInput facades. Everything runs on real
-/// time, so menus and the pause key work while the game is paused.
+/// time, so menus and the pause key work while the game is paused. The named buttons are
+/// InputState's standard ones until the game's set-up defines its own on state().
 ///
 /// A finger belongs to the first of these that takes it where it lands, for as long as
 /// it stays down: a UI widget, then an on-screen button, then a stick. While the mouse

@@ -10,7 +10,7 @@ struct VirtualButtonView;
 
 /// An on-screen button of the touch service declared by scene content: its widget
 /// rectangle (canvas units, anchored like any widget) is the area a finger presses, and
-/// `buttonName` is the virtual button it drives ("Fire1", "Jump", "kick"...), read with
+/// `buttonName` is the virtual button it drives ("Fire1", "Jump"...), read with
 /// TouchInput::button / buttonDown / buttonUp. It stays held while a finger that pressed
 /// it is down, even if the finger slides off.
 ///

@@ -11,9 +11,9 @@ namespace ws {
 /// same whether a finger works an on-screen control (TouchJoystick, TouchButton) or the
 /// player uses keyboard and mouse. Reads the current world's InputSystem; idle without one.
 ///
-/// Names the game reads: axes "Horizontal", "Vertical", "Mouse X", "Mouse Y",
-/// "Mouse ScrollWheel"; buttons "Fire1", "Fire2", "Jump", "Sprint", "Crouch", "kick",
-/// "GroundPunch", "Fire", "Up", "Down" (see Input for their keys).
+/// Names: axes "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel";
+/// buttons "Fire1", "Fire2", "Fire3", "Jump" and those the game defines (see Input for
+/// their keys), plus any name an on-screen control drives.
 class TouchInput {
 public:
     /// Sticks feeding `name` plus the keyboard/mouse axis of that name, clamped to -1..1.

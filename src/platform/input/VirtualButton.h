@@ -11,7 +11,7 @@ namespace ws {
 /// Set-up of an on-screen button.
 struct VirtualButtonConfig {
     ScreenRect area;  ///< fingers that land here press it
-    std::string name; ///< the virtual button it drives ("Fire1", "Jump", "kick"...)
+    std::string name; ///< the virtual button it drives ("Fire1", "Jump"...)
 };
 
 /// What a renderer draws for a button.

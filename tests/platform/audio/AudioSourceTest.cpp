@@ -4,7 +4,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/SoundSynth.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@ AudioClipPtr tone(const std::string& name, double seconds) {
 
 struct AudioWorld : HeadlessWorld {
     AudioSystem& audio;
-    AudioWorld() : audio(world.addSystem(std::make_unique<AudioSystem>(AudioSystemOptions{false, false}))) {
+    AudioWorld() : audio(world.addSystem(std::make_unique<AudioSystem>(AudioSystemOptions{false}))) {
         audio.library().add(tone("short", 0.5));
         audio.library().add(tone("long", 4.0));
     }
@@ -222,25 +221,28 @@ TEST(AudioSource, DistanceFadeFollowsTheObjectAndTheListener) {
     EXPECT_GT(w.loudness(), near);
 }
 
-TEST(AudioSystem, StartsWithTheSynthesisedSoundsAndAMasterVolume) {
+TEST(AudioSystem, StartsWithTheSoundsItIsHandedAndAMasterVolume) {
     HeadlessWorld hw;
-    AudioSystem& audio = hw.world.addSystem(std::make_unique<AudioSystem>());
+    SoundLibrary sounds;
+    sounds.add(tone("shot", 0.3));
+    sounds.add(tone("boom", 1.5));
+    AudioSystem& audio = hw.world.addSystem(std::make_unique<AudioSystem>(AudioSystemOptions{}, sounds));
     EXPECT_EQ(AudioSystem::get(), &audio);
     EXPECT_FALSE(audio.hasDevice()) << "headless: no sound card is opened";
-    for (const std::string& name : SoundSynth::clipNames()) EXPECT_TRUE(audio.library().contains(name)) << name;
+    EXPECT_EQ(audio.library().names(), (std::vector<std::string>{"boom", "shot"}));
 
-    AudioSource& shot = hw.scene->createObject("Rifle").addComponent<AudioSource>();
+    AudioSource& shot = hw.scene->createObject("Emitter").addComponent<AudioSource>();
     shot.playOnAwake = false;
-    shot.playOneShot("rifle_shot");
+    shot.playOneShot("shot");
     EXPECT_TRUE(shot.isPlaying());
 
     AudioListener::setVolume(0.3f);
     EXPECT_FLOAT_EQ(audio.masterVolume(), 0.3f);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.3f);
 
-    const AudioSourceId boom = audio.playClipAtPoint("explosion", {0.f, 0.f, 10.f});
+    const AudioSourceId boom = audio.playClipAtPoint("boom", {0.f, 0.f, 10.f});
     EXPECT_TRUE(audio.engine().isPlaying(boom));
-    hw.frames(int(audio.library().find("explosion")->length() / 0.02) + 2);
+    hw.frames(int(audio.library().find("boom")->length() / 0.02) + 2);
     EXPECT_FALSE(audio.engine().exists(boom)) << "a sound placed in the world frees itself";
 }
 
@@ -251,7 +253,7 @@ TEST(AudioSystem, WindowedPlayOpensTheCardAndAFailedOpenRunsSilent) {
         SCOPED_TRACE(works ? "a sound card" : "no sound card");
         setenv("SDL_AUDIODRIVER", works ? "dummy" : "no_such_driver", 1);
         HeadlessWorld hw;
-        AudioSystem& audio = hw.world.addSystem(std::make_unique<AudioSystem>(AudioSystemOptions{true, false}));
+        AudioSystem& audio = hw.world.addSystem(std::make_unique<AudioSystem>(AudioSystemOptions{true}));
         audio.library().add(tone("long", 4.0));
         EXPECT_EQ(audio.hasDevice(), works);
         EXPECT_EQ(Log::contains("no sound device"), !works);

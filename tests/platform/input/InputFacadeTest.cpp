@@ -95,6 +95,7 @@ TEST(InputFacade, MouseButtonsPositionAndAxes) {
 
 TEST(InputFacade, AxesKeepWorkingWhileTheGameIsPaused) {
     InputWorld w;
+    w.input.state().defineButton("Run", {{"left shift"}, {}});
     Time::setTimeScale(0.f);
     w.input.state().pushKeyDown("d");
     w.frames(30);  // 0.6 real seconds: the axis eases all the way
@@ -103,7 +104,7 @@ TEST(InputFacade, AxesKeepWorkingWhileTheGameIsPaused) {
     w.input.state().pushKeyDown("left shift");
     w.frames(1);
     EXPECT_TRUE(Input::key("Left Shift"));
-    EXPECT_TRUE(Input::button("Sprint"));
+    EXPECT_TRUE(Input::button("Run"));
 }
 
 TEST(InputFacade, IdleWithoutAnInputSystem) {

@@ -17,8 +17,8 @@
 
 namespace ws {
 
-RenderSystem::RenderSystem(gfx::Renderer& renderer)
-    : renderer_(&renderer), meshes_(renderer), materials_(renderer), terrains_(renderer), ui_(renderer) {
+RenderSystem::RenderSystem(gfx::Renderer& renderer, SpriteLibrary sprites)
+    : renderer_(&renderer), meshes_(renderer), materials_(renderer), terrains_(renderer), ui_(renderer, std::move(sprites)) {
     // Widgets are laid out on a canvas that is always Canvas::referenceHeight units tall.
     renderer.canvas().setReference({Canvas::referenceWidth, Canvas::referenceHeight}, 1.f);
 }

@@ -30,10 +30,11 @@ struct SceneDrawCounts {
 ///
 /// It runs beginFrame() to endFrame() of the renderer; showing the frame (present() or a
 /// screenshot) is the caller's, after World::runFrame. The renderer must outlive the
-/// system (add the system to a world that the renderer outlives).
+/// system (add the system to a world that the renderer outlives). User-interface images
+/// name their pictures in `sprites`, which the game's set-up hands over.
 class RenderSystem : public System {
 public:
-    explicit RenderSystem(gfx::Renderer& renderer);
+    explicit RenderSystem(gfx::Renderer& renderer, SpriteLibrary sprites = {});
 
     void present(World& world) override;
     void sceneClosing(World& world, Scene& scene) override;

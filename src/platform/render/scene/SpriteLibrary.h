@@ -1,43 +1,47 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/render/Canvas.h"
+#include "platform/render/ImageData.h"
 #include "platform/render/RenderTypes.h"
 
 namespace ws {
 
-namespace gfx {
-class Renderer;
-}
+class SpriteTextures;
 
-/// The pictures user-interface images name by `sprite`. We ship no image files: each
-/// sprite is painted at start-up (textures made on first use) or drawn with canvas shapes.
+/// The pictures that user-interface images name by `sprite`, handed to the RenderSystem
+/// by the game's set-up. Nothing is shipped as an image file: a sprite is either painted
+/// (a picture: its pixels are made once, on first use, and kept as a texture) or drawn
+/// (a drawing: canvas shapes made afresh each time, sharp at any size).
 ///
-/// Names: "crosshair_dot", "crosshair", "scope_reticle" (black mask with a round view and
-/// crosshairs), "disc", "ring", "glow", "vignette", "menu_backdrop" (a dusk landscape),
-/// "panel_shine" (a soft top-lit sheen for panels and buttons). The renderer must outlive
-/// the library.
+/// A plain value: copy it into as many renderers as there are.
 class SpriteLibrary {
 public:
-    explicit SpriteLibrary(gfx::Renderer& renderer) : renderer_(&renderer) {}
-    ~SpriteLibrary();
-    SpriteLibrary(const SpriteLibrary&) = delete;
-    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+    /// Paints a picture; the same pixels every time.
+    using Painter = std::function<gfx::ImageData()>;
+    /// Draws into `r` (canvas units) tinted by `tint`; `textures` gives the drawing the
+    /// textures of this library's pictures (a drawing may be made of them).
+    using Drawer = std::function<void(SpriteTextures& textures, gfx::Canvas& canvas, gfx::RectF r, gfx::Color tint)>;
 
-    /// Draws sprite `name` into `r` (canvas units) tinted by `tint`. False when no sprite
-    /// has that name (nothing drawn).
-    bool draw(std::string_view name, gfx::Canvas& canvas, gfx::RectF r, gfx::Color tint, const gfx::ImageFill& fill);
-    /// A soft-edged white disc texture (radial fills of round images).
-    gfx::TextureId disc() { return texture("disc"); }
+    /// Adds a picture, replacing any sprite of that name.
+    void addPicture(const std::string& name, Painter paint);
+    /// Adds a drawing, replacing any sprite of that name.
+    void addDrawing(const std::string& name, Drawer draw);
+
+    /// The picture or drawing called `name`, or nullptr.
+    const Painter* picture(std::string_view name) const;
+    const Drawer* drawing(std::string_view name) const;
+    bool contains(std::string_view name) const { return picture(name) != nullptr || drawing(name) != nullptr; }
+    /// Every name, pictures and drawings, in alphabetical order.
+    std::vector<std::string> names() const;
 
 private:
-    gfx::TextureId texture(const std::string& name);
-    void scope(gfx::Canvas& canvas, gfx::RectF r, gfx::Color tint);
-
-    gfx::Renderer* renderer_;
-    std::unordered_map<std::string, gfx::TextureId> textures_;
+    std::map<std::string, Painter, std::less<>> pictures_;
+    std::map<std::string, Drawer, std::less<>> drawings_;
 };
 
 }  // namespace ws

@@ -4,7 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/RenderTypes.h"
-#include "platform/render/scene/SpriteLibrary.h"
+#include "platform/render/scene/SpriteTextures.h"
 
 namespace ws {
 
@@ -26,8 +26,8 @@ class Text;
 /// Inactive objects and everything under them are skipped.
 class UiPainter {
 public:
-    /// The renderer must outlive the painter.
-    explicit UiPainter(gfx::Renderer& renderer) : sprites_(renderer) {}
+    /// Images name their pictures in `sprites`. The renderer must outlive the painter.
+    UiPainter(gfx::Renderer& renderer, SpriteLibrary sprites) : sprites_(renderer, std::move(sprites)) {}
 
     void paint(const Scene& scene, gfx::Canvas& canvas);
     /// Widgets drawn by the last paint().
@@ -48,7 +48,7 @@ private:
     void slider(const Slider& s, gfx::Canvas& canvas, const Look& look);
     void text(const Text& t, gfx::Canvas& canvas, const Look& look);
 
-    SpriteLibrary sprites_;
+    SpriteTextures sprites_;
     std::unordered_set<std::string> unknownSprites_;
     int drawn_ = 0;
 };

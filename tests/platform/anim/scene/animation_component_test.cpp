@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/anim/ClipLibrary.h"
+#include <cmath>
+
+#include "platform/anim/ClipBuilder.h"
 #include "platform/anim/scene/Animation.h"
 #include "platform/anim/scene/AnimationSystem.h"
 #include "platform/graphics/Camera.h"
@@ -8,7 +10,25 @@
 #include "support/HeadlessWorld.h"
 
 namespace {
-/// A four-legged model with the part names the procedural clips move.
+/// A looping stride: the legs swing 25 degrees either side, diagonal pairs together.
+ws::ClipPtr walkClip() {
+    ws::ClipBuilder b("walk", 0.8f, ws::WrapMode::Loop);
+    const auto swing = [](float phase) {
+        return [phase](float u) { return glm::vec3(25.f * std::sin(6.28318531f * (u + phase)), 0.f, 0.f); };
+    };
+    b.rotation("leg_fl", swing(0.f)).rotation("leg_br", swing(0.f));
+    b.rotation("leg_fr", swing(0.5f)).rotation("leg_bl", swing(0.5f));
+    return b.build();
+}
+
+/// A looping feed: the body tips forward and sways a little.
+ws::ClipPtr grazeClip() {
+    ws::ClipBuilder b("graze", 2.4f, ws::WrapMode::Loop);
+    b.rotation("body", [](float u) { return glm::vec3(3.f, 0.f, 2.f * std::sin(6.28318531f * u)); });
+    return b.build();
+}
+
+/// A four-legged model whose parts the clips above move.
 ws::GameObject& deer(ws::Scene& s) {
     auto& root = s.createObject("Deer");
     auto& body = s.createObject("body", &root);
@@ -19,7 +39,7 @@ ws::GameObject& deer(ws::Scene& s) {
         l.transform().setLocalPosition({0.2f, 0.9f, 0.5f});
     }
     auto& anim = root.addComponent<ws::Animation>();
-    for (auto& c : ws::ClipLibrary::all(ws::BodyPlan::Quadruped)) anim.clips.push_back(c);
+    anim.clips = {walkClip(), grazeClip()};
     return root;
 }
 }  // namespace
@@ -65,7 +85,7 @@ TEST(AnimationComponent, CopiesOfATemplateAnimateTheirOwnParts) {
     leg.transform().setLocalPosition({0.2f, 0.9f, 0.5f});
     auto& anim = tmpl.addComponent<ws::Animation>();
     anim.animateOffscreen = true;
-    anim.clips.push_back(ws::ClipLibrary::make(ws::BodyPlan::Quadruped, ws::CreatureClip::Walk));
+    anim.clips.push_back(walkClip());
     auto& a = w.scene->instantiate(tmpl);
     auto& b = w.scene->instantiate(tmpl);
     w.frames(10);

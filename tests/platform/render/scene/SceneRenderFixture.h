@@ -48,12 +48,14 @@ protected:
         if (renderer == nullptr) GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): drawing not tested";
         ws::Canvas::setScreenSize(320, 180);
         w = std::make_unique<HeadlessWorld>();
-        system = &w->world.addSystem(std::make_unique<ws::RenderSystem>(*renderer));
+        system = &w->world.addSystem(std::make_unique<ws::RenderSystem>(*renderer, sprites()));
     }
     void TearDown() override {
         w.reset();
         ws::Canvas::setScreenSize(1280, 720);
     }
+    /// The sprites handed to the RenderSystem (none by default).
+    virtual ws::SpriteLibrary sprites() const { return {}; }
     ws::Scene& scene() { return *w->scene; }
     /// A camera at `at` looking along +Z that clears to black.
     ws::Camera& camera(const ws::Vec3& at = {0.f, 0.f, 0.f}, const char* name = "Camera") {

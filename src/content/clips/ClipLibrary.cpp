@@ -1,9 +1,9 @@
-#include "platform/anim/ClipLibrary.h"
+#include "content/clips/ClipLibrary.h"
 
+#include "content/clips/ProceduralClips.h"
 #include "platform/anim/AnimLog.h"
-#include "platform/anim/ProceduralClips.h"
 
-namespace ws {
+using ws::ClipPtr;
 
 const char* ClipLibrary::clipName(CreatureClip clip) {
     switch (clip) {
@@ -28,7 +28,7 @@ ClipPtr ClipLibrary::make(BodyPlan plan, CreatureClip clip, const CreatureClipPa
         case BodyPlan::Biped: out = procedural::biped(clip, params); break;
         case BodyPlan::Flyer: out = procedural::flyer(clip, params); break;
     }
-    if (!out) animLog("Clip library: this body plan has no '", clipName(clip), "' clip");
+    if (!out) ws::animLog("Clip library: this body plan has no '", clipName(clip), "' clip");
     return out;
 }
 
@@ -44,5 +44,3 @@ std::vector<ClipPtr> ClipLibrary::all(BodyPlan plan, const CreatureClipParams& p
     for (CreatureClip k : kinds) clips.push_back(make(plan, k, params));
     return clips;
 }
-
-}  // namespace ws

@@ -1,12 +1,17 @@
 #pragma once
-// Shared pieces of the procedural clip makers (private to the animation service).
+// Shared pieces of the procedural clip makers (private to the clips folder).
 #include <algorithm>
 #include <cmath>
 
+#include "content/clips/ClipLibrary.h"
 #include "platform/anim/ClipBuilder.h"
-#include "platform/anim/ClipLibrary.h"
 
-namespace ws::procedural {
+namespace procedural {
+
+// The makers are written in the animation service's terms.
+using ws::ClipBuilder;
+using ws::ClipPtr;
+using ws::WrapMode;
 
 constexpr float kTau = 6.28318531f;
 
@@ -24,4 +29,4 @@ ClipPtr quadruped(CreatureClip clip, const CreatureClipParams& p);
 ClipPtr biped(CreatureClip clip, const CreatureClipParams& p);
 ClipPtr flyer(CreatureClip clip, const CreatureClipParams& p);
 
-}  // namespace ws::procedural
+}  // namespace procedural

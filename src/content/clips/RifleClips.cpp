@@ -1,10 +1,12 @@
 // The rifle in the player's hands: idle sway, fire kick, bolt and magazine change.
-#include "platform/anim/ProceduralClips.h"
+#include "content/clips/ProceduralClips.h"
 
-namespace ws {
 namespace {
 using glm::vec3;
 using procedural::wave;
+using ws::ClipBuilder;
+using ws::ClipPtr;
+using ws::WrapMode;
 
 ClipPtr idle() {
     ClipBuilder b("Idle", 3.f, WrapMode::Loop);
@@ -53,8 +55,6 @@ ClipPtr reload(const RifleClipParams& p) {
 }
 }  // namespace
 
-std::vector<ClipPtr> ClipLibrary::rifle(const RifleClipParams& params) {
+std::vector<ws::ClipPtr> ClipLibrary::rifle(const RifleClipParams& params) {
     return {idle(), shoot(params), bolt(params), reload(params)};
 }
-
-}  // namespace ws

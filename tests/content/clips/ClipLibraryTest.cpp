@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "AnimTestClips.h"
+#include "content/clips/ClipLibrary.h"
 #include "platform/anim/AnimMath.h"
-#include "platform/anim/ClipLibrary.h"
+#include "platform/anim/AnimTestClips.h"
 #include "platform/anim/ClipPlayer.h"
 
-namespace ws {
 namespace {
+using namespace ws;
 
 /// Position, rotation (sign matched to `reference`) and scale as ten numbers.
 std::array<float, 10> channels(const PartTransform& t, const PartTransform& reference) {
@@ -180,4 +180,3 @@ TEST(ClipLibrary, PlansWithoutAClipSayWhichIsMissing) {
 }
 
 }  // namespace
-}  // namespace ws

@@ -1,7 +1,7 @@
 // Four-legged animals: deer, boar, wolf, lion, elephant.
-#include "platform/anim/ProceduralClips.h"
+#include "content/clips/ProceduralClips.h"
 
-namespace ws::procedural {
+namespace procedural {
 namespace {
 using glm::vec3;
 
@@ -144,4 +144,4 @@ ClipPtr quadruped(CreatureClip clip, const CreatureClipParams& p) {
     return nullptr;
 }
 
-}  // namespace ws::procedural
+}  // namespace procedural

@@ -1,7 +1,7 @@
 // Two-legged animals: gorillas and apes, dinosaurs that walk upright.
-#include "platform/anim/ProceduralClips.h"
+#include "content/clips/ProceduralClips.h"
 
-namespace ws::procedural {
+namespace procedural {
 namespace {
 using glm::vec3;
 
@@ -120,4 +120,4 @@ ClipPtr biped(CreatureClip clip, const CreatureClipParams& p) {
     return nullptr;
 }
 
-}  // namespace ws::procedural
+}  // namespace procedural

@@ -1,11 +1,11 @@
 // Front-end sounds: the menu tune, the loading loop and short UI cues.
 
-#include "platform/audio/SynthSounds.h"
+#include "content/sounds/SynthSounds.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ws::synth {
+namespace sounds {
 
 namespace {
 
@@ -160,4 +160,4 @@ Samples levelFail(SynthRandom&) {
     return s;
 }
 
-} // namespace ws::synth
+} // namespace sounds

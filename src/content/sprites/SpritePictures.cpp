@@ -1,4 +1,4 @@
-#include "platform/render/scene/SpritePictures.h"
+#include "content/sprites/SpritePictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 
 #include <glm/common.hpp>
 
-namespace ws {
+namespace sprites {
 
 namespace {
 
-using gfx::Color;
-using gfx::ImageData;
+using ws::gfx::Color;
+using ws::gfx::ImageData;
 
 float smooth(float a, float b, float x) {
     const float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
@@ -53,6 +53,8 @@ ImageData radial(int size, AlphaOf alphaOf, Color rgb = Color(1.f)) {
         }
     return img;
 }
+
+}  // namespace
 
 /// The view through a rifle scope: clear inside the circle, black beyond it, with a dark
 /// rim where the tube shades the lens.
@@ -120,17 +122,8 @@ ImageData menuBackdrop() {
     return img;
 }
 
-}  // namespace
-
-gfx::ImageData paintSprite(std::string_view name) {
-    if (name == "disc") return ImageData::softDisc(128, 0.92f);
-    if (name == "glow") return ImageData::softDisc(128, 0.f);
-    if (name == "ring") return ImageData::ring(128, 0.18f);
-    if (name == "scope_mask") return scopeMask();
-    if (name == "vignette")
-        return radial(256, [](float r) { return 0.85f * smooth(0.55f, 1.35f, r); }, Color(0.f, 0.f, 0.f, 1.f));
-    if (name == "menu_backdrop") return menuBackdrop();
-    return {};
+ImageData vignette() {
+    return radial(256, [](float r) { return 0.85f * smooth(0.55f, 1.35f, r); }, Color(0.f, 0.f, 0.f, 1.f));
 }
 
-}  // namespace ws
+}  // namespace sprites

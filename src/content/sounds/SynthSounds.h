@@ -1,11 +1,16 @@
 #pragma once
 
-// Private to the audio folder: one function per synthesised sound, grouped
-// by file (weapons, impacts, animals, world, music). SoundSynth names them.
+// Private to the sounds folder: one recipe per synthesised sound, grouped by
+// file (weapons, impacts, animals, world, music) and made from the audio
+// service's synthesis blocks. SoundSynth names them.
 
 #include "platform/audio/SynthDsp.h"
 
-namespace ws::synth {
+namespace sounds {
+
+// The recipes read as sums of building blocks, so they use them by their short names.
+using namespace ws::synth;
+using ws::SynthRandom;
 
 // SynthWeapons.cpp
 Samples rifleShot(SynthRandom& rng);
@@ -58,4 +63,4 @@ Samples coinChime(SynthRandom& rng);
 Samples levelComplete(SynthRandom& rng);
 Samples levelFail(SynthRandom& rng);
 
-} // namespace ws::synth
+} // namespace sounds

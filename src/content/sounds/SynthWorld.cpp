@@ -1,13 +1,15 @@
 // Footsteps, traffic, people and the player's own body.
 
-#include "platform/audio/SynthSounds.h"
+#include "content/sounds/SynthSounds.h"
 
 #include "platform/audio/SynthFilter.h"
 #include "platform/audio/SynthVoice.h"
 
 #include <cmath>
 
-namespace ws::synth {
+namespace sounds {
+
+using ws::SynthFilter;
 
 Samples footstepGrass(SynthRandom& rng) {
     Samples s = silence(0.3);
@@ -136,4 +138,4 @@ Samples breath(SynthRandom& rng) {
     return s;
 }
 
-} // namespace ws::synth
+} // namespace sounds

@@ -1,10 +1,10 @@
 // Bullet hits, explosions and the things the rampaging animal smashes.
 
-#include "platform/audio/SynthSounds.h"
+#include "content/sounds/SynthSounds.h"
 
 #include <cmath>
 
-namespace ws::synth {
+namespace sounds {
 
 Samples impactFlesh(SynthRandom& rng) {
     Samples s = silence(0.35);
@@ -102,4 +102,4 @@ Samples buildingCollapse(SynthRandom& rng) {
     return s;
 }
 
-} // namespace ws::synth
+} // namespace sounds

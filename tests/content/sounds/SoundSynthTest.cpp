@@ -1,11 +1,13 @@
-#include "platform/audio/SoundSynth.h"
+#include "content/sounds/SoundSynth.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace ws {
 namespace {
+
+using ws::AudioClipPtr;
+using ws::SoundLibrary;
 
 class SynthesisedClips : public ::testing::Test {
 protected:
@@ -73,4 +75,3 @@ TEST_F(SynthesisedClips, SameNameGivesTheSameSamples) {
 TEST(SoundSynth, UnknownNameGivesNoClip) { EXPECT_FALSE(SoundSynth::make("kazoo")); }
 
 } // namespace
-} // namespace ws

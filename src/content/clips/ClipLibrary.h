@@ -3,8 +3,6 @@
 
 #include "platform/anim/AnimationClip.h"
 
-namespace ws {
-
 /// Body plans the procedural clips know.
 ///
 /// Part names and the rig each plan assumes (every part pivots at its joint, rest pose
@@ -61,20 +59,18 @@ struct RifleClipParams {
     float magazineDrop = 0.15f;  ///< metres the magazine drops out
 };
 
-/// Makes the built-in clips, so animals visibly walk, run, graze, strike and fall and the
-/// rifle kicks, works its bolt and reloads. Each call builds new clips; build once per kind
-/// of animal and share them.
+/// Makes the game's procedural clips with the animation service's ClipBuilder, so animals
+/// visibly walk, run, graze, strike and fall and the rifle kicks, works its bolt and
+/// reloads. Each call builds new clips; build once per kind of animal and share them.
 class ClipLibrary {
 public:
     /// One clip, or null (logged) for a clip the plan lacks (a quadruped cannot fly).
-    static ClipPtr make(BodyPlan plan, CreatureClip clip, const CreatureClipParams& params = {});
+    static ws::ClipPtr make(BodyPlan plan, CreatureClip clip, const CreatureClipParams& params = {});
     /// Every clip the plan has.
-    static std::vector<ClipPtr> all(BodyPlan plan, const CreatureClipParams& params = {});
+    static std::vector<ws::ClipPtr> all(BodyPlan plan, const CreatureClipParams& params = {});
     /// The rifle clips "Idle" (loop), "Shoot", "Bolt" and "Reload" (once), named as the
     /// rifle plays them.
-    static std::vector<ClipPtr> rifle(const RifleClipParams& params = {});
+    static std::vector<ws::ClipPtr> rifle(const RifleClipParams& params = {});
     /// The name a clip gets ("walk" for CreatureClip::Walk).
     static const char* clipName(CreatureClip clip);
 };
-
-}  // namespace ws

@@ -1,12 +1,14 @@
 // Rifle sounds: the shot and the mechanics around it.
 
-#include "platform/audio/SynthSounds.h"
+#include "content/sounds/SynthSounds.h"
 
 #include "platform/audio/SynthFilter.h"
 
 #include <cmath>
 
-namespace ws::synth {
+namespace sounds {
+
+using ws::SynthFilter;
 
 namespace {
 
@@ -98,4 +100,4 @@ Samples shellDrop(SynthRandom& rng) {
     return s;
 }
 
-} // namespace ws::synth
+} // namespace sounds

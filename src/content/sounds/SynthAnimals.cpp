@@ -1,11 +1,11 @@
 // One call per species: a pitch contour, a throat (growl, breath) and a
 // mouth (formants). Loud predators get rough, low voices; prey and birds thin ones.
 
-#include "platform/audio/SynthSounds.h"
+#include "content/sounds/SynthSounds.h"
 
 #include "platform/audio/SynthVoice.h"
 
-namespace ws::synth {
+namespace sounds {
 
 Samples deerCall(SynthRandom& rng) {
     VoiceShape v;
@@ -236,4 +236,4 @@ Samples dogBark(SynthRandom& rng) {
     return s;
 }
 
-} // namespace ws::synth
+} // namespace sounds

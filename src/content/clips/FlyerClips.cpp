@@ -1,7 +1,7 @@
 // Winged animals: birds and the dragon.
-#include "platform/anim/ProceduralClips.h"
+#include "content/clips/ProceduralClips.h"
 
-namespace ws::procedural {
+namespace procedural {
 namespace {
 using glm::vec3;
 
@@ -161,4 +161,4 @@ ClipPtr flyer(CreatureClip clip, const CreatureClipParams& p) {
     return nullptr;
 }
 
-}  // namespace ws::procedural
+}  // namespace procedural

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace ws {
-
 /// Makes the game's sounds procedurally at start-up: nothing is shipped or
-/// downloaded. The same name gives the same samples on every machine.
+/// downloaded. The same name gives the same samples on every machine. The game's
+/// set-up hands library() to the world's audio service.
 ///
 /// Clip names:
 /// - rifle: "rifle_shot", "bolt_open", "bolt_close", "reload_start", "reload_end", "shell_drop"
@@ -28,10 +27,11 @@ public:
     /// True for clips made to loop without a seam (play them with loop set).
     static bool isLoop(const std::string& name);
     /// Makes one clip; an unknown name logs and returns an empty handle.
-    static AudioClipPtr make(const std::string& name);
+    static ws::AudioClipPtr make(const std::string& name);
     /// Makes every clip into `library`; returns how many were added.
     /// Takes a few hundred milliseconds; the work is spread over threads.
-    static int addAll(SoundLibrary& library);
+    static int addAll(ws::SoundLibrary& library);
+    /// Every clip, made on the first call and then shared: the clips are immutable, so
+    /// every world of the process (tests open many) hears the same ones.
+    static const ws::SoundLibrary& library();
 };
-
-} // namespace ws

@@ -1,0 +1,13 @@
+#include "content/GameButtons.h"
+
+#include "platform/input/InputState.h"
+
+void defineGameButtons(ws::InputState& input) {
+    input.defineButton("Sprint", {{"left shift"}, {}});
+    input.defineButton("Crouch", {{"c", "left ctrl"}, {}});
+    input.defineButton("kick", {{"f"}, {0}});
+    input.defineButton("GroundPunch", {{"g"}, {1}});
+    input.defineButton("Fire", {{"f"}, {0}});
+    input.defineButton("Up", {{"e"}, {}});
+    input.defineButton("Down", {{"q"}, {}});
+}

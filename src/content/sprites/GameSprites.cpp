@@ -1,0 +1,36 @@
+#include "content/sprites/GameSprites.h"
+
+#include "content/sprites/SpriteDrawings.h"
+#include "content/sprites/SpritePictures.h"
+
+namespace {
+
+using ws::gfx::Canvas;
+using ws::gfx::Color;
+using ws::gfx::ImageData;
+using ws::gfx::RectF;
+
+ws::SpriteLibrary make() {
+    ws::SpriteLibrary l;
+    l.addDrawing("crosshair", [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) {
+        sprites::crosshair(c, r, tint, false);
+    });
+    l.addDrawing("crosshair_dot", [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) {
+        sprites::crosshair(c, r, tint, true);
+    });
+    l.addDrawing("scope_reticle", sprites::scopeReticle);
+    l.addPicture("disc", [] { return ImageData::softDisc(128, 0.92f); });
+    l.addPicture("glow", [] { return ImageData::softDisc(128, 0.f); });
+    l.addPicture("ring", [] { return ImageData::ring(128, 0.18f); });
+    l.addPicture("scope_mask", sprites::scopeMask);
+    l.addPicture("vignette", sprites::vignette);
+    l.addPicture("menu_backdrop", sprites::menuBackdrop);
+    return l;
+}
+
+}  // namespace
+
+const ws::SpriteLibrary& GameSprites::library() {
+    static const ws::SpriteLibrary sprites = make();
+    return sprites;
+}

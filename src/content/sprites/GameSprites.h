@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/render/scene/SpriteLibrary.h"
+
+/// The pictures the game's screens name, handed to the renderer by the game's set-up:
+/// - drawn: "crosshair", "crosshair_dot", "scope_reticle" (black mask with a round view
+///   and crosshairs);
+/// - painted: "disc", "ring", "glow", "vignette", "scope_mask", "menu_backdrop" (a dusk
+///   landscape).
+class GameSprites {
+public:
+    /// Every sprite; made on the first call, then shared (pictures are painted only when
+    /// a renderer first draws them).
+    static const ws::SpriteLibrary& library();
+};

@@ -1,0 +1,43 @@
+#include "content/sprites/SpriteDrawings.h"
+
+#include <algorithm>
+
+namespace sprites {
+
+using ws::gfx::Canvas;
+using ws::gfx::Color;
+using ws::gfx::RectF;
+
+void crosshair(Canvas& c, RectF r, Color tint, bool dot) {
+    const glm::vec2 m{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    const float s = std::min(r.w, r.h);
+    const float width = std::max(s * 0.09f, 2.f), inner = s * 0.25f, outer = s * 0.5f;
+    const Color shade{0.f, 0.f, 0.f, 0.55f * tint.a};
+    const glm::vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int pass = 0; pass < 2; ++pass) {
+        const Color col = pass == 0 ? shade : tint;
+        const float grow = pass == 0 ? 1.5f : 0.f;
+        for (const glm::vec2& d : dirs) c.line(m + d * (inner - grow), m + d * (outer + grow), width + grow * 2.f, col);
+        if (dot) c.circle(m, s * 0.12f + grow, col);
+    }
+}
+
+void scopeReticle(ws::SpriteTextures& textures, Canvas& c, RectF r, Color tint) {
+    const float radius = std::min(r.w, r.h) * 0.47f;
+    const glm::vec2 m{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    const RectF lens{m.x - radius, m.y - radius, radius * 2.f, radius * 2.f};
+    c.image(lens, textures.picture("scope_mask"), tint);
+    c.fillRect({r.x, r.y, lens.x - r.x, r.h}, tint);
+    c.fillRect({lens.x + lens.w, r.y, r.x + r.w - lens.x - lens.w, r.h}, tint);
+    c.fillRect({lens.x, r.y, lens.w, lens.y - r.y}, tint);
+    c.fillRect({lens.x, lens.y + lens.h, lens.w, r.y + r.h - lens.y - lens.h}, tint);
+    // Duplex crosshairs: thick posts from the rim, fine lines across the middle.
+    const float fine = std::max(radius * 0.006f, 1.2f), post = radius * 0.035f;
+    c.line({m.x - radius, m.y}, {m.x + radius, m.y}, fine, tint);
+    c.line({m.x, m.y - radius}, {m.x, m.y + radius}, fine, tint);
+    const glm::vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const glm::vec2& d : dirs) c.line(m + d * (radius * 0.45f), m + d * radius, post, tint);
+    c.circle(m, std::max(radius * 0.008f, 1.5f), Color(0.85f, 0.1f, 0.05f, tint.a));  // lit centre dot
+}
+
+}  // namespace sprites

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/render/Canvas.h"
+#include "platform/render/scene/SpriteTextures.h"
+
+/// The game's sprites drawn with canvas shapes: thin lines stay sharp at any size.
+namespace sprites {
+
+/// A crosshair of four ticks around a gap (and, with `dot`, a centre dot), outlined for
+/// contrast.
+void crosshair(ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint, bool dot);
+/// The scope's reticle over the whole of `r`: black around the lens (the picture
+/// "scope_mask" of `textures`), duplex crosshairs and a lit centre dot.
+void scopeReticle(ws::SpriteTextures& textures, ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);
+
+}  // namespace sprites
