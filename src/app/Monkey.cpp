@@ -61,10 +61,18 @@ struct Report {
 
     std::string json(const Options& o, const std::string& replay) const {
         std::string scenes, pressed;
-        for (const std::string& s : visited) scenes += (scenes.empty() ? "" : ",") + jsonString(s);
-        for (const auto& [name, t] : this->scenes)
-            if (t.hadButtons) pressed += (pressed.empty() ? "" : ",") + jsonString(name) + ":" + std::to_string(t.presses);
-        std::string out = "{\"monkey\":" + std::string(failure.empty() ? "\"passed\"" : "\"failed\"") +
+        for (const std::string& s : visited) {
+            if (!scenes.empty()) scenes += ',';
+            scenes += jsonString(s);
+        }
+        for (const auto& [name, t] : this->scenes) {
+            if (!t.hadButtons) continue;
+            if (!pressed.empty()) pressed += ',';
+            pressed += jsonString(name);
+            pressed += ':';
+            pressed += std::to_string(t.presses);
+        }
+        std::string out = std::string("{\"monkey\":") + (failure.empty() ? "\"passed\"" : "\"failed\"") +
                           ",\"seed\":" + std::to_string(o.seed) + ",\"frames\":" + std::to_string(frames) +
                           ",\"scenes_visited\":[" + scenes + "],\"scene_changes\":" + std::to_string(sceneChanges) +
                           ",\"buttons_pressed\":" + std::to_string(presses) +
