@@ -1,7 +1,7 @@
 #include "platform/anim/ClipLibrary.h"
 
-#include "platform/anim/AnimLog.h"
 #include "platform/anim/ProceduralClips.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 
@@ -28,7 +28,7 @@ ClipPtr ClipLibrary::make(BodyPlan plan, CreatureClip clip, const CreatureClipPa
         case BodyPlan::Biped: out = procedural::biped(clip, params); break;
         case BodyPlan::Flyer: out = procedural::flyer(clip, params); break;
     }
-    if (!out) animLog("Clip library: this body plan has no '", clipName(clip), "' clip");
+    if (!out) log("Clip library: this body plan has no '", clipName(clip), "' clip");
     return out;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/audio/SoundSynth.h"
 
 #include "platform/audio/SynthSounds.h"
+#include "platform/base/LogSink.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <thread>
 
 namespace ws {
@@ -96,7 +96,7 @@ bool SoundSynth::isLoop(const std::string& name) {
 AudioClipPtr SoundSynth::make(const std::string& name) {
     const Recipe* r = findRecipe(name);
     if (!r) {
-        std::fprintf(stderr, "[audio] no synthesised sound called '%s'\n", name.c_str());
+        log("[audio] no synthesised sound called '", name, "'");
         return {};
     }
     return cook(*r);

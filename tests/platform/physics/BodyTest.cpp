@@ -13,7 +13,7 @@ using test::addGround;
 using test::stepFor;
 
 TEST(Body, StaleHandlesAreRefusedAndLogged) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     PhysicsWorld world;
     BodyId body = addDynamic(world, {0, 5, 0}, ColliderDesc::sphere(0.5f));
     std::vector<ColliderId> colliders = world.colliders(body);
@@ -238,7 +238,7 @@ TEST(Body, ColliderOffsetsAndBoundsFollowTheBody) {
 }
 
 TEST(Body, BadDescriptionsAreLoggedAndRefused) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     PhysicsWorld world;
     BodyDesc desc;
     desc.type = BodyType::Dynamic;

@@ -93,7 +93,7 @@ TEST(TerrainData, TheColliderSurfaceMatchesTheSampledHeight) {
 }
 
 TEST(TerrainData, ABadGridIsLoggedAndBecomesFlat) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     TerrainData t(3, 3, glm::vec2(10, 10), glm::vec3(0, 2, 0), std::vector<float>(5, 1.0f));
     EXPECT_TRUE(log.contains("TerrainData: bad grid 3x3 with 5 heights"));
     EXPECT_EQ(t.samplesX(), 2);
