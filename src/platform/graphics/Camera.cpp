@@ -43,7 +43,7 @@ Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
 
 bool Camera::sees(const Bounds& b, int layer) const {
     if (!isActiveAndEnabled() || (cullingMask & (1u << layer)) == 0) return false;
-    return frustum().intersects(b);
+    return frustum().intersectsBox(b);
 }
 
 Camera* Camera::main() {

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/base/Frustum.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/graphics/Frustum.h"
 
 namespace ws {
 

@@ -141,7 +141,7 @@ glm::vec3 PhysicsWorld::colliderOffset(ColliderId id) const {
     return collider ? collider->desc.offset : glm::vec3(0.0f);
 }
 
-Aabb PhysicsWorld::colliderBounds(ColliderId id) const {
+Bounds PhysicsWorld::colliderBounds(ColliderId id) const {
     const ColliderRecord* collider = impl_->collider(id, "colliderBounds");
     if (collider == nullptr) return {};
     const BodyRecord& body = *impl_->bodies.get(collider->body);

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/render/Frustum.h"
+#include "platform/base/Frustum.h"
 #include "platform/render/Projection.h"
 
 namespace ws::gfx {

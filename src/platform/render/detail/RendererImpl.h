@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/Frustum.h"
+#include "platform/base/Frustum.h"
 #include "platform/render/detail/GlProgram.h"
 #include "platform/render/detail/GpuTypes.h"
 #include "platform/render/detail/HandlePool.h"
