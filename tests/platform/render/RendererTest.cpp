@@ -38,7 +38,7 @@ TEST_F(RendererTest, SceneShowsSkyTerrainBoxesAndTextWhereTheyBelong) {
     const MeshId cube = r->createMesh(test::cube());
     const MaterialId red = r->createMaterial({Color(1, 0, 0, 1)});
     const MaterialId blue = r->createMaterial({Color(0, 0, 1, 1)});
-    ASSERT_TRUE(ground.valid() && cube.valid());
+    ASSERT_TRUE(ground && cube);
 
     r->beginFrame();
     r->addCamera(lookingForward({0, 1.5f, 0}));

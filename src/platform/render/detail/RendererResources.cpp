@@ -158,17 +158,17 @@ TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
 void Renderer::destroyTerrain(TerrainId id) {
     ++impl_->resourceStamp;
     if (auto t = impl_->terrains.remove(id)) {
-        for (GpuTerrain::Chunk& c : (*t)->chunks) {
+        for (GpuTerrain::Chunk& c : t->chunks) {
             gl.DeleteVertexArrays(1, &c.vao);
             gl.DeleteBuffers(1, &c.vbo);
         }
-        for (GpuTerrain::Lod& l : (*t)->lods) gl.DeleteBuffers(1, &l.ibo);
+        for (GpuTerrain::Lod& l : t->lods) gl.DeleteBuffers(1, &l.ibo);
     }
 }
 
 const TerrainDesc* Renderer::terrain(TerrainId id) const {
-    const std::unique_ptr<GpuTerrain>* t = impl_->terrains.get(id);
-    return t ? &(*t)->desc : nullptr;
+    const GpuTerrain* t = impl_->terrains.get(id);
+    return t ? &t->desc : nullptr;
 }
 
 }  // namespace ws::gfx

@@ -207,12 +207,12 @@ Renderer::Impl::~Impl() {
             gl.DeleteBuffers(1, &m.ibo);
         });
         textures.forEach([](GpuTexture& t) { gl.DeleteTextures(1, &t.id); });
-        terrains.forEach([](std::unique_ptr<GpuTerrain>& t) {
-            for (GpuTerrain::Chunk& c : t->chunks) {
+        terrains.forEach([](GpuTerrain& t) {
+            for (GpuTerrain::Chunk& c : t.chunks) {
                 gl.DeleteVertexArrays(1, &c.vao);
                 gl.DeleteBuffers(1, &c.vbo);
             }
-            for (GpuTerrain::Lod& l : t->lods) gl.DeleteBuffers(1, &l.ibo);
+            for (GpuTerrain::Lod& l : t.lods) gl.DeleteBuffers(1, &l.ibo);
         });
         const GLuint vaos[] = {skyVao, billboardVao, lineVao, decalVao, canvasVao};
         gl.DeleteVertexArrays(5, vaos);

@@ -84,7 +84,7 @@ void Renderer::Impl::beginMeshes(const CameraContext& ctx) {
 }
 
 void Renderer::Impl::applyMaterial(const MaterialDesc& m, const CameraContext& ctx, GLuint texture) {
-    const bool textured = texture != 0 || m.texture.valid();
+    const bool textured = texture != 0 || bool(m.texture);
     const int variant = m.alphaCutoff > 0 ? kCutout : textured ? kTextured : m.faceted ? kFaceted : kPlain;
     meshProgram = &meshPrograms[variant];
     meshProgram->use();

@@ -68,7 +68,7 @@ bool SpriteLibrary::draw(std::string_view name, gfx::Canvas& c, gfx::RectF r, gf
         return true;
     }
     const gfx::TextureId id = texture(std::string(name));
-    if (!id.valid()) return false;
+    if (!id) return false;
     c.image(r, id, tint, fill);
     return true;
 }
