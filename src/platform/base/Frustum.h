@@ -11,7 +11,8 @@ namespace ws {
 /// and the renderer's culling ask the same questions of the same planes.
 class Frustum {
 public:
-    /// Planes of the clip matrix `viewProjection` (OpenGL clip space, z in -w..w).
+    /// Planes of the clip matrix `viewProjection` (OpenGL clip space, z in -w..w), as
+    /// CameraModel::viewProjection gives it.
     static Frustum fromMatrix(const glm::mat4& viewProjection);
 
     /// False only when the box lies wholly outside one plane; an empty box is never inside.
