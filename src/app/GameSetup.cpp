@@ -6,7 +6,6 @@
 #include "content/BuildList.h"
 #include "content/GameButtons.h"
 #include "content/sounds/SoundSynth.h"
-#include "platform/anim/AnimLog.h"
 #include "platform/anim/scene/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/audio/AudioSystem.h"
@@ -14,7 +13,6 @@
 #include "platform/core/Random.h"
 #include "platform/graphics/VisibilitySystem.h"
 #include "platform/nav/NavBakeCache.h"
-#include "platform/nav/NavLog.h"
 #include "platform/nav/scene/NavSystem.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "platform/tween/Tweener.h"
@@ -24,9 +22,6 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
     settings_ = std::make_unique<ws::SettingsStore>(dataDir);
     ws::SettingsStore::setCurrent(settings_.get());
     ws::Random::seed(seed);
-    // The services below the scene layer report content mistakes into the game's log.
-    ws::setNavLogSink([](const std::string& line) { ws::log(line); });
-    ws::AnimLog::setSink([](const std::string& line) { ws::log(line); });
     world_ = std::make_unique<ws::World>();
     // The services in frame-phase order: input first, then loads, physics, tweens before
     // animation, sound and visibility once every pose of the frame is known.

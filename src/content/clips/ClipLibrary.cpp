@@ -1,7 +1,7 @@
 #include "content/clips/ClipLibrary.h"
 
 #include "content/clips/ProceduralClips.h"
-#include "platform/anim/AnimLog.h"
+#include "platform/base/LogSink.h"
 
 using ws::ClipPtr;
 
@@ -28,7 +28,7 @@ ClipPtr ClipLibrary::make(BodyPlan plan, CreatureClip clip, const CreatureClipPa
         case BodyPlan::Biped: out = procedural::biped(clip, params); break;
         case BodyPlan::Flyer: out = procedural::flyer(clip, params); break;
     }
-    if (!out) ws::animLog("Clip library: this body plan has no '", clipName(clip), "' clip");
+    if (!out) ws::log("Clip library: this body plan has no '", clipName(clip), "' clip");
     return out;
 }
 

@@ -1,11 +1,11 @@
 #include "content/sounds/SoundSynth.h"
 
 #include "content/sounds/SynthSounds.h"
+#include "platform/base/LogSink.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <thread>
 
 namespace {
@@ -96,7 +96,7 @@ bool SoundSynth::isLoop(const std::string& name) {
 AudioClipPtr SoundSynth::make(const std::string& name) {
     const Recipe* r = findRecipe(name);
     if (!r) {
-        std::fprintf(stderr, "[audio] no synthesised sound called '%s'\n", name.c_str());
+        ws::log("[audio] no synthesised sound called '", name, "'");
         return {};
     }
     return cook(*r);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/AnimLog.h"
 #include "platform/anim/AnimMath.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 namespace {
@@ -22,7 +22,7 @@ void repeats(const ClipEvent& e, float offset, float period, float from, float t
 AnimationClip::AnimationClip(std::string name, float lengthSeconds, WrapMode wrap)
     : name_(std::move(name)), length_(lengthSeconds), wrap_(wrap) {
     if (length_ < 0.f) {
-        animLog("Animation clip '", name_, "' has a negative length; using 0");
+        log("Animation clip '", name_, "' has a negative length; using 0");
         length_ = 0.f;
     }
     configureTracks();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/AnimLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 namespace {
@@ -243,7 +243,7 @@ RootMotion Animator::takeRootMotion() {
 bool Animator::play(std::string_view state, int layer, float normalizedTime) {
     const int s = controller_ ? controller_->stateIndex(layer, state) : -1;
     if (s < 0) {
-        animLog("Animator: play: no state '", state, "' in layer ", layer);
+        log("Animator: play: no state '", state, "' in layer ", layer);
         return false;
     }
     sync();
@@ -259,7 +259,7 @@ bool Animator::crossFade(std::string_view state, float seconds, int layer, float
     if (seconds <= 0.f) return play(state, layer, normalizedTime);
     const int s = controller_ ? controller_->stateIndex(layer, state) : -1;
     if (s < 0) {
-        animLog("Animator: crossFade: no state '", state, "' in layer ", layer);
+        log("Animator: crossFade: no state '", state, "' in layer ", layer);
         return false;
     }
     sync();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/anim/AnimLog.h"
 #include "platform/anim/AnimMath.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 namespace {
@@ -18,7 +18,7 @@ int AnimatorController::hash(std::string_view name) { return anim::nameHash(name
 int AnimatorController::addParameter(AnimatorParameter p) {
     const int existing = parameterId(p.name);
     if (existing >= 0) {
-        animLog("Animator controller '", name_, "': parameter '", p.name, "' declared twice");
+        log("Animator controller '", name_, "': parameter '", p.name, "' declared twice");
         return existing;
     }
     parameters_.push_back(std::move(p));
@@ -71,7 +71,7 @@ int AnimatorController::layerIndex(std::string_view name) const {
 
 bool AnimatorController::validLayer(int layer, const char* what) const {
     if (layer >= 0 && static_cast<size_t>(layer) < layers_.size()) return true;
-    animLog("Animator controller '", name_, "': ", what, ": no layer ", layer);
+    log("Animator controller '", name_, "': ", what, ": no layer ", layer);
     return false;
 }
 
@@ -79,7 +79,7 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
     if (!validLayer(layer, "addState")) return -1;
     Layer& l = layers_[static_cast<size_t>(layer)];
     if (stateIndex(layer, in.name) >= 0) {
-        animLog("Animator controller '", name_, "': state '", in.name, "' added twice");
+        log("Animator controller '", name_, "': state '", in.name, "' added twice");
         return -1;
     }
     State s;
@@ -88,20 +88,20 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
     s.speed = in.speed;
     if (in.blendChildren.empty()) {
         if (!in.clip) {
-            animLog("Animator controller '", name_, "': state '", in.name, "' has no clip");
+            log("Animator controller '", name_, "': state '", in.name, "' has no clip");
             return -1;
         }
         s.motions.push_back({0.f, in.clip, ClipBinding(*in.clip, parts_)});
     } else {
         s.blendParameter = parameterId(in.blendParameter);
         if (s.blendParameter < 0 || parameters_[static_cast<size_t>(s.blendParameter)].type != AnimatorParameterType::Float) {
-            animLog("Animator controller '", name_, "': state '", in.name, "' blends by '", in.blendParameter,
+            log("Animator controller '", name_, "': state '", in.name, "' blends by '", in.blendParameter,
                     "', which is not a float parameter");
             return -1;
         }
         for (const BlendChild& c : in.blendChildren) {
             if (!c.clip) {
-                animLog("Animator controller '", name_, "': state '", in.name, "' has a blend child without a clip");
+                log("Animator controller '", name_, "': state '", in.name, "' has a blend child without a clip");
                 return -1;
             }
             s.motions.push_back({c.threshold, c.clip, ClipBinding(*c.clip, parts_)});
@@ -114,7 +114,7 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
         if (p >= 0 && parameters_[static_cast<size_t>(p)].type == AnimatorParameterType::Float)
             s.speedParameter = p;
         else
-            animLog("Animator controller '", name_, "': state '", in.name, "' speed parameter '", in.speedParameter,
+            log("Animator controller '", name_, "': state '", in.name, "' speed parameter '", in.speedParameter,
                     "' is not a float parameter; ignored");
     }
     s.loop = in.loop.value_or(wrapRepeats(s.motions.front().clip->wrapMode()));
@@ -136,7 +136,7 @@ bool AnimatorController::setDefaultState(int layer, std::string_view name) {
     if (!validLayer(layer, "setDefaultState")) return false;
     const int s = stateIndex(layer, name);
     if (s < 0) {
-        animLog("Animator controller '", name_, "': setDefaultState: no state '", name, "'");
+        log("Animator controller '", name_, "': setDefaultState: no state '", name, "'");
         return false;
     }
     layers_[static_cast<size_t>(layer)].defaultState = s;
@@ -147,24 +147,24 @@ bool AnimatorController::setDefaultState(int layer, std::string_view name) {
 bool AnimatorController::resolve(int layer, const AnimatorTransition& in, Transition& out) const {
     out.to = stateIndex(layer, in.to);
     if (out.to < 0) {
-        animLog("Animator controller '", name_, "': transition to unknown state '", in.to, "'");
+        log("Animator controller '", name_, "': transition to unknown state '", in.to, "'");
         return false;
     }
     if (in.conditions.empty() && !in.hasExitTime) {
-        animLog("Animator controller '", name_, "': transition to '", in.to, "' has neither conditions nor exit time");
+        log("Animator controller '", name_, "': transition to '", in.to, "' has neither conditions nor exit time");
         return false;
     }
     for (const AnimatorCondition& c : in.conditions) {
         const int p = parameterId(c.parameter);
         if (p < 0) {
-            animLog("Animator controller '", name_, "': transition to '", in.to, "' tests unknown parameter '",
+            log("Animator controller '", name_, "': transition to '", in.to, "' tests unknown parameter '",
                     c.parameter, "'");
             return false;
         }
         const AnimatorParameterType type = parameters_[static_cast<size_t>(p)].type;
         const bool flagTest = c.mode == ConditionMode::If || c.mode == ConditionMode::IfNot;
         if (flagTest != flag(type) || (!flagTest && !numeric(type))) {
-            animLog("Animator controller '", name_, "': transition to '", in.to, "' tests '", c.parameter,
+            log("Animator controller '", name_, "': transition to '", in.to, "' tests '", c.parameter,
                     "' in a way its type does not allow");
             return false;
         }
@@ -182,7 +182,7 @@ bool AnimatorController::addTransition(int layer, std::string_view from, const A
     if (!validLayer(layer, "addTransition")) return false;
     const int s = stateIndex(layer, from);
     if (s < 0) {
-        animLog("Animator controller '", name_, "': transition from unknown state '", from, "'");
+        log("Animator controller '", name_, "': transition from unknown state '", from, "'");
         return false;
     }
     Transition t;

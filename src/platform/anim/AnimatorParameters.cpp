@@ -1,7 +1,7 @@
 // The parameter side of Animator: values by name or id, type checks, the damped float set.
-#include "platform/anim/AnimLog.h"
 #include "platform/anim/AnimMath.h"
 #include "platform/anim/Animator.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 
@@ -9,7 +9,7 @@ void Animator::report(std::string_view name, const char* problem) const {
     for (const std::string& r : reported_)
         if (r == name) return;
     reported_.emplace_back(name);
-    animLog("Animator '", controller_ ? controller_->name() : std::string(), "': parameter '", name, "' ", problem);
+    log("Animator '", controller_ ? controller_->name() : std::string(), "': parameter '", name, "' ", problem);
 }
 
 int Animator::parameterId(std::string_view name) const { return controller_ ? controller_->parameterId(name) : -1; }

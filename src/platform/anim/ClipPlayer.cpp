@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/anim/AnimLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 namespace {
@@ -25,13 +25,13 @@ int ClipPlayer::find(std::string_view name) const {
 
 int ClipPlayer::lookup(std::string_view name, const char* what) const {
     const int i = find(name);
-    if (i < 0) animLog("Clip player: ", what, ": no clip named '", name, "'");
+    if (i < 0) log("Clip player: ", what, ": no clip named '", name, "'");
     return i;
 }
 
 void ClipPlayer::addClip(ClipPtr clip, std::string_view name) {
     if (!clip) {
-        animLog("Clip player: addClip given no clip for '", name, "'");
+        log("Clip player: addClip given no clip for '", name, "'");
         return;
     }
     const std::string key(name.empty() ? std::string_view(clip->name()) : name);

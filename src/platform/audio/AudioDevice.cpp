@@ -1,8 +1,9 @@
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/base/LogSink.h"
+
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace ws {
@@ -21,7 +22,7 @@ AudioDevice::~AudioDevice() { close(); }
 bool AudioDevice::open(int sampleRate, int bufferFrames, FillFunction fill) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "[audio] no audio: %s\n", SDL_GetError());
+        log("[audio] no audio: ", SDL_GetError());
         return false;
     }
     subsystemUp_ = true;
@@ -39,7 +40,7 @@ bool AudioDevice::open(int sampleRate, int bufferFrames, FillFunction fill) {
     // mixer always sees stereo float at our rate.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        std::fprintf(stderr, "[audio] no audio device: %s\n", SDL_GetError());
+        log("[audio] no audio device: ", SDL_GetError());
         close();
         return false;
     }

@@ -1,8 +1,9 @@
 #include "platform/audio/AudioEngine.h"
 
+#include "platform/base/LogSink.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace ws {
 
@@ -43,7 +44,7 @@ void AudioEngine::update(double realSeconds) {
 void AudioEngine::mix(float* out, int frames) {
     if (frames <= 0) return;
     if (device_.isOpen()) {
-        std::fprintf(stderr, "[audio] mix() ignored: the device owns the clock\n");
+        log("[audio] mix() ignored: the device owns the clock");
         std::fill(out, out + 2 * frames, 0.0f);
         return;
     }

@@ -14,7 +14,7 @@ AudioMixer::AudioMixer(int outputRate, int maxOneShots)
     : outputRate_(outputRate > 0 ? outputRate : AudioClip::kSampleRate), maxOneShots_(std::max(1, maxOneShots)) {}
 
 AudioMixer::Source* AudioMixer::find(AudioSourceId id) {
-    if (id.empty() || id.index >= sources_.size()) return nullptr;
+    if (!id || id.index >= sources_.size()) return nullptr;
     Source& s = sources_[id.index];
     return (s.alive && s.generation == id.generation) ? &s : nullptr;
 }

@@ -26,19 +26,19 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    if (AudioSystem* s = system(); s && !handle_.id.empty()) s->engine().stop(handle_.id);
+    if (AudioSystem* s = system(); s && handle_.id) s->engine().stop(handle_.id);
     handle_.userPaused = false;
     handle_.playingWhenHeld = false;
 }
 
 void AudioSource::pause() {
     handle_.userPaused = true;
-    if (AudioSystem* s = system(); s && !handle_.id.empty()) s->engine().pause(handle_.id);
+    if (AudioSystem* s = system(); s && handle_.id) s->engine().pause(handle_.id);
 }
 
 void AudioSource::unPause() {
     handle_.userPaused = false;
-    if (AudioSystem* s = system(); s && !handle_.id.empty()) s->apply(*this);
+    if (AudioSystem* s = system(); s && handle_.id) s->apply(*this);
 }
 
 void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
@@ -52,14 +52,14 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
 
 bool AudioSource::isPlaying() const {
     const AudioSystem* s = system();
-    if (s == nullptr || handle_.id.empty() || handle_.userPaused) return false;
+    if (s == nullptr || !handle_.id || handle_.userPaused) return false;
     if (handle_.timePaused) return handle_.playingWhenHeld;
     return s->engine().isPlaying(handle_.id);
 }
 
 double AudioSource::time() const {
     const AudioSystem* s = system();
-    return s && !handle_.id.empty() ? s->engine().time(handle_.id) : 0.0;
+    return s && handle_.id ? s->engine().time(handle_.id) : 0.0;
 }
 
 void AudioSource::setTime(double seconds) {

@@ -47,7 +47,7 @@ AudioSourceId AudioSystem::playClipAtPoint(const std::string& clipName, const Ve
     AudioClipPtr c = clip(clipName);
     if (!c) return {};
     const AudioSourceId id = engine_.playAtPoint(std::move(c), position, volume);
-    if (!id.empty()) {
+    if (id) {
         pointSources_.push_back(id);
         const float p = heardPitch(1.f, false);
         if (p > 0.f) engine_.setPitch(id, p);
@@ -57,15 +57,15 @@ AudioSourceId AudioSystem::playClipAtPoint(const std::string& clipName, const Ve
 }
 
 bool AudioSystem::attach(AudioSource& source) {
-    if (!source.handle_.id.empty() && engine_.exists(source.handle_.id)) return true;
+    if (source.handle_.id && engine_.exists(source.handle_.id)) return true;
     source.handle_.id = engine_.createSource();
     source.handle_.appliedClip.clear();
     sources_.push_back({Ref<AudioSource>(&source), source.handle_.id});
-    return !source.handle_.id.empty();
+    return bool(source.handle_.id);
 }
 
 void AudioSystem::detach(AudioSource& source) {
-    if (source.handle_.id.empty()) return;
+    if (!source.handle_.id) return;
     engine_.destroySource(source.handle_.id);
     std::erase_if(sources_, [&](const Entry& e) { return e.id == source.handle_.id; });
     source.handle_ = {};
@@ -73,7 +73,7 @@ void AudioSystem::detach(AudioSource& source) {
 
 void AudioSystem::apply(AudioSource& s) {
     AudioSource::Handle& h = s.handle_;
-    if (h.id.empty()) return;
+    if (!h.id) return;
     if (h.appliedClip != s.clip) {
         engine_.setClip(h.id, s.clip.empty() ? AudioClipPtr{} : clip(s.clip));
         h.appliedClip = s.clip;

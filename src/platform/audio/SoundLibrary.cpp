@@ -1,12 +1,12 @@
 #include "platform/audio/SoundLibrary.h"
 
-#include <cstdio>
+#include "platform/base/LogSink.h"
 
 namespace ws {
 
 bool SoundLibrary::add(AudioClipPtr clip) {
     if (!clip || clip->name().empty()) {
-        std::fprintf(stderr, "[audio] refused a clip without a name\n");
+        log("[audio] refused a clip without a name");
         return false;
     }
     clips_[clip->name()] = std::move(clip);

@@ -1,16 +1,14 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/base/Handle.h"
+
 namespace ws {
 
-/// Identity of a scene object or component: a slot index and the slot's generation.
-/// Generation 0 never names anything, so a default id is empty.
-struct ObjectId {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    bool operator==(const ObjectId&) const = default;
-    uint64_t key() const { return (uint64_t(generation) << 32) | index; }
-};
+/// Identity of a scene object or component: a generational handle into the process-wide
+/// table of Objects. Generation 0 never names anything, so a default id is empty. Game
+/// code holds Ref<T>, the typed weak handle built on it.
+using ObjectId = Handle<struct ObjectTag>;
 
 /// Base of everything a weak handle (Ref) can point at. Each live Object owns a slot
 /// in one process-wide table; destroying the Object bumps the slot's generation, so

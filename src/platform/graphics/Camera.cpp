@@ -1,5 +1,7 @@
 #include "platform/graphics/Camera.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -15,16 +17,15 @@ float Camera::aspect() const {
     return h > 0.f ? w / h : 1.f;
 }
 
-Mat4 Camera::view() const {
-    // World to camera: inverse of the pose, with +Z (our forward) flipped onto GL's -Z.
+CameraModel Camera::model() const {
+    CameraModel m;
     const Transform& t = transform();
-    const Mat4 world = glm::translate(Mat4(1.f), t.position()) * glm::mat4_cast(t.rotation());
-    const Mat4 flipZ = glm::scale(Mat4(1.f), Vec3(1.f, 1.f, -1.f));
-    return flipZ * glm::inverse(world);
-}
-
-Mat4 Camera::projection() const {
-    return glm::perspective(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+    m.position = t.position();
+    m.rotation = t.rotation();
+    m.fovDegrees = fieldOfView;
+    m.nearPlane = nearClip;
+    m.farPlane = std::max(farClip, nearClip + 0.01f);
+    return m;
 }
 
 Ray Camera::viewportPointToRay(const Vec2& vp) const {
@@ -43,7 +44,7 @@ Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
 
 bool Camera::sees(const Bounds& b, int layer) const {
     if (!isActiveAndEnabled() || (cullingMask & (1u << layer)) == 0) return false;
-    return frustum().intersects(b);
+    return frustum().intersectsBox(b);
 }
 
 Camera* Camera::main() {

@@ -1,7 +1,8 @@
 #pragma once
+#include "platform/base/CameraModel.h"
+#include "platform/base/Frustum.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/graphics/Frustum.h"
 
 namespace ws {
 
@@ -30,11 +31,16 @@ public:
 
     /// Width / height of what it draws into.
     float aspect() const;
-    Mat4 view() const;
+    /// Its object's pose and this lens as the camera model that headless visibility and
+    /// the renderer share (the far plane kept at least 1 cm beyond the near one).
+    CameraModel model() const;
+    Mat4 view() const { return model().view(); }
     /// Projection into clip space with z in -w..w (the GL convention), +Z into the screen.
-    Mat4 projection() const;
-    Mat4 viewProjection() const { return projection() * view(); }
-    Frustum frustum() const { return Frustum::fromMatrix(viewProjection()); }
+    Mat4 projection() const { return model().projection(aspect()); }
+    Mat4 viewProjection() const { return model().viewProjection(aspect()); }
+    /// What it sees, as the renderer culls it: the frustum test only (the renderer's fog
+    /// and detail distances stay the renderer's).
+    Frustum frustum() const { return model().frustum(aspect()); }
 
     /// Ray from the camera through a viewport point (0..1, origin bottom-left).
     Ray viewportPointToRay(const Vec2& viewportPoint) const;

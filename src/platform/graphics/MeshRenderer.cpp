@@ -7,13 +7,13 @@ namespace ws {
 void MeshRenderer::setShapes(std::vector<Shape> shapes) {
     shapes_ = std::move(shapes);
     local_ = Bounds{};
-    for (const Shape& s : shapes_) local_.encapsulate(s.localBounds());
+    for (const Shape& s : shapes_) local_.add(s.localBounds());
     hash_ = hashShapes(shapes_);
 }
 
 void MeshRenderer::addShape(const Shape& s) {
     shapes_.push_back(s);
-    local_.encapsulate(s.localBounds());
+    local_.add(s.localBounds());
     hash_ = hashShapes(shapes_);
 }
 

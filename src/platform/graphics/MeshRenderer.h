@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/base/Bounds.h"
 #include "platform/core/Component.h"
-#include "platform/graphics/Bounds.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shape.h"
 

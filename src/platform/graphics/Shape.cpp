@@ -7,9 +7,8 @@ namespace ws {
 Bounds Shape::localBounds() const {
     Bounds b;
     const Vec3 h = size * 0.5f;
-    b.min = -h;
-    b.max = h;
-    b.empty = false;
+    b.add(-h);
+    b.add(h);
     Mat4 m = glm::mat4_cast(quatFromEuler(rotation));
     m[3] = Vec4(offset, 1.f);
     return b.transformed(m);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/base/Bounds.h"
 #include "platform/core/Math.h"
-#include "platform/graphics/Bounds.h"
 
 namespace ws {
 

@@ -30,7 +30,7 @@ void VisibilitySystem::present(World& world) {
             const Bounds b = r->worldBounds();
             const uint32_t bit = 1u << r->gameObject().layer();
             for (const View& v : views)
-                if ((v.mask & bit) && v.frustum.intersects(b)) {
+                if ((v.mask & bit) && v.frustum.intersectsBox(b)) {
                     seen = true;
                     break;
                 }

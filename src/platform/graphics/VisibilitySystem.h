@@ -6,6 +6,10 @@ namespace ws {
 /// After each frame's hooks, marks every mesh renderer visible when its bounds meet the
 /// view of any enabled camera that draws its layer, headless or not. A renderer that
 /// stops (or starts) being seen notifies the components on its object.
+///
+/// Seen means inside the camera's frustum (Camera::frustum, the camera model the renderer
+/// culls with) and nothing more: the renderer's further culling by fog and detail
+/// distance is a drawing saving of its own and does not count here.
 class VisibilitySystem : public System {
 public:
     void present(World& world) override;

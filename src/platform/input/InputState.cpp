@@ -1,12 +1,12 @@
 #include "platform/input/InputState.h"
 
+#include "platform/base/LogSink.h"
 #include "platform/input/KeyNames.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
-#include <cstdio>
 
 namespace ws {
 
@@ -242,7 +242,7 @@ bool InputState::wasMouseButtonPressed(int button) const { return validButton(bu
 bool InputState::wasMouseButtonReleased(int button) const { return validButton(button) && mouseReleased_[button]; }
 
 bool InputState::warnUnknown(const char* what, const std::string& name) const {
-    if (warned_.insert(name).second) std::fprintf(stderr, "[input] unknown %s '%s'\n", what, name.c_str());
+    if (warned_.insert(name).second) log("[input] unknown ", what, " '", name, "'");
     return false;
 }
 

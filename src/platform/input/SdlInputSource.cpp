@@ -1,10 +1,9 @@
 #include "platform/input/SdlInputSource.h"
 
+#include "platform/base/LogSink.h"
 #include "platform/input/KeyNames.h"
 
 #include <SDL.h>
-
-#include <cstdio>
 
 namespace ws {
 
@@ -51,7 +50,7 @@ bool SdlInputSource::init() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "[input] SDL events unavailable: %s\n", SDL_GetError());
+        log("[input] SDL events unavailable: ", SDL_GetError());
         return false;
     }
     started_ = true;
@@ -68,7 +67,7 @@ bool SdlInputSource::windowSystemUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 
 void SdlInputSource::setRelativeMouse(bool on) {
     if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0)
-        std::fprintf(stderr, "[input] relative mouse unavailable: %s\n", SDL_GetError());
+        log("[input] relative mouse unavailable: ", SDL_GetError());
 }
 
 int SdlInputSource::fingerId(std::int64_t sdlFinger) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/nav/NavLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/nav/detail/ContentHash.h"
 
 namespace ws {
@@ -58,7 +58,7 @@ std::shared_ptr<const std::vector<uint8_t>> NavBakeCache::readFile(uint64_t key)
 
     auto damaged = [&](const char* why) -> std::shared_ptr<const std::vector<uint8_t>> {
         ++stats_.damagedFiles;
-        navLog(std::string("nav cache: ignoring ") + path + ": " + why);
+        log(std::string("nav cache: ignoring ") + path + ": " + why);
         return nullptr;
     };
     std::ifstream in(path, std::ios::binary);
@@ -91,7 +91,7 @@ void NavBakeCache::writeFile(uint64_t key, const std::vector<uint8_t>& data) {
         out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
         if (!out.flush()) {
             ++stats_.writeFailures;
-            navLog("nav cache: cannot write " + temp);
+            log("nav cache: cannot write " + temp);
             std::filesystem::remove(temp, ec);
             return;
         }
@@ -99,7 +99,7 @@ void NavBakeCache::writeFile(uint64_t key, const std::vector<uint8_t>& data) {
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         ++stats_.writeFailures;
-        navLog("nav cache: cannot rename " + temp + ": " + ec.message());
+        log("nav cache: cannot rename " + temp + ": " + ec.message());
         std::filesystem::remove(temp, ec);
     }
 }

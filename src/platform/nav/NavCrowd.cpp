@@ -4,7 +4,7 @@
 
 #include <DetourCommon.h>
 
-#include "platform/nav/NavLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/detail/CrowdImpl.h"
 #include "platform/nav/detail/CrowdSetup.h"
@@ -59,7 +59,7 @@ bool NavCrowd::Impl::place(uint32_t slotIndex, const glm::vec3& pos) {
     int idx = crowd->addAgent(fv(snapped), &params);
     if (idx < 0 && grow()) idx = crowd->addAgent(fv(snapped), &params);
     if (idx < 0) {
-        navLog("nav: crowd cannot take another agent");
+        log("nav: crowd cannot take another agent");
         return false;
     }
     s.crowdIndex = idx;
@@ -120,7 +120,7 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const NavCrowdSettings& settin
     m.settings = settings;
     m.capacity = std::max(1, settings.initialCapacity);
     if (!m.mesh) {
-        navLog("nav: crowd made without a mesh; its agents will never be on a mesh");
+        log("nav: crowd made without a mesh; its agents will never be on a mesh");
         return;
     }
     dtNavMesh* nav = m.mesh->impl().nav;
@@ -128,7 +128,7 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const NavCrowdSettings& settin
     m.query = dtAllocNavMeshQuery();
     if (!m.crowd || !m.query || dtStatusFailed(m.query->init(nav, navdetail::kQueryNodes)) ||
         !m.planner.init(nav, m.crowd->getFilter(0))) {
-        navLog("nav: cannot create the crowd");
+        log("nav: cannot create the crowd");
         dtFreeCrowd(m.crowd);
         m.crowd = nullptr;
         return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "platform/nav/NavLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/nav/detail/MeshBlob.h"
 #include "platform/nav/detail/NavMeshImpl.h"
 #include "platform/nav/detail/PartialEnd.h"
@@ -19,7 +19,7 @@ std::shared_ptr<NavMesh> NavMesh::fromData(std::shared_ptr<const std::vector<uin
     std::string error;
     dtNavMesh* nav = navdetail::unpackTiles(data->data(), data->size(), error);
     if (!nav) {
-        navLog("nav: cannot load mesh: " + error);
+        log("nav: cannot load mesh: " + error);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
@@ -27,7 +27,7 @@ std::shared_ptr<NavMesh> NavMesh::fromData(std::shared_ptr<const std::vector<uin
     impl->data = std::move(data);
     impl->query = dtAllocNavMeshQuery();
     if (!impl->query || dtStatusFailed(impl->query->init(nav, navdetail::kQueryNodes))) {
-        navLog("nav: cannot create a mesh query");
+        log("nav: cannot create a mesh query");
         return nullptr;
     }
     impl->filter.setIncludeFlags(navdetail::kWalkFlag);

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/base/LogSink.h"
 #include "platform/nav/NavBakeCache.h"
-#include "platform/nav/NavLog.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/detail/BakeScene.h"
 #include "platform/nav/detail/ContentHash.h"
@@ -37,7 +37,7 @@ std::shared_ptr<NavMesh> NavMeshBuilder::build(const NavBakeInput& input) {
     std::shared_ptr<const std::vector<uint8_t>> data = cache_ ? cache_->find(key) : nullptr;
     if (data) {
         if (auto mesh = NavMesh::fromData(data)) return mesh;
-        navLog("nav: cached mesh would not load; baking again");
+        log("nav: cached mesh would not load; baking again");
     }
     data = bake(input);
     if (!data) return nullptr;
@@ -49,7 +49,7 @@ std::shared_ptr<NavMesh> NavMeshBuilder::build(const NavBakeInput& input) {
 std::shared_ptr<const std::vector<uint8_t>> NavMeshBuilder::bake(const NavBakeInput& input) {
     const navdetail::BakeScene scene(input, settings_);
     if (!scene.error().empty()) {
-        navLog("nav: cannot bake: " + scene.error());
+        log("nav: cannot bake: " + scene.error());
         return nullptr;
     }
     ++gBakes;
@@ -75,9 +75,9 @@ std::shared_ptr<const std::vector<uint8_t>> NavMeshBuilder::bake(const NavBakeIn
         maxPolys = std::max(maxPolys, t.polygons);
         filled.push_back(std::move(t.data));
     }
-    if (failed > 0) navLog("nav: " + std::to_string(failed) + " tiles failed to bake and are left out");
+    if (failed > 0) log("nav: " + std::to_string(failed) + " tiles failed to bake and are left out");
     if (filled.empty()) {
-        navLog("nav: nothing walkable to bake");
+        log("nav: nothing walkable to bake");
         return nullptr;
     }
     // Detour packs salt, tile and polygon numbers into a 32-bit reference; the salt
@@ -86,7 +86,7 @@ std::shared_ptr<const std::vector<uint8_t>> NavMeshBuilder::bake(const NavBakeIn
         std::ostringstream msg;
         msg << "nav: cannot bake: " << filled.size() << " tiles of up to " << maxPolys
             << " polygons overflow the polygon reference; use larger tiles or cells";
-        navLog(msg.str());
+        log(msg.str());
         return nullptr;
     }
     navdetail::BlobGrid grid;

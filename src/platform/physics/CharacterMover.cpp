@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/CapsuleSweeper.h"
 #include "platform/physics/detail/WorldImpl.h"
@@ -24,7 +24,7 @@ bool finite(const glm::vec3& v) {
 
 CharacterDesc checked(CharacterDesc d) {
     if (!(d.radius > 0.0f) || !std::isfinite(d.radius)) {
-        physicsLog("CharacterMover: radius must be positive; using 0.5 m");
+        log("CharacterMover: radius must be positive; using 0.5 m");
         d.radius = 0.5f;
     }
     if (!(d.height >= 2.0f * d.radius)) d.height = 2.0f * d.radius;
@@ -81,7 +81,7 @@ glm::vec3 CharacterMover::footPosition() const {
 
 void CharacterMover::setPosition(const glm::vec3& position) {
     if (!finite(position)) {
-        physicsLog("CharacterMover::setPosition: position not finite; ignored");
+        log("CharacterMover::setPosition: position not finite; ignored");
         return;
     }
     position_ = position;
@@ -108,7 +108,7 @@ void CharacterMover::setDimensions(float radius, float height) {
 uint8_t CharacterMover::move(const glm::vec3& displacement, float dt) {
     hits_.clear();
     if (!finite(displacement)) {
-        physicsLog("CharacterMover::move: displacement not finite; ignored");
+        log("CharacterMover::move: displacement not finite; ignored");
         return flags_ = CollidedNone;
     }
     refreshFilter();

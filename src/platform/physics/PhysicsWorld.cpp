@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/detail/BodyBuilder.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/StepBookkeeping.h"
@@ -35,7 +35,7 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     if (layerBit(a) == 0 || layerBit(b) == 0) {
         std::ostringstream line;
         line << "PhysicsWorld::setLayersCollide: layers " << a << ", " << b << " not in 0..31";
-        physicsLog(line.str());
+        log(line.str());
         return;
     }
     auto& m = impl_->layerMatrix;
@@ -63,7 +63,7 @@ void PhysicsWorld::step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) {
         std::ostringstream line;
         line << "PhysicsWorld::step: ignored a step of " << dt << " s";
-        physicsLog(line.str());
+        log(line.str());
         return;
     }
     detail::beforeStep(*impl_);

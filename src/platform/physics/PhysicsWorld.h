@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/base/Bounds.h"
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/ColliderDesc.h"
 #include "platform/physics/PhysicsEvents.h"
@@ -158,8 +159,9 @@ public:
     void setColliderOffset(ColliderId collider, const glm::vec3& offset,
                            const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     glm::vec3 colliderOffset(ColliderId collider) const;
-    /// World bounding box of the collider where it is now (also when disabled).
-    Aabb colliderBounds(ColliderId collider) const;
+    /// World bounding box of the collider where it is now (also when disabled); empty for
+    /// an unknown collider.
+    Bounds colliderBounds(ColliderId collider) const;
 
     // --- Queries ---------------------------------------------------------------------
     // Directions need not be unit length (a zero direction is logged and finds nothing).

@@ -1,7 +1,7 @@
 // PhysicsWorld: creating bodies and reading or changing their state.
 #include <cmath>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BodyBuilder.h"
 #include "platform/physics/detail/Convert.h"
@@ -30,11 +30,11 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
     auto record = std::make_unique<BodyRecord>();
     record->desc = desc;
     if (!(desc.mass > 0.0f) || !std::isfinite(desc.mass)) {
-        physicsLog("PhysicsWorld::createBody: mass must be positive; using 1 kg");
+        log("PhysicsWorld::createBody: mass must be positive; using 1 kg");
         record->desc.mass = 1.0f;
     }
     if (!finite(desc.position)) {
-        physicsLog("PhysicsWorld::createBody: position not finite; using the origin");
+        log("PhysicsWorld::createBody: position not finite; using the origin");
         record->desc.position = glm::vec3(0.0f);
     }
     record->transform = toBt(record->desc.position, desc.rotation);
@@ -104,7 +104,7 @@ void PhysicsWorld::setTransform(BodyId id, const glm::vec3& p, const glm::quat& 
     BodyRecord* body = impl_->body(id, "setTransform");
     if (body == nullptr) return;
     if (!finite(p)) {
-        physicsLog("PhysicsWorld::setTransform: position not finite; ignored");
+        log("PhysicsWorld::setTransform: position not finite; ignored");
         return;
     }
     const btTransform t = toBt(p, q);
@@ -186,7 +186,7 @@ void PhysicsWorld::setMass(BodyId id, float mass) {
     BodyRecord* body = impl_->body(id, "setMass");
     if (body == nullptr) return;
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
-        physicsLog("PhysicsWorld::setMass: mass must be positive; ignored");
+        log("PhysicsWorld::setMass: mass must be positive; ignored");
         return;
     }
     if (body->desc.mass == mass) return;

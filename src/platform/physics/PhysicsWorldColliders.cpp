@@ -1,7 +1,7 @@
 // PhysicsWorld: adding, removing and changing colliders.
 #include <sstream>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BodyBuilder.h"
 #include "platform/physics/detail/Convert.h"
@@ -30,12 +30,12 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
     BodyRecord* body = impl_->body(bodyId, "addCollider");
     if (body == nullptr) return {};
     if (body->isMoving() && desc.shape == ColliderShape::Terrain) {
-        physicsLog("PhysicsWorld::addCollider: a terrain collider needs a static body");
+        log("PhysicsWorld::addCollider: a terrain collider needs a static body");
         return {};
     }
     if (body->isMoving() && desc.shape == ColliderShape::Mesh && !desc.trigger &&
         hasSolidMesh(*impl_, *body)) {
-        physicsLog("PhysicsWorld::addCollider: a moving body takes one mesh collider");
+        log("PhysicsWorld::addCollider: a moving body takes one mesh collider");
         return {};
     }
     auto record = std::make_unique<ColliderRecord>();
@@ -44,7 +44,7 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
     if (layerBit(desc.layer) == 0) {
         std::ostringstream line;
         line << "PhysicsWorld::addCollider: layer " << desc.layer << " not in 0..31; using 0";
-        physicsLog(line.str());
+        log(line.str());
         record->desc.layer = kDefaultLayer;
     }
     if (!detail::buildShape(*record, impl_->meshes)) return {};
@@ -108,7 +108,7 @@ void PhysicsWorld::setLayer(ColliderId id, int layer) {
     if (layerBit(layer) == 0) {
         std::ostringstream line;
         line << "PhysicsWorld::setLayer: layer " << layer << " not in 0..31; ignored";
-        physicsLog(line.str());
+        log(line.str());
         return;
     }
     collider->desc.layer = layer;
@@ -141,7 +141,7 @@ glm::vec3 PhysicsWorld::colliderOffset(ColliderId id) const {
     return collider ? collider->desc.offset : glm::vec3(0.0f);
 }
 
-Aabb PhysicsWorld::colliderBounds(ColliderId id) const {
+Bounds PhysicsWorld::colliderBounds(ColliderId id) const {
     const ColliderRecord* collider = impl_->collider(id, "colliderBounds");
     if (collider == nullptr) return {};
     const BodyRecord& body = *impl_->bodies.get(collider->body);

@@ -4,7 +4,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/QueryRunner.h"
@@ -19,7 +19,7 @@ namespace {
 bool prepare(const glm::vec3& direction, float& distance, glm::vec3& unit, const char* what) {
     const float length = std::sqrt(glm::dot(direction, direction));
     if (!(length > 1e-12f) || !std::isfinite(length)) {
-        physicsLog(std::string("PhysicsWorld::") + what + ": zero or invalid direction");
+        log(std::string("PhysicsWorld::") + what + ": zero or invalid direction");
         return false;
     }
     if (!(distance > 0.0f)) return false;
@@ -30,7 +30,7 @@ bool prepare(const glm::vec3& direction, float& distance, glm::vec3& unit, const
 
 bool goodRadius(float radius, const char* what) {
     if (radius > 0.0f && std::isfinite(radius)) return true;
-    physicsLog(std::string("PhysicsWorld::") + what + ": radius must be positive");
+    log(std::string("PhysicsWorld::") + what + ": radius must be positive");
     return false;
 }
 

@@ -44,12 +44,4 @@ struct RaycastHit {
     uint64_t userData = 0;
 };
 
-/// A world-space axis-aligned box.
-struct Aabb {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-};
-
 }  // namespace ws

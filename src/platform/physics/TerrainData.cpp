@@ -6,7 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 
@@ -29,7 +29,7 @@ TerrainData::TerrainData(int samplesX, int samplesZ, glm::vec2 footprint, glm::v
         line << "TerrainData: bad grid " << samplesX << "x" << samplesZ << " with "
              << heights.size() << " heights over " << footprint.x << "x" << footprint.y
              << " m; using a flat 2x2 grid";
-        physicsLog(line.str());
+        log(line.str());
         samplesX_ = samplesZ_ = 2;
         footprint_ = goodFootprint ? footprint : glm::vec2(1.0f);
         heights_.assign(4, 0.0f);

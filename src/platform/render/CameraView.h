@@ -1,9 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
+#include "platform/base/CameraModel.h"
 #include "platform/render/RenderTypes.h"
 
 namespace ws::gfx {
@@ -16,20 +14,11 @@ enum class ClearMode : uint8_t {
     Nothing,     ///< keeps picture and depth
 };
 
-/// One camera of a frame. Cameras draw in ascending `depth` into their viewport; each one
-/// decides by its own view what is visible (culling and terrain detail are per camera).
-///
-/// The camera looks along its local +Z with +Y up and +X to the right, like everything in
-/// our left-handed world: a point ahead (+Z) is in front of the screen's centre, a point
-/// to the camera's +X appears on the right.
-struct CameraView {
-    glm::vec3 position{0.0f};                    ///< metres, world space
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  ///< world rotation
-    float fovDegrees = 60.0f;                    ///< vertical field of view
-    float nearPlane = 0.1f;                      ///< metres
-    float farPlane = 1000.0f;                    ///< metres
-    bool orthographic = false;                   ///< parallel projection (maps, 2D views)
-    float orthoHalfHeight = 10.0f;               ///< metres from the centre to the top edge
+/// One camera of a frame: the camera model (pose and lens, shared with headless
+/// visibility) and how this camera paints. Cameras draw in ascending `depth` into their
+/// viewport; each one decides by its own view what is visible (culling and terrain detail
+/// are per camera).
+struct CameraView : CameraModel {
     /// Part of the frame, as fractions: (0, 0) top-left, (1, 1) the whole frame.
     RectF viewport{0.0f, 0.0f, 1.0f, 1.0f};
     int depth = 0;  ///< draw order: lower first

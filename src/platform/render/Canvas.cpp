@@ -60,7 +60,7 @@ CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
         if (sameClip) {
             // Quads that sample nothing go with any image; the first image claims the batch.
             if (!needsTexture || last.texture == texture) return last;
-            if (!last.texture.valid()) {
+            if (!last.texture) {
                 last.texture = texture;
                 return last;
             }
@@ -130,7 +130,7 @@ void Canvas::line(glm::vec2 a, glm::vec2 b, float width, Color color) {
 void Canvas::image(RectF r, TextureId texture, Color tint, const ImageFill& fill) {
     if (r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
-    const bool textured = texture.valid();
+    const bool textured = bool(texture);
     glm::vec2 uv0(0, 0), uv1(1, 1);
     RectF shown = r;
     if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {

@@ -8,7 +8,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
-#include "platform/render/detail/RenderLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws::gfx {
 
@@ -43,13 +43,13 @@ const char* Font::defaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaV
 std::unique_ptr<Font> Font::load(const std::string& path, float baseSize) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        renderLog("font not found: ", path, " (text will not show)");
+        ws::log("render: font not found: ", path, " (text will not show)");
         return nullptr;
     }
     const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
     if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) {
-        renderLog("not a usable TrueType font: ", path);
+        ws::log("render: not a usable TrueType font: ", path);
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());

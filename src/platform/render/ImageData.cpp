@@ -6,7 +6,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-#include "platform/render/detail/RenderLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws::gfx {
 
@@ -112,11 +112,11 @@ ImageData ImageData::noise(int size, Color base, float amount, uint32_t seed, in
 
 bool ImageData::writePng(const std::string& path) const {
     if (empty() || pixels.size() < static_cast<size_t>(width) * height * 4) {
-        renderLog("cannot write an empty image to ", path);
+        ws::log("render: cannot write an empty image to ", path);
         return false;
     }
     if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        renderLog("could not write ", path);
+        ws::log("render: could not write ", path);
         return false;
     }
     return true;

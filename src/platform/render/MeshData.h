@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/base/Bounds.h"
 #include "platform/render/RenderTypes.h"
 
 namespace ws::gfx {

@@ -1,5 +1,4 @@
 #pragma once
-#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -7,21 +6,19 @@
 
 namespace ws::gfx {
 
-/// View and projection matrices of our left-handed world (Y up, +Z forward, +X right).
-///
-/// The view matrix takes world points into camera space, which keeps the same axes: +Z
-/// straight ahead, +X right, +Y up. The projection then maps camera +Z into the screen and
-/// camera depth [near, far] to OpenGL's clip z in [-w, w]; since camera space and OpenGL's
-/// normalised device space are both left-handed, no axis is mirrored on the way. Front
-/// faces are the ones whose corners run clockwise on screen (see MeshData).
+/// Viewport conventions of the renderer on top of the camera model (CameraModel gives
+/// the view and projection matrices and the frustum): viewports count from the top-left.
 namespace projection {
 
-/// World-to-camera matrix of a camera at `position` turned by `rotation`.
-glm::mat4 view(const glm::vec3& position, const glm::quat& rotation);
-/// Camera-to-clip matrix for a viewport of width / height `aspect`.
-glm::mat4 projection(const CameraView& camera, float aspect);
-/// projection * view.
-glm::mat4 viewProjection(const CameraView& camera, float aspect);
+/// A camera viewport in frame pixels, as OpenGL counts them (x, y from the bottom-left),
+/// at least one pixel wide and high.
+struct PixelRect {
+    int x = 0, y = 0, w = 1, h = 1;
+    /// Width / height: the aspect the camera draws with.
+    float aspect() const { return static_cast<float>(w) / static_cast<float>(h); }
+};
+/// Where `viewport` (fractions from the top-left) lies in a frame of `frame` pixels.
+PixelRect viewportPixels(const RectF& viewport, glm::ivec2 frame);
 
 /// A world point's place in the viewport as fractions: (0, 0) top-left, (1, 1)
 /// bottom-right; z is the distance ahead of the camera in metres (negative: behind).

@@ -3,24 +3,17 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/base/Handle.h"
+
 namespace ws::gfx {
 
-/// A small value naming a renderer resource. Index 0 is "none". The generation makes a
-/// handle kept after its resource was destroyed read as stale instead of reaching a
+/// Renderer resources are named by generational handles: a default id is "none", and a
+/// handle kept after its resource was destroyed reads as stale instead of reaching a
 /// resource that reused the slot.
-template <class Tag>
-struct RenderHandle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    /// True when the handle names something (it may still be stale).
-    bool valid() const { return index != 0; }
-    friend bool operator==(const RenderHandle&, const RenderHandle&) = default;
-};
-
-using MeshId = RenderHandle<struct MeshTag>;
-using MaterialId = RenderHandle<struct MaterialTag>;
-using TextureId = RenderHandle<struct TextureTag>;
-using TerrainId = RenderHandle<struct TerrainTag>;
+using MeshId = Handle<struct MeshTag>;
+using MaterialId = Handle<struct MaterialTag>;
+using TextureId = Handle<struct TextureTag>;
+using TerrainId = Handle<struct TerrainTag>;
 
 /// Colour as red, green, blue, alpha in 0..1 (display values, no gamma conversion).
 using Color = glm::vec4;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/LogSink.h"
 #include "platform/render/detail/FrameHash.h"
-#include "platform/render/detail/RenderLog.h"
 #include "platform/render/detail/RendererImpl.h"
 
 namespace ws::gfx {
@@ -23,7 +23,7 @@ void Renderer::setFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
         impl_->isFullscreen = fullscreen;
     else
-        renderLog("fullscreen switch failed: ", SDL_GetError());
+        ws::log("render: fullscreen switch failed: ", SDL_GetError());
 }
 
 bool Renderer::fullscreen() const { return impl_->isFullscreen; }
@@ -194,7 +194,7 @@ void Renderer::finish() { gl.Finish(); }
 ImageData Renderer::readPixels() {
     Impl& r = *impl_;
     ImageData img;
-    if (!r.frameDrawn) renderLog("readPixels: no frame drawn since the last present()");
+    if (!r.frameDrawn) ws::log("render: readPixels: no frame drawn since the last present()");
     if (r.frameKept) r.drawSubmitted();  // after a swap the back buffer holds no picture to read
     gl.Finish();
     img.width = r.frame.x;

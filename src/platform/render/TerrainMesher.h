@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Bounds.h"
+#include "platform/base/Bounds.h"
 #include "platform/render/TerrainDesc.h"
 
 namespace ws::gfx {

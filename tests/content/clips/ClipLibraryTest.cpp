@@ -172,7 +172,7 @@ TEST(ClipLibrary, RifleBoltIsBackWhenTheCaseFliesOut) {
 }
 
 TEST(ClipLibrary, PlansWithoutAClipSayWhichIsMissing) {
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(ClipLibrary::make(BodyPlan::Quadruped, CreatureClip::Fly), nullptr);
     EXPECT_TRUE(log.contains("'fly'"));
     EXPECT_EQ(ClipLibrary::all(BodyPlan::Quadruped).size(), 8u);

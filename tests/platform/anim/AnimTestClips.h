@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/AnimLog.h"
 #include "platform/anim/AnimationClip.h"
+#include "support/LogCapture.h"
 
 namespace ws::test {
 
@@ -33,20 +33,5 @@ float xOf(const PoseT& pose, const char* part = "p") {
     const auto* t = pose.get(part);
     return t ? t->position.x : 0.f;
 }
-
-/// Collects animation log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        AnimLog::setSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { AnimLog::setSink({}); }
-    bool contains(const std::string& fragment) const {
-        for (const std::string& l : lines)
-            if (l.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 }  // namespace ws::test

@@ -132,7 +132,7 @@ TEST(AnimationClip, TurningRootMotionTracesAnArc) {
 }
 
 TEST(AnimationClip, NegativeLengthIsLoggedAndTreatedAsZero) {
-    test::LogCapture log;
+    LogCapture log;
     AnimationClip c("broken", -2.f);
     EXPECT_EQ(c.length(), 0.f);
     EXPECT_TRUE(log.contains("broken"));

@@ -289,7 +289,7 @@ TEST(Animator, CullingDecidesWhatRunsOffScreen) {
 }
 
 TEST(Animator, ContentMistakesAreLoggedOnceAndLeftOut) {
-    test::LogCapture log;
+    LogCapture log;
     auto c = twoStates();
     EXPECT_FALSE(c->addTransition(0, "Idle", to("Nowhere", AnimatorCondition::isTrue("OnGround"))));
     EXPECT_FALSE(c->addTransition(0, "Idle", to("Target", AnimatorCondition::isTrue("Missing"))));
@@ -298,16 +298,16 @@ TEST(Animator, ContentMistakesAreLoggedOnceAndLeftOut) {
     always.to = "Target";
     EXPECT_FALSE(c->addTransition(0, "Idle", always));
     EXPECT_EQ(c->addState(0, AnimatorState::single("Idle", holdClip("again", 0.f))), -1);
-    EXPECT_EQ(log.lines.size(), 5u);
+    EXPECT_EQ(log.lines().size(), 5u);
 
     Animator a(c);
-    log.lines.clear();
+    log.clear();
     for (int i = 0; i < 3; ++i) {
         a.setFloat("Speed", 1.f);
         a.setBool("Forward", true);
     }
     EXPECT_FALSE(a.getBool("Forward"));
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_FALSE(a.play("Nowhere"));
 }
 

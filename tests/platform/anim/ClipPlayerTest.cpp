@@ -193,7 +193,7 @@ TEST(ClipPlayer, RootMotionAndEventsOfTheLastUpdate) {
 }
 
 TEST(ClipPlayer, UnknownNamesAreLoggedAndIgnored) {
-    test::LogCapture log;
+    LogCapture log;
     ClipPlayer player;
     player.addClip(holdClip("idle", 1.f));
     EXPECT_FALSE(player.play("Idle"));

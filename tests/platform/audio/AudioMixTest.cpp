@@ -2,6 +2,8 @@
 // device path with SDL's dummy driver.
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/SoundLibrary.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,15 @@ TEST(AudioMix, GameThreadCanChurnSourcesWhileTheDevicePulls) {
     while (engine.sourceCount() > int(live.size()) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(engine.sourceCount(), int(live.size()));
+}
+
+TEST(SoundLibrary, ARefusedClipIsSaidInTheGamesLog) {
+    LogCapture log;
+    SoundLibrary library;
+    EXPECT_FALSE(library.add(nullptr));
+    EXPECT_FALSE(library.add(makeAudioClip("", std::vector<float>(100, 0.1f))));
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.contains("[audio] refused a clip without a name"));
 }
 
 } // namespace

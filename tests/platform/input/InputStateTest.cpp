@@ -1,6 +1,7 @@
 // Keyboard and mouse as the desktop game reads them.
 
 #include "platform/input/InputState.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,18 @@ TEST(InputHostileValues, NonNumbersAreDroppedAndHugeValuesClamped) {
     EXPECT_LE(std::abs(in.mouseDelta().y), 4000.f);
     EXPECT_GE(in.scrollDelta(), -50.f);
     EXPECT_LE(std::abs(in.mousePosition().x), 1e5f);
+}
+
+TEST(InputButtons, AnUnknownNameIsSaidOnceInTheGamesLog) {
+    LogCapture log;
+    InputState in;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(in.isButtonHeld("Nope"));
+        EXPECT_EQ(in.axisRaw("Sideways"), 0.0f);
+    }
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.contains("[input] unknown button 'Nope'"));
+    EXPECT_TRUE(log.contains("[input] unknown axis 'Sideways'"));
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST(NavBake, MalformedInputIsRefusedWithALogLine) {
         {"no walkable ground", allBlocked, "nothing walkable"},
     };
     for (const Case& c : cases) {
-        navtest::LogCapture log;
+        LogCapture log;
         EXPECT_FALSE(NavMeshBuilder().build(c.input)) << c.name;
         EXPECT_TRUE(log.contains(c.logged)) << c.name;
     }
@@ -154,7 +154,7 @@ TEST(NavBake, DamagedBakedDataDoesNotLoad) {
     ASSERT_TRUE(mesh);
     auto cut = std::make_shared<std::vector<uint8_t>>(*mesh->bakedData());
     cut->resize(cut->size() / 2);
-    navtest::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(NavMesh::fromData(cut));
     EXPECT_TRUE(log.contains("cannot load mesh"));
 }

@@ -108,7 +108,7 @@ TEST_F(NavCacheTest, DamagedFileIsIgnoredLoggedAndReplaced) {
         ASSERT_TRUE(fs::exists(file)) << d.name;
         d.apply(file);
 
-        navtest::LogCapture log;
+        LogCapture log;
         NavMeshBuilder builder;
         builder.setCache(&cache);
         const int before = NavMeshBuilder::bakeCount();

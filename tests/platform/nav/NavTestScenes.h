@@ -8,7 +8,7 @@
 
 #include "platform/nav/NavBakeInput.h"
 #include "platform/nav/NavBakeSettings.h"
-#include "platform/nav/NavLog.h"
+#include "support/LogCapture.h"
 
 namespace ws::navtest {
 
@@ -49,23 +49,5 @@ inline NavBakeInput meadow() {
     in.meshes.push_back(platform({20, 0, 20}, 3.0f, 3.0f));
     return in;
 }
-
-/// Collects navigation log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = setNavLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { setNavLogSink(std::move(previous_)); }
-    bool contains(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    NavLogSink previous_;
-};
 
 }  // namespace ws::navtest

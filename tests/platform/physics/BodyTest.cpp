@@ -13,7 +13,7 @@ using test::addGround;
 using test::stepFor;
 
 TEST(Body, StaleHandlesAreRefusedAndLogged) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     PhysicsWorld world;
     BodyId body = addDynamic(world, {0, 5, 0}, ColliderDesc::sphere(0.5f));
     std::vector<ColliderId> colliders = world.colliders(body);
@@ -188,7 +188,7 @@ TEST(Body, StaticBodiesCanBecomeDynamicKeepingTheirColliders) {
     auto hit = world.raycast({0, 10, 0}, {0, -1, 0}, 20.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, wall);
-    const Aabb bounds = world.colliderBounds(wall);
+    const Bounds bounds = world.colliderBounds(wall);
     EXPECT_NEAR(bounds.min.y, 0.0f, 0.03f);
     EXPECT_NEAR(bounds.max.y, 2.0f, 0.03f);
 }
@@ -222,7 +222,7 @@ TEST(Body, ColliderOffsetsAndBoundsFollowTheBody) {
     ColliderDesc head = ColliderDesc::sphere(0.25f);
     head.offset = {0, 1.5f, 0};
     ColliderId id = world.addCollider(body, head);
-    Aabb b = world.colliderBounds(id);
+    Bounds b = world.colliderBounds(id);
     EXPECT_NEAR(b.center().x, 10.0f, 1e-5f);
     EXPECT_NEAR(b.center().y, 1.5f, 1e-5f);
     EXPECT_NEAR(b.size().x, 0.5f, 1e-5f);
@@ -238,7 +238,7 @@ TEST(Body, ColliderOffsetsAndBoundsFollowTheBody) {
 }
 
 TEST(Body, BadDescriptionsAreLoggedAndRefused) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     PhysicsWorld world;
     BodyDesc desc;
     desc.type = BodyType::Dynamic;

@@ -6,30 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/PhysicsLog.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainData.h"
+#include "support/LogCapture.h"
 
 namespace ws::test {
-
-/// Captures the physics log for the life of a test (and keeps stderr quiet).
-class PhysicsLogCapture {
-public:
-    PhysicsLogCapture() {
-        previous_ = setPhysicsLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~PhysicsLogCapture() { setPhysicsLogSink(previous_); }
-    bool contains(const std::string& fragment) const {
-        for (const auto& line : lines) {
-            if (line.find(fragment) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    PhysicsLogSink previous_;
-};
 
 /// A static body with one collider.
 inline ColliderId addStatic(PhysicsWorld& world, const glm::vec3& at, ColliderDesc desc,

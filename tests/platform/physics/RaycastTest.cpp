@@ -111,7 +111,7 @@ TEST(Raycast, TriggersDoNotStopRaysUnlessAsked) {
 }
 
 TEST(Raycast, DisabledRemovedAndDestroyedCollidersAreNotHit) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     PhysicsWorld world;
     ColliderId near = addBox(world, {10, 0, 0}, glm::vec3(0.5f));
     ColliderId far = addBox(world, {20, 0, 0}, glm::vec3(0.5f));
@@ -214,7 +214,7 @@ TEST(Raycast, MeshCollidersAreHitOnEitherFaceAndCanBeScaled) {
 }
 
 TEST(Raycast, BadRequestsFindNothingAndLongOnesAreCut) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     PhysicsWorld world;
     addBox(world, {10, 0, 0}, glm::vec3(0.5f));
     EXPECT_FALSE(world.raycast(kOrigin, glm::vec3(0.0f), 100.0f));

@@ -71,7 +71,7 @@ TEST(TerrainData, TheColliderSurfaceMatchesTheSampledHeight) {
     ground.position = t->position();
     ColliderId id = world.addCollider(world.createBody(ground), ColliderDesc::heightfield(t));
     ASSERT_TRUE(id);
-    const Aabb bounds = world.colliderBounds(id);
+    const Bounds bounds = world.colliderBounds(id);
     EXPECT_NEAR(bounds.min.x, 100.0f, 1e-3f);
     EXPECT_NEAR(bounds.max.z, -30.0f, 1e-3f);
     EXPECT_NEAR(bounds.min.y, 5.0f + t->minHeight(), 0.05f);
@@ -93,7 +93,7 @@ TEST(TerrainData, TheColliderSurfaceMatchesTheSampledHeight) {
 }
 
 TEST(TerrainData, ABadGridIsLoggedAndBecomesFlat) {
-    test::PhysicsLogCapture log;
+    LogCapture log;
     TerrainData t(3, 3, glm::vec2(10, 10), glm::vec3(0, 2, 0), std::vector<float>(5, 1.0f));
     EXPECT_TRUE(log.contains("TerrainData: bad grid 3x3 with 5 heights"));
     EXPECT_EQ(t.samplesX(), 2);

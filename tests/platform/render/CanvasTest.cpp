@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Bounds.h"
+#include "platform/base/Bounds.h"
 #include "platform/render/Canvas.h"
 
 namespace ws::gfx {

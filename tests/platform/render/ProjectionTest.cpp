@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/render/Frustum.h"
 #include "platform/render/Projection.h"
 
 namespace ws::gfx {
@@ -45,26 +44,6 @@ TEST(Projection, ForwardIsIntoTheScreenRightIsRightUpIsUp) {
     projection::viewportRay(cam, aspect, {0.5f, 0.5f}, origin, dir);
     EXPECT_NEAR(dir.x, 1.0f, 1e-4f);
     EXPECT_NEAR(glm::length(origin - cam.position), cam.nearPlane, 1e-3f);
-}
-
-TEST(Frustum, KeepsWhatIsAheadDropsWhatIsBehindOrBeyond) {
-    CameraView cam;
-    cam.farPlane = 100;
-    const Frustum f = Frustum::fromMatrix(projection::viewProjection(cam, 1.0f));
-    EXPECT_TRUE(f.intersectsSphere({0, 0, 10}, 1));
-    EXPECT_FALSE(f.intersectsSphere({0, 0, -10}, 1));
-    EXPECT_TRUE(f.intersectsSphere({0, 0, -0.5f}, 1));  // straddles the near plane
-    EXPECT_FALSE(f.intersectsSphere({0, 0, 150}, 1));
-    EXPECT_FALSE(f.intersectsSphere({50, 0, 10}, 1));   // far off to the right
-    Bounds box;
-    box.add({-1, -1, 20});
-    box.add({1, 1, 22});
-    EXPECT_TRUE(f.intersectsBox(box));
-    Bounds behind;
-    behind.add({-1, -1, -22});
-    behind.add({1, 1, -20});
-    EXPECT_FALSE(f.intersectsBox(behind));
-    EXPECT_FALSE(f.intersectsBox(Bounds{}));
 }
 
 }  // namespace

@@ -109,10 +109,10 @@ TEST_F(RendererEffectsTest, MaterialChangesShowNextFrameAndStaleIdsDrawNothing) 
     EXPECT_EQ(centre(reused), glm::ivec4(0, 0, 255, 255));
     r->destroyMesh(reused);
 
-    EXPECT_FALSE(r->createMesh(MeshData{}).valid());
+    EXPECT_FALSE(r->createMesh(MeshData{}));
     TerrainDesc broken;
     broken.samplesX = broken.samplesZ = 4;
-    EXPECT_FALSE(r->createTerrain(broken).valid());
+    EXPECT_FALSE(r->createTerrain(broken));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/TerrainMesher.h"
+#include "support/LogCapture.h"
 
 namespace ws::gfx {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(RendererTest, SceneShowsSkyTerrainBoxesAndTextWhereTheyBelong) {
     const MeshId cube = r->createMesh(test::cube());
     const MaterialId red = r->createMaterial({Color(1, 0, 0, 1)});
     const MaterialId blue = r->createMaterial({Color(0, 0, 1, 1)});
-    ASSERT_TRUE(ground.valid() && cube.valid());
+    ASSERT_TRUE(ground && cube);
 
     r->beginFrame();
     r->addCamera(lookingForward({0, 1.5f, 0}));
@@ -369,6 +370,12 @@ TEST(RendererGles, SameSceneRendersOnOpenGlEs) {
     EXPECT_TRUE(isRed(pixel(img, 160, 90)));
     EXPECT_GT(countPixels(img, {0, 0, 160, 40}, isYellow), 30);
     EXPECT_GT(test::distinctColors(img), 50u);
+}
+
+TEST(ImageData, AnEmptyPictureIsNotWrittenAndTheGamesLogSaysSo) {
+    LogCapture log;
+    EXPECT_FALSE(ImageData{}.writePng("/tmp/never-written.png"));
+    EXPECT_TRUE(log.contains("render: cannot write an empty image to /tmp/never-written.png"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace ws::detail {
@@ -64,12 +64,12 @@ btCollisionShape* solidShape(WorldImpl& world, BodyRecord& body) {
         ColliderRecord& c = *world.colliders.at(index);
         if (!c.desc.enabled || c.desc.trigger) continue;
         if (c.desc.shape == ColliderShape::Terrain) {
-            physicsLog("PhysicsWorld: a terrain collider only works on a static body; left out");
+            log("PhysicsWorld: a terrain collider only works on a static body; left out");
             continue;
         }
         if (c.desc.shape == ColliderShape::Mesh) {
             if (body.meshChild >= 0) {
-                physicsLog("PhysicsWorld: a moving body takes one mesh collider; extra left out");
+                log("PhysicsWorld: a moving body takes one mesh collider; extra left out");
                 continue;
             }
             body.meshChild = int(body.children.size());

@@ -9,7 +9,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/physics/TerrainData.h"
 #include "platform/physics/TriangleMesh.h"
 #include "platform/physics/detail/ColliderRecord.h"
@@ -22,7 +22,7 @@ namespace {
 bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
 
 bool refuse(const char* why) {
-    physicsLog(std::string("PhysicsWorld: collider refused: ") + why);
+    log(std::string("PhysicsWorld: collider refused: ") + why);
     return false;
 }
 

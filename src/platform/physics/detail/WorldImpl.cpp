@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/physics/PhysicsLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws::detail {
 
@@ -39,7 +39,7 @@ BodyRecord* WorldImpl::body(BodyId id, const char* what) const {
     if (record == nullptr) {
         std::ostringstream line;
         line << "PhysicsWorld::" << what << ": no body " << id.index << "/" << id.generation;
-        physicsLog(line.str());
+        log(line.str());
     }
     return record;
 }
@@ -50,7 +50,7 @@ ColliderRecord* WorldImpl::collider(ColliderId id, const char* what) const {
         std::ostringstream line;
         line << "PhysicsWorld::" << what << ": no collider " << id.index << "/"
              << id.generation;
-        physicsLog(line.str());
+        log(line.str());
     }
     return record;
 }

@@ -5,11 +5,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/base/HandlePool.h"
 #include "platform/physics/PhysicsEvents.h"
 #include "platform/physics/detail/BodyRecord.h"
 #include "platform/physics/detail/ColliderRecord.h"
 #include "platform/physics/detail/ContactTracker.h"
-#include "platform/physics/detail/HandlePool.h"
 #include "platform/physics/detail/MeshShapeCache.h"
 #include "platform/physics/detail/PairFilter.h"
 
@@ -41,8 +41,8 @@ struct WorldImpl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter pairFilter;
 
-    HandlePool<BodyRecord, BodyTag> bodies;
-    HandlePool<ColliderRecord, ColliderTag> colliders;
+    HandlePool<BodyRecord, BodyId> bodies;
+    HandlePool<ColliderRecord, ColliderId> colliders;
     MeshShapeCache meshes;
     ContactTracker contacts;
 

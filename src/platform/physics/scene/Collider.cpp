@@ -28,15 +28,10 @@ void Collider::setTrigger(bool trigger) {
 }
 
 Bounds Collider::bounds() const {
-    Bounds b;
     PhysicsSystem* p = PhysicsSystem::get();
-    if (p == nullptr || !id_ || epoch_ != p->epoch()) return b;
+    if (p == nullptr || !id_ || epoch_ != p->epoch()) return {};
     p->sync();
-    const Aabb a = p->physicsWorld().colliderBounds(id_);
-    b.min = a.min;
-    b.max = a.max;
-    b.empty = false;
-    return b;
+    return p->physicsWorld().colliderBounds(id_);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

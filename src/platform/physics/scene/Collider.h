@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/base/Bounds.h"
 #include "platform/core/Component.h"
-#include "platform/graphics/Bounds.h"
 #include "platform/physics/ColliderDesc.h"
 #include "platform/physics/PhysicsIds.h"
 

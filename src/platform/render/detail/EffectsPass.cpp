@@ -1,6 +1,7 @@
 // Decals, billboards and lines of one camera: small streamed geometry, blended.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -43,7 +44,9 @@ void Renderer::Impl::drawDecals(const CameraContext& ctx) {
         if (seesLayer(ctx, d.layer) && ctx.frustum.intersectsSphere(d.position, d.size * 0.75f)) visible.push_back(&d);
     if (visible.empty()) return;
     std::stable_sort(visible.begin(), visible.end(), [](const Decal* a, const Decal* b) {
-        return a->texture.index != b->texture.index ? a->texture.index < b->texture.index : a->lit < b->lit;
+        // Untextured decals first, then by texture, so each texture's decals form one batch.
+        const auto texture = [](const Decal* d) { return std::pair(bool(d->texture), d->texture.index); };
+        return texture(a) != texture(b) ? texture(a) < texture(b) : a->lit < b->lit;
     });
 
     std::vector<GpuVertex> vertices;

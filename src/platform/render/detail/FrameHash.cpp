@@ -29,7 +29,7 @@ void add(FrameHasher& h, const RectF& r) {
     for (float f : {r.x, r.y, r.w, r.h}) h.number(f);
 }
 template <class Tag>
-void add(FrameHasher& h, RenderHandle<Tag> id) {
+void add(FrameHasher& h, Handle<Tag> id) {
     h.word(uint64_t(id.index) << 32 | id.generation);
 }
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/render/detail/RenderLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws::gfx {
 
@@ -12,7 +12,7 @@ bool GlApi::load() {
 #define WS_GL_LOAD(type, name)                                                   \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));            \
     if (!name) {                                                                 \
-        renderLog("OpenGL function gl" #name " is missing");                     \
+        ws::log("render: OpenGL function gl" #name " is missing");              \
         return false;                                                            \
     }
     WS_GL_FUNCTIONS(WS_GL_LOAD)

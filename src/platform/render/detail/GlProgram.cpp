@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/detail/RenderLog.h"
+#include "platform/base/LogSink.h"
 
 namespace ws::gfx {
 
@@ -23,7 +23,7 @@ GLuint compile(const char* name, GLenum kind, const char* body, bool gles, const
         gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
         gl.GetShaderInfoLog(shader, length, nullptr, log.data());
-        renderLog("shader ", name, (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"), " failed: ", log.data());
+        ws::log("render: shader ", name, (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"), " failed: ", log.data());
         gl.DeleteShader(shader);
         return 0;
     }
@@ -56,7 +56,7 @@ bool GlProgram::build(const char* name, const char* vertexSource, const char* fr
         gl.GetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
         gl.GetProgramInfoLog(program_, length, nullptr, log.data());
-        renderLog("program ", name, " failed to link: ", log.data());
+        ws::log("render: program ", name, " failed to link: ", log.data());
         return false;
     }
     return true;

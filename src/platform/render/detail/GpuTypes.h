@@ -5,7 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/base/Bounds.h"
 #include "platform/render/DrawCommands.h"
 #include "platform/render/detail/GlApi.h"
 #include "platform/render/TerrainDesc.h"

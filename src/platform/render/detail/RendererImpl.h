@@ -8,10 +8,10 @@
 
 #include <SDL.h>
 
-#include "platform/render/Frustum.h"
+#include "platform/base/Frustum.h"
+#include "platform/base/HandlePool.h"
 #include "platform/render/detail/GlProgram.h"
 #include "platform/render/detail/GpuTypes.h"
-#include "platform/render/detail/HandlePool.h"
 #include "platform/render/Renderer.h"
 
 namespace ws::gfx {
@@ -63,7 +63,7 @@ struct Renderer::Impl {
     HandlePool<GpuMesh, MeshId> meshes;
     HandlePool<GpuTexture, TextureId> textures;
     HandlePool<MaterialDesc, MaterialId> materials;
-    HandlePool<std::unique_ptr<GpuTerrain>, TerrainId> terrains;
+    HandlePool<GpuTerrain, TerrainId> terrains;
     std::unique_ptr<Font> font;
     Canvas canvas;
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/detail/RenderLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/render/detail/RendererImpl.h"
 #include "platform/render/TerrainMesher.h"
 
@@ -20,7 +20,7 @@ GpuVertex makeVertex(const glm::vec3& p, const glm::vec3& n, const Color& c, con
 
 MeshId Renderer::createMesh(const MeshData& mesh) {
     if (!mesh.isValid() || mesh.indices.empty()) {
-        renderLog("createMesh: mesh is empty or inconsistent (", mesh.vertexCount(), " vertices, ",
+        ws::log("render: createMesh: mesh is empty or inconsistent (", mesh.vertexCount(), " vertices, ",
                   mesh.indices.size(), " indices)");
         return {};
     }
@@ -69,7 +69,7 @@ void Renderer::setMeshLod(MeshId id, const MeshLod& lod) {
 
 TextureId Renderer::createTexture(const ImageData& image, const TextureOptions& options) {
     if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
-        renderLog("createTexture: empty image");
+        ws::log("render: createTexture: empty image");
         return {};
     }
     return impl_->textures.add(GpuTexture{impl_->uploadTexture(image, options), image.width, image.height, options.mipmaps});
@@ -108,7 +108,7 @@ void Renderer::destroyMaterial(MaterialId id) {
 
 TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
     if (!desc.isValid()) {
-        renderLog("createTerrain: the heightfield is inconsistent (", desc.samplesX, " x ", desc.samplesZ, ", ",
+        ws::log("render: createTerrain: the heightfield is inconsistent (", desc.samplesX, " x ", desc.samplesZ, ", ",
                   desc.heights.size(), " heights, chunk ", desc.chunkCells, ")");
         return {};
     }
@@ -158,17 +158,17 @@ TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
 void Renderer::destroyTerrain(TerrainId id) {
     ++impl_->resourceStamp;
     if (auto t = impl_->terrains.remove(id)) {
-        for (GpuTerrain::Chunk& c : (*t)->chunks) {
+        for (GpuTerrain::Chunk& c : t->chunks) {
             gl.DeleteVertexArrays(1, &c.vao);
             gl.DeleteBuffers(1, &c.vbo);
         }
-        for (GpuTerrain::Lod& l : (*t)->lods) gl.DeleteBuffers(1, &l.ibo);
+        for (GpuTerrain::Lod& l : t->lods) gl.DeleteBuffers(1, &l.ibo);
     }
 }
 
 const TerrainDesc* Renderer::terrain(TerrainId id) const {
-    const std::unique_ptr<GpuTerrain>* t = impl_->terrains.get(id);
-    return t ? &(*t)->desc : nullptr;
+    const GpuTerrain* t = impl_->terrains.get(id);
+    return t ? &t->desc : nullptr;
 }
 
 }  // namespace ws::gfx

@@ -1,7 +1,7 @@
 // Opening the window and context, and the GPU objects every frame reuses.
 #include <cstddef>
 
-#include "platform/render/detail/RenderLog.h"
+#include "platform/base/LogSink.h"
 #include "platform/render/detail/RendererImpl.h"
 #include "platform/render/detail/Shaders.h"
 
@@ -57,7 +57,7 @@ void setIdentityInstance() {
 
 bool Renderer::Impl::open(const RendererConfig& config) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        renderLog("no video: ", SDL_GetError());
+        ws::log("render: no video: ", SDL_GetError());
         return false;
     }
     videoStarted = true;
@@ -81,7 +81,7 @@ bool Renderer::Impl::open(const RendererConfig& config) {
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(config.width, 1), std::max(config.height, 1), flags);
     if (!window) {
-        renderLog("no OpenGL window (video driver ", SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none",
+        ws::log("render: no OpenGL window (video driver ", SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none",
                   "): ", SDL_GetError());
         return false;
     }
@@ -90,7 +90,7 @@ bool Renderer::Impl::open(const RendererConfig& config) {
     watchWindowEvents();
     context = SDL_GL_CreateContext(window);
     if (!context) {
-        renderLog("no ", gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core", " context: ", SDL_GetError());
+        ws::log("render: no ", gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core", " context: ", SDL_GetError());
         return false;
     }
     SDL_GL_MakeCurrent(window, context);
@@ -207,12 +207,12 @@ Renderer::Impl::~Impl() {
             gl.DeleteBuffers(1, &m.ibo);
         });
         textures.forEach([](GpuTexture& t) { gl.DeleteTextures(1, &t.id); });
-        terrains.forEach([](std::unique_ptr<GpuTerrain>& t) {
-            for (GpuTerrain::Chunk& c : t->chunks) {
+        terrains.forEach([](GpuTerrain& t) {
+            for (GpuTerrain::Chunk& c : t.chunks) {
                 gl.DeleteVertexArrays(1, &c.vao);
                 gl.DeleteBuffers(1, &c.vbo);
             }
-            for (GpuTerrain::Lod& l : t->lods) gl.DeleteBuffers(1, &l.ibo);
+            for (GpuTerrain::Lod& l : t.lods) gl.DeleteBuffers(1, &l.ibo);
         });
         const GLuint vaos[] = {skyVao, billboardVao, lineVao, decalVao, canvasVao};
         gl.DeleteVertexArrays(5, vaos);

@@ -52,17 +52,18 @@ void appendRuns(const std::vector<Entry>& entries, std::vector<GpuInstance>& dat
 CameraContext Renderer::Impl::makeContext(const CameraView& camera) const {
     CameraContext ctx;
     ctx.camera = &camera;
-    const RectF vp = camera.viewport;
-    const int x0 = static_cast<int>(std::lround(vp.x * frame.x));
-    const int top = static_cast<int>(std::lround(vp.y * frame.y));
-    ctx.viewportW = std::max(static_cast<int>(std::lround(vp.w * frame.x)), 1);
-    ctx.viewportH = std::max(static_cast<int>(std::lround(vp.h * frame.y)), 1);
-    ctx.viewportX = x0;
-    ctx.viewportY = frame.y - top - ctx.viewportH;
-    const float aspect = static_cast<float>(ctx.viewportW) / static_cast<float>(ctx.viewportH);
-    ctx.view = projection::view(camera.position, camera.rotation);
-    ctx.viewProj = projection::projection(camera, aspect) * ctx.view;
-    ctx.frustum = Frustum::fromMatrix(ctx.viewProj);
+    const projection::PixelRect pixels = projection::viewportPixels(camera.viewport, frame);
+    ctx.viewportX = pixels.x;
+    ctx.viewportY = pixels.y;
+    ctx.viewportW = pixels.w;
+    ctx.viewportH = pixels.h;
+    const float aspect = pixels.aspect();
+    ctx.view = camera.view();
+    ctx.viewProj = camera.projection(aspect) * ctx.view;
+    // The frustum of the camera model, as headless visibility (VisibilitySystem) uses it.
+    // The fog and detail distances below are the renderer's own further culling: they
+    // save drawing what could not be told apart, and visibility does not know them.
+    ctx.frustum = camera.frustum(aspect);
     ctx.position = camera.position;
     const glm::quat q = glm::normalize(camera.rotation);
     ctx.right = q * glm::vec3(1, 0, 0);
@@ -84,7 +85,7 @@ void Renderer::Impl::beginMeshes(const CameraContext& ctx) {
 }
 
 void Renderer::Impl::applyMaterial(const MaterialDesc& m, const CameraContext& ctx, GLuint texture) {
-    const bool textured = texture != 0 || m.texture.valid();
+    const bool textured = texture != 0 || bool(m.texture);
     const int variant = m.alphaCutoff > 0 ? kCutout : textured ? kTextured : m.faceted ? kFaceted : kPlain;
     meshProgram = &meshPrograms[variant];
     meshProgram->use();
@@ -144,6 +145,8 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
         const float radius = mesh->radius * maxScale(model);
         const float distance = glm::length(center - ctx.position) - radius;
         const float seen = distance * ctx.lodScale;
+        // The frustum test takes the mesh's bounding sphere, a little looser than the box
+        // visibility tests: an extra draw at a corner costs less than eight corners a mesh.
         if (!ctx.frustum.intersectsSphere(center, radius) || (mat->fog && distance > ctx.cullDistance) ||
             (mesh->lod.cullDistance > 0 && seen > mesh->lod.cullDistance)) {
             ++stats.instancesCulled;

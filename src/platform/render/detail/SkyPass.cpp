@@ -7,7 +7,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/Projection.h"
 #include "platform/render/detail/RendererImpl.h"
 
 namespace ws::gfx {
@@ -60,7 +59,7 @@ void Renderer::Impl::drawSky(const CameraContext& ctx) {
     const float aspect = static_cast<float>(ctx.viewportW) / static_cast<float>(ctx.viewportH);
     const glm::mat4 rotationOnly = glm::mat4(glm::mat3(ctx.view));
     skyProgram.use();
-    skyProgram.set("uViewRotProj", projection::projection(*ctx.camera, aspect) * rotationOnly);
+    skyProgram.set("uViewRotProj", ctx.camera->projection(aspect) * rotationOnly);
     skyProgram.set("uTop", glm::vec3(environment.skyTop));
     skyProgram.set("uHorizon", glm::vec3(environment.skyHorizon));
     skyProgram.set("uGround", glm::vec3(environment.skyGround));

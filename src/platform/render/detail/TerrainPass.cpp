@@ -31,9 +31,9 @@ void Renderer::Impl::drawTerrains(const CameraContext& ctx) {
     std::vector<int> levelOf;
     for (const QueuedTerrain& q : terrainDraws) {
         if (q.layer >= 32 || !((ctx.camera->layerMask >> q.layer) & 1u)) continue;
-        const std::unique_ptr<GpuTerrain>* found = terrains.get(q.id);
+        const GpuTerrain* found = terrains.get(q.id);
         if (!found) continue;
-        const GpuTerrain& t = **found;
+        const GpuTerrain& t = *found;
         const int levels = static_cast<int>(t.lods.size());
         // Every chunk's level, seen or not: neighbours decide the skirts.
         levelOf.assign(t.chunks.size(), 0);

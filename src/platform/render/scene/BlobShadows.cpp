@@ -21,7 +21,7 @@ void collect(const Transform& t, Bounds& bounds, int& parts) {
     const GameObject& o = t.gameObject();
     if (!o.activeInHierarchy()) return;
     if (const MeshRenderer* r = o.getComponent<MeshRenderer>(); r && r->isActiveAndEnabled() && r->castShadows) {
-        bounds.encapsulate(r->worldBounds());
+        bounds.add(r->worldBounds());
         ++parts;
     }
     for (const Transform* c : t.children()) collect(*c, bounds, parts);
@@ -39,7 +39,7 @@ int drawBlobShadows(const Scene& scene, gfx::Renderer& renderer) {
         Bounds b;
         int parts = 0;
         collect(o->transform(), b, parts);
-        if (parts < kMinParts || b.empty) continue;
+        if (parts < kMinParts || b.empty()) continue;
         const Vec3 centre = b.center();
         const float groundY = ground->heightAt(centre.x, centre.z);
         if (b.min.y - groundY > kGroundContact) continue;

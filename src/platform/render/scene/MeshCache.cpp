@@ -18,7 +18,7 @@ constexpr float kCullPerRadius = 500.f;
 MeshCache::~MeshCache() {
     for (auto& [hash, e] : meshes_) {
         renderer_->destroyMesh(e.mesh);
-        if (e.far.valid()) renderer_->destroyMesh(e.far);
+        if (e.far) renderer_->destroyMesh(e.far);
     }
 }
 
@@ -30,7 +30,7 @@ gfx::MeshId MeshCache::meshFor(const MeshRenderer& r) {
     Entry e;
     const gfx::MeshData near = meshFromShapes(r.shapes());
     e.mesh = renderer_->createMesh(near);
-    if (e.mesh.valid()) {
+    if (e.mesh) {
         const float radius = near.bounds().radius();
         gfx::MeshLod lod;
         lod.cullDistance = radius * kCullPerRadius;

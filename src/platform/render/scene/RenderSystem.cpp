@@ -53,7 +53,7 @@ void RenderSystem::drawWorld(const Scene& scene) {
         const auto layer = uint8_t(o.layer() & 31);
         if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
             const gfx::MeshId mesh = meshes_.meshFor(*r);
-            if (!mesh.valid()) continue;
+            if (!mesh) continue;
             gfx::DrawItem d;
             d.mesh = mesh;
             d.material = materials_.materialFor(r->material);
@@ -65,7 +65,7 @@ void RenderSystem::drawWorld(const Scene& scene) {
             ++counts_.meshes;
         } else if (const auto* t = dynamic_cast<const Terrain*>(c)) {
             const gfx::TerrainId id = terrains_.terrainFor(*t);
-            if (!id.valid()) continue;
+            if (!id) continue;
             renderer_->drawTerrain(id, layer);
             ++counts_.terrains;
         } else if (const auto* p = dynamic_cast<const ParticleSystem*>(c)) {

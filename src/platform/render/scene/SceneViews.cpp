@@ -23,12 +23,7 @@ gfx::ClearMode clearMode(CameraClear c) {
 
 gfx::CameraView cameraView(const Camera& camera, int order) {
     gfx::CameraView v;
-    const Transform& t = camera.transform();
-    v.position = t.position();
-    v.rotation = t.rotation();
-    v.fovDegrees = camera.fieldOfView;
-    v.nearPlane = camera.nearClip;
-    v.farPlane = std::max(camera.farClip, camera.nearClip + 0.01f);
+    static_cast<CameraModel&>(v) = camera.model();  // the one headless visibility uses too
     const Vec4& vp = camera.viewport;
     v.viewport = {vp.x, 1.f - vp.y - vp.w, vp.z, vp.w};
     v.depth = order;

@@ -78,7 +78,7 @@ gfx::MeshData meshFromShapes(const std::vector<Shape>& shapes, const ShapeDetail
     float modelSize = 0.f;
     if (detail.dropBelow > 0.f) {
         Bounds all;
-        for (const Shape& s : shapes) all.encapsulate(s.localBounds());
+        for (const Shape& s : shapes) all.add(s.localBounds());
         modelSize = largestExtent(all.size());
     }
     gfx::MeshBuilder b;

@@ -6,7 +6,7 @@ namespace ws {
 
 SpriteTextures::~SpriteTextures() {
     for (auto& [name, id] : textures_) renderer_->destroyTexture(id);
-    if (disc_.valid()) renderer_->destroyTexture(disc_);
+    if (disc_) renderer_->destroyTexture(disc_);
 }
 
 gfx::TextureId SpriteTextures::picture(const std::string& name) {
@@ -35,7 +35,7 @@ bool SpriteTextures::draw(std::string_view name, gfx::Canvas& c, gfx::RectF r, g
         return true;
     }
     const gfx::TextureId id = picture(std::string(name));
-    if (!id.valid()) return false;
+    if (!id) return false;
     c.image(r, id, tint, fill);
     return true;
 }

@@ -1,15 +1,16 @@
-#include "platform/render/Frustum.h"
+#include "platform/base/Frustum.h"
 
 #include <glm/geometric.hpp>
 
-namespace ws::gfx {
+namespace ws {
 
 Frustum Frustum::fromMatrix(const glm::mat4& m) {
-    Frustum f;
+    // Gribb/Hartmann: each plane is the last row of the clip matrix plus or minus another.
     const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
     const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
     const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
     const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    Frustum f;
     f.planes_[0] = row3 + row0;
     f.planes_[1] = row3 - row0;
     f.planes_[2] = row3 + row1;
@@ -23,12 +24,6 @@ Frustum Frustum::fromMatrix(const glm::mat4& m) {
     return f;
 }
 
-bool Frustum::intersectsSphere(const glm::vec3& c, float radius) const {
-    for (const glm::vec4& p : planes_)
-        if (glm::dot(glm::vec3(p), c) + p.w < -radius) return false;
-    return true;
-}
-
 bool Frustum::intersectsBox(const Bounds& box) const {
     if (box.empty()) return false;
     for (const glm::vec4& p : planes_) {
@@ -40,4 +35,16 @@ bool Frustum::intersectsBox(const Bounds& box) const {
     return true;
 }
 
-}  // namespace ws::gfx
+bool Frustum::intersectsSphere(const glm::vec3& c, float radius) const {
+    for (const glm::vec4& p : planes_)
+        if (glm::dot(glm::vec3(p), c) + p.w < -radius) return false;
+    return true;
+}
+
+bool Frustum::contains(const glm::vec3& point) const {
+    for (const glm::vec4& p : planes_)
+        if (glm::dot(glm::vec3(p), point) + p.w < 0) return false;
+    return true;
+}
+
+}  // namespace ws
