@@ -1,6 +1,7 @@
 // Opening the window and context, and the GPU objects every frame reuses.
 #include <cstddef>
 
+#include "platform/render/detail/LeakCheckPin.h"
 #include "platform/render/detail/RenderLog.h"
 #include "platform/render/detail/RendererImpl.h"
 #include "platform/render/detail/Shaders.h"
@@ -89,6 +90,7 @@ bool Renderer::Impl::open(const RendererConfig& config) {
         return false;
     }
     SDL_GL_MakeCurrent(window, context);
+    keepLoadedLibrariesForLeakCheck();
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
     if (!gl.load()) return false;
     glReady = true;
