@@ -1,10 +1,45 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything from scratch in build-tests/ and runs all tests.
+# Installs what is missing, then builds two trees from scratch and runs all tests in each:
+# build-tests/ (the normal build) and build-san/ (address and undefined-behaviour
+# sanitizers, where any report fails its test). Stops at the first stage that fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-rm -rf build-tests
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-tests -j"$(nproc)"
+
+jobs="$(nproc)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
-ctest --test-dir build-tests --output-on-failure -j"$(nproc)" --timeout 600
+
+# Runs one stage under a banner and says how long it took.
+stage() {
+    local title="$1"
+    shift
+    printf '\n=== run-tests: %s ===\n' "$title"
+    local start=$SECONDS
+    "$@"
+    printf '=== run-tests: %s done in %ds ===\n' "$title" $((SECONDS - start))
+}
+
+install_deps() { bash tools/install-deps.sh; }
+
+# build_tree DIR [CMAKE_OPTION...]: configures and builds DIR from scratch.
+build_tree() {
+    local dir="$1"
+    shift
+    rm -rf "$dir"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$dir" -j"$jobs"
+}
+
+# test_tree DIR: all tests of the tree (its CTest properties set each test's environment).
+test_tree() { ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 600; }
+
+normal_build() { build_tree build-tests; }
+normal_tests() { test_tree build-tests; }
+sanitizer_build() { build_tree build-san -DWILDSHOT_SANITIZE=ON -DWILDSHOT_BENCH=OFF; }
+sanitizer_tests() { test_tree build-san; }
+
+stage "install missing packages" install_deps
+stage "normal build (build-tests)" normal_build
+stage "tests of the normal build" normal_tests
+stage "sanitizer build (build-san)" sanitizer_build
+stage "tests of the sanitizer build (a report fails)" sanitizer_tests
+printf '\n=== run-tests: all stages passed in %ds ===\n' "$SECONDS"

@@ -29,6 +29,9 @@ std::string check(GameSession& game) {
     ws::Scene* scene = game.world().scene();
     if (scene == nullptr) return "no scene is open";
     if (!game.canOpen(scene->name())) return "the open scene \"" + scene->name() + "\" is not one the game can open";
+    if (const int steps = game.world().physicsStepsLastFrame(); steps > ws::World::kMaxPhysicsStepsPerFrame)
+        return "the frame ran " + std::to_string(steps) + " physics steps, more than the bound of " +
+               std::to_string(ws::World::kMaxPhysicsStepsPerFrame);
     for (const auto& o : scene->objects()) {
         if (o->isTemplate()) continue;
         if (!finite(o->transform().position())) return "the object \"" + o->name() + "\" has a position that is no number";

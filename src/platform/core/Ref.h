@@ -11,7 +11,11 @@ namespace detail {
 /// While a template is being copied, maps ids inside the source tree to the ids of
 /// their copies, so references copied along with a component point into the copy.
 using RemapTable = std::unordered_map<uint64_t, ObjectId>;
-extern thread_local const RemapTable* activeRemap;
+/// The table of the copy in progress on this thread, nullptr outside a copy. Inline with a
+/// constant initialiser, so each reader sees the definition and reads it directly: declared
+/// extern, g++ reaches it through a wrapper that first checks for a dynamic initialiser, and
+/// the undefined-behaviour checker reports that read as a load through null.
+inline thread_local const RemapTable* activeRemap = nullptr;
 
 inline ObjectId remapped(ObjectId id) {
     if (activeRemap == nullptr || id.generation == 0) return id;

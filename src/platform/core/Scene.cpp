@@ -8,10 +8,6 @@
 
 namespace ws {
 
-namespace detail {
-thread_local const RemapTable* activeRemap = nullptr;
-}
-
 Scene::Scene(World& world, std::string name, int buildIndex)
     : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
 

@@ -13,7 +13,8 @@ struct Clock {
     float unscaledDeltaTime = 0;     ///< real seconds of this frame
     float fixedDeltaTime = 0.02f;    ///< game seconds of one physics step
     float timeScale = 1.f;           ///< 0 pauses game time
-    float maximumDeltaTime = 0.333f; ///< most game time of physics steps in one frame
+    float maximumDeltaTime = 0.333f; ///< most game time of physics steps in one frame (and
+                                     ///< at most World::kMaxPhysicsStepsPerFrame steps)
     int64_t frameCount = 0;          ///< frames completed since start (0 in the first frame)
     int targetFrameRate = 60;        ///< frames per second the game asks for; <= 0 unlimited
     bool inPhysicsStep = false;

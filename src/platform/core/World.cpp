@@ -78,15 +78,29 @@ void World::runStarts() {
     }
 }
 
+void World::oweInSteps(float step) {
+    if (step == accumulatorStep_) return;
+    // The debt was owed in steps of the old length. Paid in much shorter ones (slow motion
+    // just began) it would run physics far ahead of game time: the up to 0.02 s left by a
+    // normal frame is a hundred bullet-camera steps. One new step of it is kept.
+    physicsAccumulator_ = std::min(physicsAccumulator_, double(step));
+    accumulatorStep_ = step;
+}
+
 void World::physicsSteps() {
-    physicsAccumulator_ += clock_.frameDeltaTime;
-    const float step = clock_.fixedDeltaTime;
+    physicsStepsLastFrame_ = 0;
+    float step = clock_.fixedDeltaTime;
     if (step <= 0.f) return;
+    oweInSteps(step);
+    physicsAccumulator_ += clock_.frameDeltaTime;
     double ran = 0;
+    int steps = 0;
     const float savedDelta = clock_.deltaTime;
-    while (physicsAccumulator_ >= step && ran + step <= clock_.maximumDeltaTime + 1e-9) {
+    while (physicsAccumulator_ >= step && steps < kMaxPhysicsStepsPerFrame &&
+           ran + step <= clock_.maximumDeltaTime + 1e-9) {
         physicsAccumulator_ -= step;
         ran += step;
+        ++steps;
         clock_.fixedTime += step;
         clock_.inPhysicsStep = true;
         clock_.deltaTime = step;
@@ -102,9 +116,18 @@ void World::physicsSteps() {
         clock_.inPhysicsStep = false;
         clock_.deltaTime = savedDelta;
         runStarts();
+        // A physics-step hook may have changed the step (a shot that starts slow motion):
+        // the rest of this frame is paid in the new steps, with at most one of them owed.
+        if (clock_.fixedDeltaTime != step) {
+            step = clock_.fixedDeltaTime;
+            if (step <= 0.f) break;
+            oweInSteps(step);
+        }
     }
-    // A frame never carries more than one step of debt into the next: no snowballing.
-    if (physicsAccumulator_ > step) physicsAccumulator_ = step;
+    physicsStepsLastFrame_ = steps;
+    // A frame never carries more than one step of debt into the next: what the bounds
+    // left over is dropped, physics falls behind rather than snowballing.
+    physicsAccumulator_ = std::clamp(physicsAccumulator_, 0.0, double(std::max(step, 0.f)));
 }
 
 void World::runFrame(double realSeconds) {

@@ -39,6 +39,15 @@ public:
     void runFrame(double realSeconds);
     bool inFrame() const { return inFrame_; }
 
+    /// Most physics steps one frame runs, whatever the step length: 16, what a long frame of
+    /// normal play runs in 0.02 s steps (it also runs at most Clock::maximumDeltaTime of game
+    /// time of them). Game time beyond either bound is dropped for physics, which falls
+    /// behind rather than catching up in later frames.
+    static constexpr int kMaxPhysicsStepsPerFrame = 16;
+    /// Physics steps the last frame ran (the current frame's, once its step loop is done);
+    /// never more than kMaxPhysicsStepsPerFrame.
+    int physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
+
     /// Removes the object (and its children) at the end of the frame.
     void remove(GameObject& object);
     /// Removes the object after `delay` game seconds.
@@ -78,6 +87,7 @@ public:
 private:
     void runStarts();
     void physicsSteps();
+    void oweInSteps(float step);
     void runRemovals();
     void switchScene();
     void destroyObject(GameObject& o);
@@ -91,7 +101,9 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> removeObjects_;
     std::vector<Ref<Component>> removeComponents_;
-    double physicsAccumulator_ = 0;
+    double physicsAccumulator_ = 0;  ///< game seconds of physics owed
+    float accumulatorStep_ = 0.02f;  ///< the step length the debt is owed in
+    int physicsStepsLastFrame_ = 0;
     bool inFrame_ = false;
     bool quit_ = false;
     World* previous_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "platform/nav/NavBakeCache.h"
 #include "platform/nav/NavMesh.h"
@@ -18,8 +20,10 @@ namespace fs = std::filesystem;
 class NavCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id too: test runs of other build trees may share the folder's name.
         dir_ = fs::temp_directory_path() /
-               ("wsnav-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("wsnav-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -106,6 +106,35 @@ TEST(SlowMotion, LongFrameInSlowMotionKeepsTheCap) {
     counter.steps = 0;
     counter.stepped = 0;
     r.w.frames(1, 1000.0);  // a stalled frame: 1000 real seconds, 3 game seconds
-    EXPECT_LE(counter.stepped, 0.333 + 1e-6) << "at most a third of a game second of steps per frame";
-    EXPECT_EQ(counter.steps, int(0.333 / 0.00006)) << "each of them a slow-motion step";
+    EXPECT_EQ(counter.steps, ws::World::kMaxPhysicsStepsPerFrame) << "a bounded handful, not 5,550";
+    EXPECT_NEAR(counter.stepped, ws::World::kMaxPhysicsStepsPerFrame * 0.00006, 1e-9)
+        << "each of them a slow-motion step";
+}
+
+TEST(SlowMotion, FollowedShotStartsWithoutPayingNormalSpeedDebtInTinySteps) {
+    // At 60 frames a second a normal frame leaves up to a 0.02 s step owed. The frame after
+    // the bullet camera slows time runs a sliver of game time, and so a step or two: not
+    // the eighty-odd tiny steps that debt would be.
+    RangeFixture r;
+    r.aimAt(r.head("Target100"));
+    ASSERT_TRUE(r.markerGreen()) << "an aimed shot is followed";
+    ws::InputState& in = r.input->state();
+    in.pushMouseButtonDown(0);
+    r.w.frames(1, 1.0 / 60);
+    in.pushMouseButtonUp(0);
+    int frames = 0;
+    while (ws::Time::timeScale() == 1.f && frames++ < 100) r.w.frames(1, 1.0 / 60);
+    ASSERT_FLOAT_EQ(ws::Time::timeScale(), 0.01f) << "the bullet camera slowed time";
+    ASSERT_FLOAT_EQ(ws::Time::fixedDeltaTime(), 0.0002f);
+    const double physicsBefore = r.w.world.clock().fixedTime;
+    r.w.frames(1, 1.0 / 60);
+    EXPECT_LE(r.w.world.physicsStepsLastFrame(), 2);
+    EXPECT_LE(r.w.world.clock().fixedTime - physicsBefore, 2 * 0.0002 + 1e-9);
+    // And so on through the flight: a few steps a frame, never the bound.
+    int most = 0;
+    for (int i = 0; i < 600 && r.gun().bullet; ++i) {
+        r.w.frames(1, 1.0 / 60);
+        most = std::max(most, r.w.world.physicsStepsLastFrame());
+    }
+    EXPECT_LE(most, 10);
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "platform/base/LogSink.h"
+#include "platform/render/detail/LeakCheckPin.h"
 #include "platform/render/detail/RendererImpl.h"
 #include "platform/render/detail/Shaders.h"
 
@@ -94,6 +95,7 @@ bool Renderer::Impl::open(const RendererConfig& config) {
         return false;
     }
     SDL_GL_MakeCurrent(window, context);
+    keepLoadedLibrariesForLeakCheck();
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
     if (!gl.load()) return false;
     glReady = true;
