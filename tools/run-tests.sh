@@ -25,7 +25,7 @@ build_tree() {
     local dir="$1"
     shift
     rm -rf "$dir"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWILDSHOT_WERROR=ON "$@"
     cmake --build "$dir" -j"$jobs"
 }
 
