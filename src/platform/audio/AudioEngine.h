@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioDevice.h"
+#include "platform/audio/detail/AudioDevice.h"
 #include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSourceId.h"

@@ -7,8 +7,8 @@
 #include "platform/core/System.h"
 #include "platform/input/InputState.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/input/TouchLayout.h"
-#include "platform/input/UiTouchRouter.h"
+#include "platform/input/scene/TouchLayout.h"
+#include "platform/input/scene/UiTouchRouter.h"
 #include "platform/input/VirtualControls.h"
 
 namespace ws {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioEngine.h"
-#include "platform/audio/AudioSystemOptions.h"
+#include "platform/audio/scene/AudioSystemOptions.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"

@@ -1,4 +1,4 @@
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 
 #include <algorithm>
 
