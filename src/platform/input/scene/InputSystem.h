@@ -6,10 +6,10 @@
 
 #include "platform/core/System.h"
 #include "platform/input/InputState.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/input/scene/TouchLayout.h"
 #include "platform/input/scene/UiTouchRouter.h"
 #include "platform/input/VirtualControls.h"
+#include "platform/input/WindowInput.h"
 
 namespace ws {
 
@@ -88,7 +88,7 @@ private:
 
     Events events_;
     InputState state_;
-    SdlInputSource sdl_;
+    WindowInput window_;
     bool sdlStarted_ = false;
     VirtualControls controls_;
     TouchLayout layout_;
