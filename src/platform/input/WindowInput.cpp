@@ -1,6 +1,6 @@
 #include "platform/input/WindowInput.h"
 
-#include "platform/input/SdlInputSource.h"
+#include "platform/input/detail/SdlInputSource.h"
 
 namespace ws {
 
