@@ -28,8 +28,8 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
     ws::setNavLogSink([](const std::string& line) { ws::log(line); });
     ws::AnimLog::setSink([](const std::string& line) { ws::log(line); });
     world_ = std::make_unique<ws::World>();
-    // The services in frame-phase order: input first, then loads, physics, tweens before
-    // animation, sound and visibility once every pose of the frame is known.
+    // The engine services. Each runs in its own slot of every frame phase (SystemSlot in
+    // core), so the order they are added in here does not matter.
     ws::InputSystem& input = world_->addSystem(std::make_unique<ws::InputSystem>(
         windowed ? ws::InputSystem::Events::Auto : ws::InputSystem::Events::Injected));
     defineGameButtons(input.state());

@@ -8,6 +8,7 @@ namespace ws {
 /// stops (or starts) being seen notifies the components on its object.
 class VisibilitySystem : public System {
 public:
+    SystemSlot slot() const override { return SystemSlot::Visibility; }
     void present(World& world) override;
     /// Renderers visible after the last frame (for tests and statistics).
     int visibleCount() const { return visible_; }

@@ -65,6 +65,7 @@ public:
     AudioSourceId playClipAtPoint(const std::string& clipName, const Vec3& position, float volume = 1.f);
 
     // --- frame ---------------------------------------------------------------------
+    SystemSlot slot() const override { return SystemSlot::Audio; }
     void beginFrame(World& world) override;
     void present(World& world) override;
     void sceneClosing(World& world, Scene& scene) override;

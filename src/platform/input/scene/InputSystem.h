@@ -74,6 +74,7 @@ public:
     void setRelativeMouse(bool on);
 
     // --- frame -------------------------------------------------------------------------
+    SystemSlot slot() const override { return SystemSlot::Input; }
     void beginFrame(World& world) override;
     void sceneClosing(World& world, Scene& scene) override;
 
