@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 #include "platform/graphics/Frustum.h"
 
@@ -44,6 +45,9 @@ public:
 
     /// The enabled camera tagged "MainCamera" (else the first enabled camera), or nullptr.
     static Camera* main();
+
+    /// Files it in the scene's registry, which the systems read every frame.
+    void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 };
 
 }  // namespace ws
