@@ -8,8 +8,8 @@
 #include "content/sounds/SoundSynth.h"
 #include "platform/anim/scene/AnimationSystem.h"
 #include "platform/core/Log.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/InputSystem.h"
+#include "platform/audio/scene/AudioSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/core/Random.h"
 #include "platform/graphics/VisibilitySystem.h"
 #include "platform/nav/NavBakeCache.h"
@@ -23,8 +23,8 @@ GameSession::GameSession(const std::string& saveDir, uint64_t seed, bool windowe
     ws::SettingsStore::setCurrent(settings_.get());
     ws::Random::seed(seed);
     world_ = std::make_unique<ws::World>();
-    // The services in frame-phase order: input first, then loads, physics, tweens before
-    // animation, sound and visibility once every pose of the frame is known.
+    // The engine services. Each runs in its own slot of every frame phase (SystemSlot in
+    // core), so the order they are added in here does not matter.
     ws::InputSystem& input = world_->addSystem(std::make_unique<ws::InputSystem>(
         windowed ? ws::InputSystem::Events::Auto : ws::InputSystem::Events::Injected));
     defineGameButtons(input.state());

@@ -6,7 +6,7 @@
 
 #include "app/FrameDriver.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenWidgets.h"
 

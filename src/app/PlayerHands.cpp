@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/FrameDriver.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 
 namespace {
 ws::InputState& input(FrameDriver& d) { return d.game().world().system<ws::InputSystem>()->state(); }

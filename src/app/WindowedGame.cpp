@@ -17,7 +17,7 @@
 #include "app/WindowFrames.h"
 #include "platform/core/Log.h"
 #include "platform/scenes/DesktopUrlOpener.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 

@@ -8,7 +8,7 @@
 #include "creatures/animals/DestroyObject.h"
 #include "creatures/animals/dinoDie.h"
 #include "platform/anim/scene/Animation.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/MeshRenderer.h"

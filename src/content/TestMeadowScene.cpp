@@ -8,7 +8,7 @@
 #include "content/SceneLayers.h"
 #include "content/UiKit.h"
 #include "creatures/DamageCharacter.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -1,6 +1,6 @@
 #include "creatures/DamageManagerPlayer.h"
 
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/scene/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/sounds/SoundSynth.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
+#include "platform/audio/scene/AudioSystem.h"
+#include "platform/input/scene/Input.h"
+#include "platform/input/scene/InputSystem.h"
 #include "support/GameFixture.h"
 
 TEST(GameSetup, TheAudioServiceHasEverySynthesisedSound) {

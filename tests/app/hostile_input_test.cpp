@@ -5,7 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "hunting/DamageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/settings/SettingsStore.h"
 #include "state/Globalscript.h"
 #include "state/GlobalScripts.h"

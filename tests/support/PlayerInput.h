@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/World.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/ui/ScreenWidgets.h"
 
 /// A player's hands for end-to-end tests. Everything goes in as events pushed into the

@@ -8,7 +8,7 @@
 #include "hunting/DamageManager.h"
 #include "platform/anim/scene/AnimationSystem.h"
 #include "platform/graphics/VisibilitySystem.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/tween/Tweener.h"

@@ -4,7 +4,7 @@
 
 #include "creatures/animals/AIGorilla.h"
 #include "platform/anim/scene/Animation.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/nav/scene/NavMeshAgent.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/anim/scene/AnimationController.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"

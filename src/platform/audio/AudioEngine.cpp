@@ -1,5 +1,6 @@
 #include "platform/audio/AudioEngine.h"
 
+#include "platform/audio/detail/AudioDevice.h"
 #include "platform/base/LogSink.h"
 
 #include <algorithm>
@@ -9,16 +10,18 @@ namespace ws {
 
 using Lock = std::lock_guard<std::mutex>;
 
-AudioEngine::AudioEngine() : mixer_(AudioClip::kSampleRate) {}
+AudioEngine::AudioEngine() : mixer_(AudioClip::kSampleRate), device_(std::make_unique<AudioDevice>()) {}
 
 AudioEngine::~AudioEngine() { closeDevice(); }
 
 bool AudioEngine::openDevice() {
-    if (device_.isOpen()) return true;
-    return device_.open(AudioClip::kSampleRate, kBufferFrames, [this](float* out, int frames) { pull(out, frames); });
+    if (device_->isOpen()) return true;
+    return device_->open(AudioClip::kSampleRate, kBufferFrames, [this](float* out, int frames) { pull(out, frames); });
 }
 
-void AudioEngine::closeDevice() { device_.close(); }
+void AudioEngine::closeDevice() { device_->close(); }
+
+bool AudioEngine::hasDevice() const { return device_->isOpen(); }
 
 void AudioEngine::pull(float* out, int frames) {
     Lock lock(mutex_);
@@ -26,7 +29,7 @@ void AudioEngine::pull(float* out, int frames) {
 }
 
 void AudioEngine::update(double realSeconds) {
-    if (device_.isOpen() || !(realSeconds > 0.0)) return;
+    if (device_->isOpen() || !(realSeconds > 0.0)) return;
     Lock lock(mutex_);
     // Carry the fraction so many short frames add up to the right time.
     pendingFrames_ += realSeconds * mixer_.outputRate();
@@ -43,7 +46,7 @@ void AudioEngine::update(double realSeconds) {
 
 void AudioEngine::mix(float* out, int frames) {
     if (frames <= 0) return;
-    if (device_.isOpen()) {
+    if (device_->isOpen()) {
         log("[audio] mix() ignored: the device owns the clock");
         std::fill(out, out + 2 * frames, 0.0f);
         return;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSourceId.h"
 #include "platform/audio/AudioSourceSettings.h"
 
+#include <memory>
 #include <mutex>
 
 namespace ws {
+
+class AudioDevice;  // the sound card, in detail/
 
 /// The game's audio: sources, listener and master volume over a software
 /// mixer, heard through an SDL device or tracked headless.
@@ -36,7 +38,7 @@ public:
     bool openDevice();
     /// Back to headless; sources keep their state.
     void closeDevice();
-    bool hasDevice() const { return device_.isOpen(); }
+    bool hasDevice() const;
 
     /// Once per frame with real (unscaled) seconds. Headless, this moves
     /// playback on; with a device the card's clock does, and this does nothing.
@@ -94,7 +96,7 @@ private:
 
     mutable std::mutex mutex_;
     AudioMixer mixer_;
-    AudioDevice device_;
+    std::unique_ptr<AudioDevice> device_;
     double pendingFrames_ = 0.0;
 };
 

@@ -1,11 +1,16 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 
 namespace ws {
+
+Component::~Component() {
+    if (listedIn_ != nullptr) listedIn_->remove(*this);
+}
 
 const OpTable& Component::operations() const {
     static const OpTable empty;

@@ -11,6 +11,7 @@
 
 namespace ws {
 
+class ComponentRegistry;
 class GameObject;
 class Transform;
 class World;
@@ -26,7 +27,7 @@ public:
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override;
 
     /// Field-by-field copy for template copies (WS_COMPONENT writes it).
     virtual std::unique_ptr<Component> clone() const = 0;
@@ -51,6 +52,10 @@ public:
     virtual void onTriggerExit(Collider&) {}
     virtual void onBecameVisible() {}
     virtual void onBecameInvisible() {}
+    /// Joined a scene (templates never do). A kind that systems go through every frame
+    /// files itself in the scene's registry here (`registry.add(*this)`); it leaves by
+    /// itself when it is destroyed.
+    virtual void enlist(ComponentRegistry&) {}
 
     // --- state --------------------------------------------------------------------
     GameObject& gameObject() const { return *object_; }
@@ -91,6 +96,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class Scene;
+    friend class ComponentRegistry;
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -98,6 +104,9 @@ private:
     bool startQueued_ = false;
     bool removing_ = false;
     bool detached_ = false;
+    ComponentRegistry* listedIn_ = nullptr;  // where enlist filed it
+    uint32_t listedKind_ = 0;
+    uint32_t listedAt_ = 0;
 };
 
 }  // namespace ws

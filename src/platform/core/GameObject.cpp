@@ -39,6 +39,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (template_ || scene_ == nullptr) return;
     scene_->order_.push_back(&ref);
+    ref.enlist(scene_->registry_);
     if (!scene_->live() || !activeInHierarchy_) return;
     ref.awoken_ = true;
     ref.awake();

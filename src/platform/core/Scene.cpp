@@ -99,7 +99,10 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, cons
         }
     }
     detail::activeRemap = nullptr;
-    for (Component* c : made) order_.push_back(c);
+    for (Component* c : made) {
+        order_.push_back(c);
+        c->enlist(registry_);
+    }
     // 4. Place the copy, then show it: its components wake in order once the whole tree
     //    exists and stands where it will be.
     GameObject& root = *copies.front();
@@ -185,10 +188,12 @@ void Scene::teardown() {
         }
     }
     order_.clear();
+    registry_.clear();
     objects_.clear();  // the scene owns every object, children included: any order will do
 }
 
 void Scene::compact() {
+    registry_.compact();
     if (!dirty_) return;
     dirty_ = false;
     order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 
 namespace ws {
@@ -62,6 +63,8 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Component*>& componentsInOrder() const { return order_; }
+    /// The lists of the component kinds systems read every frame (see ComponentRegistry).
+    const ComponentRegistry& registry() const { return registry_; }
     size_t objectCount() const { return objects_.size(); }
 
 private:
@@ -79,6 +82,7 @@ private:
     int buildIndex_;
     bool live_ = false;
     bool dirty_ = false;  // some objects or components were removed: compact at frame end
+    ComponentRegistry registry_;  // before objects_: their components leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,11 +65,16 @@ public:
         return c;
     }
 
-    /// Engine services, called in the order they were added.
+    /// Adds an engine service. Every phase calls the services in the order of their
+    /// slots (SystemSlot), so the order they are added in does not matter; two of one
+    /// slot run in the order they were added.
     template <class T>
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        systems_.push_back(std::move(system));
+        const SystemSlot slot = ref.slot();
+        const auto after = std::find_if(systems_.begin(), systems_.end(),
+                                        [slot](const std::unique_ptr<System>& s) { return s->slot() > slot; });
+        systems_.insert(after, std::move(system));
         return ref;
     }
     template <class T>

@@ -51,8 +51,8 @@ Camera* Camera::main() {
     World* w = World::current();
     if (w == nullptr || w->scene() == nullptr) return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : w->scene()->findAll<Camera>()) {
-        if (!c->enabled()) continue;
+    for (Camera* c : w->scene()->registry().all<Camera>()) {
+        if (c->removing() || !c->gameObject().activeInHierarchy() || !c->enabled()) continue;
         if (c->compareTag("MainCamera")) return c;
         if (first == nullptr) first = c;
     }

@@ -2,6 +2,7 @@
 #include "platform/base/CameraModel.h"
 #include "platform/base/Frustum.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 
 namespace ws {
@@ -50,6 +51,9 @@ public:
 
     /// The enabled camera tagged "MainCamera" (else the first enabled camera), or nullptr.
     static Camera* main();
+
+    /// Files it in the scene's registry, which the systems read every frame.
+    void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 };
 
 }  // namespace ws

@@ -3,6 +3,7 @@
 
 #include "platform/base/Bounds.h"
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shape.h"
 
@@ -29,6 +30,9 @@ public:
     Bounds localBounds() const { return local_; }
     Bounds worldBounds() const;
     bool isVisible() const { return visible_; }
+
+    /// Files it in the scene's registry, which the systems read every frame.
+    void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 
 private:
     friend class VisibilitySystem;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 
 namespace ws {
@@ -47,6 +48,8 @@ public:
 
     void awake() override;
     void update() override;
+    /// Files it in the scene's registry, which the systems read every frame.
+    void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 
 private:
     void emit(int count);

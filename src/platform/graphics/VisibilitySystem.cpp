@@ -19,12 +19,11 @@ void VisibilitySystem::present(World& world) {
         uint32_t mask;
     };
     std::vector<View> views;
-    for (Camera* c : scene->findAll<Camera>())
+    for (Camera* c : scene->registry().all<Camera>())
         if (c->isActiveAndEnabled()) views.push_back({c->frustum(), c->cullingMask});
     std::vector<Ref<MeshRenderer>> changed;
-    for (Component* comp : scene->componentsInOrder()) {
-        auto* r = dynamic_cast<MeshRenderer*>(comp);
-        if (r == nullptr) continue;
+    // Every renderer of the scene, shown or not: one that went out of sight must say so.
+    for (MeshRenderer* r : scene->registry().all<MeshRenderer>()) {
         bool seen = false;
         if (r->isActiveAndEnabled()) {
             const Bounds b = r->worldBounds();

@@ -12,6 +12,7 @@ namespace ws {
 /// distance is a drawing saving of its own and does not count here.
 class VisibilitySystem : public System {
 public:
+    SystemSlot slot() const override { return SystemSlot::Visibility; }
     void present(World& world) override;
     /// Renderers visible after the last frame (for tests and statistics).
     int visibleCount() const { return visible_; }

@@ -60,6 +60,7 @@ public:
     /// The scene manager of the current world (nullptr when none is installed).
     static SceneManager* get();
 
+    SystemSlot slot() const override { return SystemSlot::Scenes; }
     void beginFrame(World& world) override;
 
 private:

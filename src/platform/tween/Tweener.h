@@ -35,6 +35,7 @@ public:
     bool isTweening(const GameObject& object) const;
     size_t activeCount() const { return tweens_.size(); }
 
+    SystemSlot slot() const override { return SystemSlot::Tweens; }
     void animate(World& world, float dt) override;
     void sceneClosing(World&, Scene&) override { tweens_.clear(); }
 

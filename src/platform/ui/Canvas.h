@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Math.h"
 
 namespace ws {
@@ -23,6 +24,9 @@ public:
     static float scale();
     static Vec2 canvasSize();
     static Vec2 screenToCanvas(const Vec2& pixels);
+
+    /// Files it in the scene's registry, which the systems read every frame.
+    void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 };
 
 }  // namespace ws

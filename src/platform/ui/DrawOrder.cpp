@@ -25,7 +25,7 @@ void collect(GameObject& o, std::vector<GameObject*>& out) {
 
 std::vector<const Canvas*> canvases(const Scene& scene) {
     std::vector<const Canvas*> roots;
-    for (const Canvas* c : scene.findAll<Canvas>())
+    for (const Canvas* c : scene.registry().all<Canvas>())
         if (c->isActiveAndEnabled() && !c->gameObject().isTemplate() && !insideAnotherCanvas(*c)) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return roots;

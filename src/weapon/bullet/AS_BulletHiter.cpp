@@ -1,6 +1,6 @@
 #include "weapon/bullet/AS_BulletHiter.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/World.h"
 #include "state/HitZoneHealth.h"
 #include "weapon/bullet/AS_Bullet.h"

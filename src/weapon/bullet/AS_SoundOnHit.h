@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/Component.h"
 
 /// A short-lived hit sound: plays one of its clips once, pitched down with slow motion

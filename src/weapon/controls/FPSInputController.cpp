@@ -1,8 +1,8 @@
 #include "weapon/controls/FPSInputController.h"
 
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/input/TouchInput.h"
+#include "platform/input/scene/Input.h"
+#include "platform/input/scene/TouchInput.h"
 #include "weapon/rifle/GunHanddle.h"
 #include "weapon/view/FPSController.h"
 

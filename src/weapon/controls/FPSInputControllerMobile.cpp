@@ -1,7 +1,7 @@
 #include "weapon/controls/FPSInputControllerMobile.h"
 
 #include "platform/core/Time.h"
-#include "platform/input/TouchInput.h"
+#include "platform/input/scene/TouchInput.h"
 #include "platform/ui/Canvas.h"
 #include "weapon/rifle/GunHanddle.h"
 #include "weapon/view/FPSController.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/ParticleSystem.h"

@@ -18,6 +18,7 @@ public:
     void add(AnimationController& a);
     void removeLater(Animation& a);
     void removeLater(AnimationController& a);
+    SystemSlot slot() const override { return SystemSlot::Animation; }
     void animate(World& world, float dt) override;
     void sceneClosing(World&, Scene&) override;
     size_t playerCount() const { return players_.size() + controllers_.size(); }

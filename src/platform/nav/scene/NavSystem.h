@@ -33,6 +33,7 @@ public:
     /// A memory cache shared by every NavSystem of this process.
     static std::shared_ptr<NavBakeCache> sharedCache();
 
+    SystemSlot slot() const override { return SystemSlot::Navigation; }
     void sceneOpened(World& world, Scene& scene) override;
     void sceneClosing(World& world, Scene& scene) override;
     void animate(World& world, float dt) override;

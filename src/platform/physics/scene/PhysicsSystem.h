@@ -30,6 +30,7 @@ public:
     /// query sees the scene as it is now. Cheap when nothing changed.
     void sync();
 
+    SystemSlot slot() const override { return SystemSlot::Physics; }
     void physicsStep(World& world, float dt) override;
     void beginFrame(World&) override { synced_ = false; }
     void sceneClosing(World& world, Scene& scene) override;

@@ -18,7 +18,13 @@ Vec3 Terrain::position() const { return data ? data->position() : transform().po
 
 Terrain* Terrain::activeTerrain() {
     World* w = World::current();
-    return (w && w->scene()) ? w->scene()->findFirst<Terrain>() : nullptr;
+    return (w && w->scene()) ? firstIn(*w->scene()) : nullptr;
+}
+
+Terrain* Terrain::firstIn(const Scene& scene) {
+    for (Terrain* t : scene.registry().all<Terrain>())
+        if (!t->removing() && t->gameObject().activeInHierarchy()) return t;
+    return nullptr;
 }
 
 ColliderDesc TerrainCollider::describe() const {

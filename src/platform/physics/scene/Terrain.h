@@ -2,10 +2,13 @@
 #include <memory>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/physics/TerrainData.h"
 #include "platform/physics/scene/Collider.h"
 
 namespace ws {
+
+class Scene;
 
 /// The ground of an outdoor scene: a height grid whose corner sits at the object's
 /// position (the renderer draws it, a TerrainCollider makes it solid, animals align to it).
@@ -30,6 +33,11 @@ public:
 
     /// The first active terrain of the open scene, or nullptr.
     static Terrain* activeTerrain();
+    /// The first terrain on an active object of `scene` (enabled or not), or nullptr.
+    static Terrain* firstIn(const Scene& scene);
+
+    /// Files it in the scene's registry, which the systems read every frame.
+    void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 };
 
 /// Makes the Terrain on the same object solid.

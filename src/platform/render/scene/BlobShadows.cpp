@@ -1,6 +1,7 @@
 #include "platform/render/scene/BlobShadows.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,29 +18,40 @@ constexpr int kMinParts = 3;            // fewer parts: a prop, not a creature
 constexpr float kGroundContact = 0.6f;  // metres between the model's lowest point and the ground
 constexpr float kDarkness = 0.42f;
 
-void collect(const Transform& t, Bounds& bounds, int& parts) {
-    const GameObject& o = t.gameObject();
-    if (!o.activeInHierarchy()) return;
-    if (const MeshRenderer* r = o.getComponent<MeshRenderer>(); r && r->isActiveAndEnabled() && r->castShadows) {
-        bounds.add(r->worldBounds());
-        ++parts;
-    }
-    for (const Transform* c : t.children()) collect(*c, bounds, parts);
+const GameObject& rootOf(const GameObject& o) {
+    const Transform* t = &o.transform();
+    while (t->parent() != nullptr) t = t->parent();
+    return t->gameObject();
 }
 
 }  // namespace
 
 int drawBlobShadows(const Scene& scene, gfx::Renderer& renderer) {
-    const Terrain* ground = scene.findFirst<Terrain>();
+    const Terrain* ground = Terrain::firstIn(scene);
     if (ground == nullptr || !ground->data) return 0;
-    int drawn = 0;
-    for (const auto& o : scene.objects()) {
-        if (o->transform().parent() != nullptr || !o->activeInHierarchy()) continue;
-        if (o->getComponent<MeshRenderer>() != nullptr) continue;  // a model of its own parts is a root without one
-        Bounds b;
+    // A creature is a root object without a renderer of its own, drawn by the shown
+    // shadow-casting renderers below it (the first renderer of each of its objects).
+    struct Model {
+        Bounds bounds;
         int parts = 0;
-        collect(o->transform(), b, parts);
-        if (parts < kMinParts || b.empty()) continue;
+    };
+    std::unordered_map<const GameObject*, Model> models;
+    for (const MeshRenderer* r : scene.registry().all<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled() || !r->castShadows) continue;
+        if (r->gameObject().getComponent<MeshRenderer>() != r) continue;
+        const GameObject& root = rootOf(r->gameObject());
+        if (root.getComponent<MeshRenderer>() != nullptr) continue;  // a prop or a part, not a model
+        Model& m = models[&root];
+        m.bounds.add(r->worldBounds());
+        ++m.parts;
+    }
+    if (models.empty()) return 0;
+    int drawn = 0;
+    for (const auto& o : scene.objects()) {  // the models in creation order
+        const auto found = models.find(o.get());
+        if (found == models.end()) continue;
+        const Bounds& b = found->second.bounds;
+        if (found->second.parts < kMinParts || b.empty()) continue;
         const Vec3 centre = b.center();
         const float groundY = ground->heightAt(centre.x, centre.z);
         if (b.min.y - groundY > kGroundContact) continue;

@@ -17,6 +17,10 @@
 
 namespace ws {
 
+namespace {
+uint8_t layerOf(const Component& c) { return uint8_t(c.gameObject().layer() & 31); }
+}  // namespace
+
 RenderSystem::RenderSystem(gfx::Renderer& renderer, SpriteLibrary sprites)
     : renderer_(&renderer), meshes_(renderer), materials_(renderer), terrains_(renderer), ui_(renderer, std::move(sprites)) {
     // Widgets are laid out on a canvas that is always Canvas::referenceHeight units tall.
@@ -46,44 +50,47 @@ void RenderSystem::drawWorld(const Scene& scene) {
     if (cameras.empty()) return;  // nothing would see the world: a menu
 
     counts_.shadows = drawBlobShadows(scene, *renderer_);
+    // Kind by kind, each in creation order: the renderer keeps one list per kind, so this
+    // is the order it has always seen.
+    const ComponentRegistry& listed = scene.registry();
+    for (const MeshRenderer* r : listed.all<MeshRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const gfx::MeshId mesh = meshes_.meshFor(*r);
+        if (!mesh) continue;
+        gfx::DrawItem d;
+        d.mesh = mesh;
+        d.material = materials_.materialFor(r->material);
+        d.model = r->transform().localToWorld();
+        d.layer = layerOf(*r);
+        d.outline = r->outline;
+        d.outlineColor = r->outlineColor;
+        renderer_->draw(d);
+        ++counts_.meshes;
+    }
+    for (const Terrain* t : listed.all<Terrain>()) {
+        if (!t->isActiveAndEnabled()) continue;
+        const gfx::TerrainId id = terrains_.terrainFor(*t);
+        if (!id) continue;
+        renderer_->drawTerrain(id, layerOf(*t));
+        ++counts_.terrains;
+    }
+    for (const ParticleSystem* p : listed.all<ParticleSystem>()) {
+        if (!p->isActiveAndEnabled() || p->particles().empty()) continue;
+        std::vector<gfx::Billboard> boards;
+        boards.reserve(p->particles().size());
+        for (const Particle& q : p->particles()) boards.push_back({q.position, p->sizeOf(q), p->colorOf(q), 0.f});
+        gfx::BillboardStyle style;
+        style.blend = gfx::BlendMode::Alpha;
+        style.layer = layerOf(*p);
+        renderer_->drawBillboards(boards, style);
+        ++counts_.particleSystems;
+    }
     std::vector<glm::vec3> points;
-    for (Component* c : scene.componentsInOrder()) {
-        if (c == nullptr || !c->isActiveAndEnabled()) continue;
-        const GameObject& o = c->gameObject();
-        const auto layer = uint8_t(o.layer() & 31);
-        if (const auto* r = dynamic_cast<const MeshRenderer*>(c)) {
-            const gfx::MeshId mesh = meshes_.meshFor(*r);
-            if (!mesh) continue;
-            gfx::DrawItem d;
-            d.mesh = mesh;
-            d.material = materials_.materialFor(r->material);
-            d.model = o.transform().localToWorld();
-            d.layer = layer;
-            d.outline = r->outline;
-            d.outlineColor = r->outlineColor;
-            renderer_->draw(d);
-            ++counts_.meshes;
-        } else if (const auto* t = dynamic_cast<const Terrain*>(c)) {
-            const gfx::TerrainId id = terrains_.terrainFor(*t);
-            if (!id) continue;
-            renderer_->drawTerrain(id, layer);
-            ++counts_.terrains;
-        } else if (const auto* p = dynamic_cast<const ParticleSystem*>(c)) {
-            if (p->particles().empty()) continue;
-            std::vector<gfx::Billboard> boards;
-            boards.reserve(p->particles().size());
-            for (const Particle& q : p->particles()) boards.push_back({q.position, p->sizeOf(q), p->colorOf(q), 0.f});
-            gfx::BillboardStyle style;
-            style.blend = gfx::BlendMode::Alpha;
-            style.layer = layer;
-            renderer_->drawBillboards(boards, style);
-            ++counts_.particleSystems;
-        } else if (const auto* l = dynamic_cast<const LineRenderer*>(c)) {
-            if (l->points.size() < 2) continue;
-            points.assign(l->points.begin(), l->points.end());
-            renderer_->drawLine(points, l->width, l->color, layer);
-            ++counts_.lines;
-        }
+    for (const LineRenderer* l : listed.all<LineRenderer>()) {
+        if (!l->isActiveAndEnabled() || l->points.size() < 2) continue;
+        points.assign(l->points.begin(), l->points.end());
+        renderer_->drawLine(points, l->width, l->color, layerOf(*l));
+        ++counts_.lines;
     }
 }
 

@@ -36,6 +36,7 @@ class RenderSystem : public System {
 public:
     explicit RenderSystem(gfx::Renderer& renderer, SpriteLibrary sprites = {});
 
+    SystemSlot slot() const override { return SystemSlot::Rendering; }
     void present(World& world) override;
     void sceneClosing(World& world, Scene& scene) override;
 

@@ -35,7 +35,7 @@ gfx::CameraView cameraView(const Camera& camera, int order) {
 
 std::vector<gfx::CameraView> sceneCameras(const Scene& scene) {
     std::vector<const Camera*> cams;
-    for (const Camera* c : scene.findAll<Camera>())
+    for (const Camera* c : scene.registry().all<Camera>())
         if (c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<gfx::CameraView> views;

@@ -1,6 +1,6 @@
-#include "platform/audio/AudioListener.h"
+#include "platform/audio/scene/AudioListener.h"
 
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/scene/AudioSystem.h"
 #include "platform/core/World.h"
 
 namespace ws {

@@ -1,9 +1,9 @@
-#include "platform/input/TouchLayout.h"
+#include "platform/input/scene/TouchLayout.h"
 
 #include <algorithm>
 
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/input/scene/TouchButton.h"
+#include "platform/input/scene/TouchJoystick.h"
 #include "platform/input/VirtualControls.h"
 #include "platform/ui/Canvas.h"
 

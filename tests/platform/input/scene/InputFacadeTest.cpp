@@ -1,8 +1,8 @@
 // The Input facade as game code sees it: injected keys and mouse read inside the frame
 // hooks, for exactly the frames they belong to.
 
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/Input.h"
+#include "platform/input/scene/InputSystem.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SDL events, pushed into SDL's own queue, come out as our input state.
 
-#include "platform/input/SdlInputSource.h"
+#include "platform/input/detail/SdlInputSource.h"
 
 #include <SDL.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioEngine.h"
-#include "platform/audio/AudioSystemOptions.h"
+#include "platform/audio/scene/AudioSystemOptions.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -65,6 +65,7 @@ public:
     AudioSourceId playClipAtPoint(const std::string& clipName, const Vec3& position, float volume = 1.f);
 
     // --- frame ---------------------------------------------------------------------
+    SystemSlot slot() const override { return SystemSlot::Audio; }
     void beginFrame(World& world) override;
     void present(World& world) override;
     void sceneClosing(World& world, Scene& scene) override;

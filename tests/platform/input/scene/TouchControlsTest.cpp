@@ -1,11 +1,11 @@
 // Fingers on a headless screen: on-screen sticks and buttons declared by scene content,
 // UI buttons pressed by touch and mouse, and several fingers at once.
 
-#include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchInput.h"
-#include "platform/input/TouchJoystick.h"
+#include "platform/input/scene/Input.h"
+#include "platform/input/scene/InputSystem.h"
+#include "platform/input/scene/TouchButton.h"
+#include "platform/input/scene/TouchInput.h"
+#include "platform/input/scene/TouchJoystick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "platform/input/SdlInputSource.h"
+#include "platform/input/detail/SdlInputSource.h"
 
 #include "platform/base/LogSink.h"
 #include "platform/input/KeyNames.h"

@@ -6,10 +6,10 @@
 
 #include "platform/core/System.h"
 #include "platform/input/InputState.h"
-#include "platform/input/SdlInputSource.h"
-#include "platform/input/TouchLayout.h"
-#include "platform/input/UiTouchRouter.h"
+#include "platform/input/scene/TouchLayout.h"
+#include "platform/input/scene/UiTouchRouter.h"
 #include "platform/input/VirtualControls.h"
+#include "platform/input/WindowInput.h"
 
 namespace ws {
 
@@ -74,6 +74,7 @@ public:
     void setRelativeMouse(bool on);
 
     // --- frame -------------------------------------------------------------------------
+    SystemSlot slot() const override { return SystemSlot::Input; }
     void beginFrame(World& world) override;
     void sceneClosing(World& world, Scene& scene) override;
 
@@ -88,7 +89,7 @@ private:
 
     Events events_;
     InputState state_;
-    SdlInputSource sdl_;
+    WindowInput window_;
     bool sdlStarted_ = false;
     VirtualControls controls_;
     TouchLayout layout_;

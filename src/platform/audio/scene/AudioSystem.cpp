@@ -1,9 +1,9 @@
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/scene/AudioSystem.h"
 
 #include <algorithm>
 
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioListener.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

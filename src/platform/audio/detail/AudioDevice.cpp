@@ -1,4 +1,4 @@
-#include "platform/audio/AudioDevice.h"
+#include "platform/audio/detail/AudioDevice.h"
 
 #include "platform/base/LogSink.h"
 

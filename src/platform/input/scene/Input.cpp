@@ -1,6 +1,6 @@
-#include "platform/input/Input.h"
+#include "platform/input/scene/Input.h"
 
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 
 namespace ws {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/input/TouchButton.h"
+#include "platform/input/scene/TouchButton.h"
 
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/input/VirtualButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 
 #include <algorithm>
 
@@ -19,16 +19,16 @@ bool InputSystem::pumpsSdl() const {
     switch (events_) {
     case Events::Sdl: return true;
     case Events::Injected: return false;
-    case Events::Auto: return SdlInputSource::windowSystemUp();
+    case Events::Auto: return WindowInput::windowSystemUp();
     }
     return false;
 }
 
 void InputSystem::beginFrame(World& world) {
     if (pumpsSdl()) {
-        if (!sdlStarted_) sdlStarted_ = sdl_.init();
-        sdl_.pump(state_);
-        if (sdl_.quitRequested()) world.requestQuit();
+        if (!sdlStarted_) sdlStarted_ = window_.init();
+        window_.pump(state_);
+        if (window_.quitRequested()) world.requestQuit();
     }
     state_.update(world.clock().unscaledDeltaTime);
     if (state_.screenSize() != screen_ && state_.screenSize().x > 0.f && state_.screenSize().y > 0.f) {
@@ -97,7 +97,7 @@ bool InputSystem::combinedReleased(const std::string& name) const {
 }
 
 void InputSystem::setRelativeMouse(bool on) {
-    if (sdlStarted_) sdl_.setRelativeMouse(on);
+    if (sdlStarted_) window_.setRelativeMouse(on);
 }
 
 }  // namespace ws

@@ -1,4 +1,4 @@
-#include "platform/input/UiTouchRouter.h"
+#include "platform/input/scene/UiTouchRouter.h"
 
 #include <algorithm>
 

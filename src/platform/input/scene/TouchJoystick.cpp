@@ -1,7 +1,7 @@
-#include "platform/input/TouchJoystick.h"
+#include "platform/input/scene/TouchJoystick.h"
 
 #include "platform/core/World.h"
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

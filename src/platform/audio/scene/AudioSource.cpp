@@ -1,6 +1,6 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/scene/AudioSource.h"
 
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/scene/AudioSystem.h"
 #include "platform/core/World.h"
 
 namespace ws {

@@ -1,9 +1,9 @@
 // Sound on scene objects: AudioSource and AudioListener components heard through the
 // world's AudioSystem, headless.
 
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/scene/AudioListener.h"
+#include "platform/audio/scene/AudioSource.h"
+#include "platform/audio/scene/AudioSystem.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/input/TouchInput.h"
+#include "platform/input/scene/TouchInput.h"
 
-#include "platform/input/InputSystem.h"
+#include "platform/input/scene/InputSystem.h"
 
 namespace ws {
 
