@@ -1,9 +1,9 @@
 // Per-frame cost of animating a crowd of animals: each iteration updates 1,000 players,
 // so the reported time is the cost of one frame for 1,000 animals.
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "content/clips/ClipLibrary.h"
 #include "platform/anim/Animator.h"

@@ -32,8 +32,8 @@
 namespace {
 
 constexpr int kTimedFrames = 300;
-constexpr float kSide = 360.f;     // ground, metres
-constexpr float kSpacing = 11.f;   // between deer homes: a herd's density, whatever the count
+constexpr float kSide = 360.f;    // ground, metres
+constexpr float kSpacing = 11.f;  // between deer homes: a herd's density, whatever the count
 
 /// Rolling ground wide enough for 1,000 deer at the same spacing as 50.
 void addWideGround(ws::Scene& s) {
@@ -70,7 +70,8 @@ struct Meadow {
         while (side * side < animals) ++side;
         const float half = kSpacing * float(side) * 0.5f;
         for (int i = 0; i < animals; ++i) {
-            const ws::Vec3 at{-half + kSpacing * (float(i % side) + 0.5f), 0.f, -half + kSpacing * (float(i / side) + 0.5f)};
+            const ws::Vec3 at{-half + kSpacing * (float(i % side) + 0.5f), 0.f,
+                              -half + kSpacing * (float(i / side) + 0.5f)};
             homes.push_back(at);
             meadow::addDeer(*scene, "Deer " + std::to_string(i), at, false);
         }
@@ -97,8 +98,12 @@ void runMeadow(benchmark::State& state, bool seen) {
     state.counters["active"] = double(m.active());
 }
 
-void BM_AnimalsSeen(benchmark::State& state) { runMeadow(state, true); }
-void BM_AnimalsUnseen(benchmark::State& state) { runMeadow(state, false); }
+void BM_AnimalsSeen(benchmark::State& state) {
+    runMeadow(state, true);
+}
+void BM_AnimalsUnseen(benchmark::State& state) {
+    runMeadow(state, false);
+}
 
 // The same mesh and start points, the bare crowd, each agent re-sent within 10 m of its
 // home whenever it gets there (as a wandering animal does).
@@ -121,7 +126,8 @@ void BM_RawDetourCrowd(benchmark::State& state) {
         for (int i = 0; i < n; ++i) {
             const ws::Vec3 p = crowd.position(ids[size_t(i)]);
             if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(targets[size_t(i)].x, targets[size_t(i)].z)) < 2.5f) {
-                targets[size_t(i)] = m.homes[size_t(i)] + ws::Vec3(ws::Random::range(-10.f, 10.f), 0, ws::Random::range(-10.f, 10.f));
+                targets[size_t(i)] =
+                    m.homes[size_t(i)] + ws::Vec3(ws::Random::range(-10.f, 10.f), 0, ws::Random::range(-10.f, 10.f));
                 crowd.setDestination(ids[size_t(i)], targets[size_t(i)]);
             }
         }

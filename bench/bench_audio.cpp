@@ -1,11 +1,11 @@
 // Cost of the software mixer per device buffer, and of making every sound at start-up.
 
-#include "platform/audio/AudioEngine.h"
-#include "content/sounds/SoundSynth.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+
+#include "content/sounds/SoundSynth.h"
+#include "platform/audio/AudioEngine.h"
 
 namespace {
 
@@ -50,6 +50,6 @@ void BM_SynthesiseEveryClip(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -11,7 +11,7 @@
 namespace {
 class Spinner : public ws::Component {
     WS_COMPONENT(Spinner)
-public:
+  public:
     float angle = 0;
     void update() override { angle += 1.f; }
 };
@@ -22,7 +22,7 @@ void BM_FrameLoop(benchmark::State& state) {
     auto scene = world.makeScene("Bench", 0);
     for (int64_t i = 0; i < state.range(0); ++i) scene->createObject("Object").addComponent<Spinner>();
     world.openScene(std::move(scene));
-    world.runFrame(0.02);  // starts
+    world.runFrame(0.02);                       // starts
     for (auto _ : state) world.runFrame(0.02);  // one physics step + one frame per iteration
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -3,9 +3,9 @@
 //
 // BM_NavCrowd and BM_RawDetourCrowd run the same agents with the same set-up and the
 // same wander targets; their ratio is what our layer costs: braking, arrival, heading,
-// and our own path planning (with a larger search budget than the crowd's queue). BM_NavCrowdWithReadback adds what an owner reads each frame
-// (position, velocity, remaining distance, arrival). BM_NavCrowdMostlyDisabled keeps
-// 1,000 agents of which only 200 are enabled, as with animals out of sight.
+// and our own path planning (with a larger search budget than the crowd's queue). BM_NavCrowdWithReadback adds what an
+// owner reads each frame (position, velocity, remaining distance, arrival). BM_NavCrowdMostlyDisabled keeps 1,000
+// agents of which only 200 are enabled, as with animals out of sight.
 
 #include <benchmark/benchmark.h>
 

@@ -45,12 +45,11 @@ struct HuntingWorld {
         for (int z = 0; z < n; ++z) {
             for (int x = 0; x < n; ++x) {
                 const float fx = float(x) / float(n - 1), fz = float(z) / float(n - 1);
-                heights[size_t(z * n + x)] = 12.0f * std::sin(fx * 9.0f) * std::cos(fz * 7.0f) +
-                                             4.0f * std::sin(fx * 31.0f + fz * 23.0f);
+                heights[size_t(z * n + x)] =
+                    12.0f * std::sin(fx * 9.0f) * std::cos(fz * 7.0f) + 4.0f * std::sin(fx * 31.0f + fz * 23.0f);
             }
         }
-        terrain = std::make_shared<TerrainData>(n, n, glm::vec2(size), glm::vec3(-256, 0, -256),
-                                                std::move(heights));
+        terrain = std::make_shared<TerrainData>(n, n, glm::vec2(size), glm::vec3(-256, 0, -256), std::move(heights));
         BodyDesc ground;
         ground.position = terrain->position();
         world.addCollider(world.createBody(ground), ColliderDesc::heightfield(terrain));
@@ -71,8 +70,7 @@ struct HuntingWorld {
             const float x = dice.range(-200, 200), z = dice.range(-200, 200);
             const float yaw = dice.range(0, 6.28f), pitch = dice.range(-0.08f, 0.02f);
             rays.push_back({{x, terrain->heightAt(x, z) + 1.7f, z},
-                            {std::cos(pitch) * std::sin(yaw), std::sin(pitch),
-                             std::cos(pitch) * std::cos(yaw)}});
+                            {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)}});
         }
     }
     PhysicsWorld world;
@@ -181,8 +179,7 @@ void BM_BulletStep(benchmark::State& state) {
         const glm::vec3 before = w.world.position(bullet);
         w.world.step(dt);
         const glm::vec3 after = w.world.position(bullet);
-        w.world.raycastAll(before, after - before, glm::length(after - before) + 1e-3f, hits,
-                           aimFilter());
+        w.world.raycastAll(before, after - before, glm::length(after - before) + 1e-3f, hits, aimFilter());
         benchmark::DoNotOptimize(hits.data());
     }
     w.world.destroyBody(bullet);

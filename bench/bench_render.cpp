@@ -11,9 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
@@ -33,7 +32,8 @@ float valueNoise(float x, float z) {
     const float fx = x - ix, fz = z - iz;
     auto v = [](int a, int b) { return static_cast<float>(hash(a, b) & 0xFFFF) / 65535.0f; };
     const float sx = fx * fx * (3 - 2 * fx), sz = fz * fz * (3 - 2 * fz);
-    return (v(ix, iz) * (1 - sx) + v(ix + 1, iz) * sx) * (1 - sz) + (v(ix, iz + 1) * (1 - sx) + v(ix + 1, iz + 1) * sx) * sz;
+    return (v(ix, iz) * (1 - sx) + v(ix + 1, iz) * sx) * (1 - sz) +
+           (v(ix, iz + 1) * (1 - sx) + v(ix + 1, iz + 1) * sx) * sz;
 }
 
 float rand01(uint32_t& s) {
@@ -55,7 +55,9 @@ TerrainDesc huntingTerrain() {
             const float rim = std::max(std::abs(x - 128.0f), std::abs(z - 128.0f)) / 128.0f;
             t.heights[z * 257 + x] = h + rim * rim * 40.0f;
         }
-    t.bands = {{4.0f, rgb255(96, 128, 60)}, {20.0f, rgb255(82, 120, 52)}, {40.0f, rgb255(110, 118, 70)},
+    t.bands = {{4.0f, rgb255(96, 128, 60)},
+               {20.0f, rgb255(82, 120, 52)},
+               {40.0f, rgb255(110, 118, 70)},
                {70.0f, rgb255(160, 160, 150)}};
     return t;
 }
@@ -128,7 +130,8 @@ MeshData grassTuft() {
     b.setColor(rgb255(92, 140, 58));
     for (int i = 0; i < 3; ++i) {
         const float a = glm::radians(60.0f * i);
-        b.cone({std::cos(a) * 0.12f, 0, std::sin(a) * 0.12f}, {std::cos(a) * 0.3f, 0.55f, std::sin(a) * 0.3f}, 0.07f, 3);
+        b.cone({std::cos(a) * 0.12f, 0, std::sin(a) * 0.12f}, {std::cos(a) * 0.3f, 0.55f, std::sin(a) * 0.3f}, 0.07f,
+               3);
     }
     return b.take();
 }
@@ -170,9 +173,11 @@ struct HuntingScene {
             trees.push_back(place(x, z, rand01(seed) * 360, 0.8f + rand01(seed) * 0.7f));
         }
         for (int i = 0; i < 80; ++i)
-            rocks.push_back(place(rand01(seed) * 440 - 220, rand01(seed) * 440 - 220, rand01(seed) * 360, 0.6f + rand01(seed)));
+            rocks.push_back(
+                place(rand01(seed) * 440 - 220, rand01(seed) * 440 - 220, rand01(seed) * 360, 0.6f + rand01(seed)));
         for (int i = 0; i < 400; ++i)
-            tufts.push_back(place(rand01(seed) * 120 - 60, rand01(seed) * 120 - 200, rand01(seed) * 360, 0.8f + rand01(seed) * 0.6f));
+            tufts.push_back(place(rand01(seed) * 120 - 60, rand01(seed) * 120 - 200, rand01(seed) * 360,
+                                  0.8f + rand01(seed) * 0.6f));
         for (int i = 0; i < 20; ++i) {
             const float x = rand01(seed) * 120 - 60, z = -150 + rand01(seed) * 140;
             animals.push_back(place(x, z, rand01(seed) * 360, 1.0f));
@@ -232,7 +237,8 @@ struct HuntingScene {
         title.align = TextAlign::Center;
         title.outline = 1.5f;
         c.roundedRect({size.x * 0.5f - 90, 12, 180, 48}, 12, Color(0, 0, 0, 0.45f));
-        c.text({size.x * 0.5f - 90, 12, 180, 48}, "04:35", {title.size, Color(1), TextAlign::Center, TextVAlign::Middle});
+        c.text({size.x * 0.5f - 90, 12, 180, 48}, "04:35",
+               {title.size, Color(1), TextAlign::Center, TextVAlign::Middle});
         TextStyle small;
         small.size = 22;
         small.outline = 1.2f;

@@ -3,6 +3,7 @@
 // followed bullet in slow motion (its flight and hit detection, and the simulation step),
 // each next to the plain Bullet ray tests that do the same looking on the same world.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -10,8 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "baseline/RawBulletProbe.h"
 #include "content/TestRangeScene.h"
@@ -24,10 +23,10 @@
 #include "platform/settings/SettingsStore.h"
 #include "state/SettingsKeys.h"
 #include "weapon/bullet/AS_Bullet.h"
-#include "weapon/rifle/Gun.h"
 #include "weapon/bulletcam/bulletRayHit.h"
-#include "weapon/rifle/camRAy.h"
 #include "weapon/bulletcam/follow.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/camRAy.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ constexpr float kSlowStep = 0.003f * 0.02f;
 /// The range, open and settled, with 1,000 boxes scattered over the ground around it (none
 /// on the firing line to the far target).
 struct Range {
-    std::string dir = (std::filesystem::temp_directory_path() / ("wildshot-bench-" + std::to_string(::getpid()))).string();
+    std::string dir =
+        (std::filesystem::temp_directory_path() / ("wildshot-bench-" + std::to_string(::getpid()))).string();
     std::unique_ptr<ws::SettingsStore> store;
     std::unique_ptr<ws::World> world;
     ws::PhysicsSystem* physics = nullptr;

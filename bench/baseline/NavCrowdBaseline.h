@@ -1,7 +1,6 @@
 #pragma once
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/nav/NavAgentParams.h"
 
@@ -13,7 +12,7 @@ class NavMesh;
 /// parameters) and nothing of ours on top: no braking, arrival, heading or handles.
 /// Exists so benchmarks can price NavCrowd against it; the game does not use it.
 class NavCrowdBaseline {
-public:
+  public:
     NavCrowdBaseline(std::shared_ptr<NavMesh> mesh, int capacity, float maxAgentRadius = 2.0f);
     ~NavCrowdBaseline();
     NavCrowdBaseline(const NavCrowdBaseline&) = delete;
@@ -26,7 +25,7 @@ public:
     /// Just the Detour crowd update.
     void update(float dt);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

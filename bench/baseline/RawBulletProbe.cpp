@@ -1,10 +1,10 @@
 #include "baseline/RawBulletProbe.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/Convert.h"
@@ -35,9 +35,8 @@ size_t RawBulletProbe::allHitsRay(const glm::vec3& from, const glm::vec3& to, bo
     const int n = callback.m_hitFractions.size();
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&callback](int x, int y) {
-        return callback.m_hitFractions[x] < callback.m_hitFractions[y];
-    });
+    std::sort(order.begin(), order.end(),
+              [&callback](int x, int y) { return callback.m_hitFractions[x] < callback.m_hitFractions[y]; });
     return order.size();
 }
 

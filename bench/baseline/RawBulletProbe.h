@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-
 #include <glm/vec3.hpp>
 
 namespace ws {
@@ -11,7 +10,7 @@ class PhysicsWorld;
 /// a PhysicsWorld's own Bullet world. Exists so benchmarks can measure what our query
 /// layer costs on top of Bullet; the game never needs it.
 class RawBulletProbe {
-public:
+  public:
     explicit RawBulletProbe(const PhysicsWorld& world) : world_(world) {}
 
     /// Bullet's closest-hit ray from `from` to `to`; true when it hit. `exactConvex`
@@ -21,7 +20,7 @@ public:
     /// Bullet's all-hits ray, its results sorted by fraction; returns the number of hits.
     size_t allHitsRay(const glm::vec3& from, const glm::vec3& to, bool exactConvex = false) const;
 
-private:
+  private:
     const PhysicsWorld& world_;
 };
 

@@ -7,7 +7,7 @@
 namespace {
 
 class HeadlessDriver final : public FrameDriver {
-public:
+  public:
     HeadlessDriver(std::string saveDir, uint64_t seed, int width, int height)
         : saveDir_(std::move(saveDir)), seed_(seed) {
         // Without a window the screen is as large as asked (1280 x 720 by default).
@@ -24,7 +24,7 @@ public:
         game_ = std::make_unique<GameSession>(saveDir_, seed_);
     }
 
-private:
+  private:
     std::string saveDir_;
     uint64_t seed_;
 };

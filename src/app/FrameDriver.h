@@ -9,7 +9,7 @@ struct Options;
 /// Runs the game one frame at a time for the QA tools (the script player and the monkey),
 /// headless or in the hidden window, so both drive the game the same way in either.
 class FrameDriver {
-public:
+  public:
     virtual ~FrameDriver() = default;
 
     GameSession& game() { return *game_; }
@@ -24,6 +24,6 @@ public:
     /// (null, with the reason on stderr, when no OpenGL context can be made).
     static std::unique_ptr<FrameDriver> create(const Options& options);
 
-protected:
+  protected:
     std::unique_ptr<GameSession> game_;
 };

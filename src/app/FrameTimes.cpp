@@ -10,7 +10,9 @@ double FrameTimes::meanMs() const {
     return std::accumulate(samples_.begin(), samples_.end(), 0.0) / double(samples_.size()) * 1000.0;
 }
 
-double FrameTimes::medianMs() const { return percentileMs(50.0); }
+double FrameTimes::medianMs() const {
+    return percentileMs(50.0);
+}
 
 double FrameTimes::percentileMs(double percent) const {
     if (samples_.empty()) return 0.0;

@@ -4,7 +4,7 @@
 
 /// Frame times of a run and their summary, for the timedemo and benchmarks.
 class FrameTimes {
-public:
+  public:
     /// Adds one frame that took `seconds` of real time.
     void add(double seconds) { samples_.push_back(seconds); }
     int count() const { return int(samples_.size()); }
@@ -18,6 +18,6 @@ public:
     /// One line: "<frames> frames, mean 14.1 ms, median 13.8 ms, 95th percentile 17.0 ms, 70.9 fps".
     std::string summary() const;
 
-private:
+  private:
     std::vector<double> samples_;
 };

@@ -10,7 +10,7 @@
 /// A running game without a window: the world with its services, the build list and the
 /// saved progress. The windowed game and the tests both start from it.
 class GameSession {
-public:
+  public:
     /// `saveDir` empty: the player's data directory. `windowed` opens the sound card and
     /// reads SDL's input events; headless runs track sound and take injected input only.
     explicit GameSession(const std::string& saveDir, uint64_t seed = 1, bool windowed = false);
@@ -34,7 +34,7 @@ public:
     /// Name of the open scene.
     const std::string& sceneName() const { return scenes_->activeName(); }
 
-private:
+  private:
     std::unique_ptr<ws::SettingsStore> settings_;
     std::unique_ptr<ws::World> world_;
     ws::SceneManager* scenes_ = nullptr;

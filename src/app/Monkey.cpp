@@ -1,12 +1,13 @@
 #include "app/Monkey.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/FrameDriver.h"
@@ -21,8 +22,12 @@
 
 namespace {
 
-bool finite(const ws::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool finite(const ws::Quat& q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool finite(const ws::Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool finite(const ws::Quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 /// What is wrong with the world after a frame; empty when all is well.
 std::string check(GameSession& game) {
@@ -34,8 +39,10 @@ std::string check(GameSession& game) {
                std::to_string(ws::World::kMaxPhysicsStepsPerFrame);
     for (const auto& o : scene->objects()) {
         if (o->isTemplate()) continue;
-        if (!finite(o->transform().position())) return "the object \"" + o->name() + "\" has a position that is no number";
-        if (!finite(o->transform().rotation())) return "the object \"" + o->name() + "\" has a rotation that is no number";
+        if (!finite(o->transform().position()))
+            return "the object \"" + o->name() + "\" has a position that is no number";
+        if (!finite(o->transform().rotation()))
+            return "the object \"" + o->name() + "\" has a rotation that is no number";
     }
     return "";
 }
@@ -78,9 +85,8 @@ struct Report {
         std::string out = std::string("{\"monkey\":") + (failure.empty() ? "\"passed\"" : "\"failed\"") +
                           ",\"seed\":" + std::to_string(o.seed) + ",\"frames\":" + std::to_string(frames) +
                           ",\"scenes_visited\":[" + scenes + "],\"scene_changes\":" + std::to_string(sceneChanges) +
-                          ",\"buttons_pressed\":" + std::to_string(presses) +
-                          ",\"pressed_by_scene\":{" + pressed + "}" +
-                          ",\"quits\":" + std::to_string(quits) + ",\"failures\":[";
+                          ",\"buttons_pressed\":" + std::to_string(presses) + ",\"pressed_by_scene\":{" + pressed +
+                          "}" + ",\"quits\":" + std::to_string(quits) + ",\"failures\":[";
         if (!failure.empty())
             out += "{\"seed\":" + std::to_string(o.seed) + ",\"frame\":" + std::to_string(failedFrame) +
                    ",\"scene\":" + jsonString(failedScene) + ",\"what\":" + jsonString(failure) +
@@ -129,7 +135,8 @@ int runMonkey(const Options& given) {
         if (!driver->game().canOpen(o.scene)) return driver->game().openFirst(o.scene) ? 0 : 2;
         starts.push_back(o.scene);
     } else {
-        for (int i = 0; i < driver->game().scenes().buildCount(); ++i) starts.push_back(driver->game().scenes().nameAt(i));
+        for (int i = 0; i < driver->game().scenes().buildCount(); ++i)
+            starts.push_back(driver->game().scenes().nameAt(i));
     }
 
     MonkeyInput hands(o.seed);

@@ -15,10 +15,13 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // Keys a player reaches for in menus and in play.
-constexpr const char* kKeys[] = {"w", "a", "s", "d", "up", "down", "left", "right", "space", "escape", "return",
-                                 "tab", "r", "q", "z", "x", "c", "v", "e", "f", "g", "left shift", "left ctrl", "1"};
+constexpr const char* kKeys[] = {"w",     "a",      "s",      "d",   "up", "down",       "left",      "right",
+                                 "space", "escape", "return", "tab", "r",  "q",          "z",         "x",
+                                 "c",     "v",      "e",      "f",   "g",  "left shift", "left ctrl", "1"};
 
-ws::InputState& input(FrameDriver& d) { return d.game().world().system<ws::InputSystem>()->state(); }
+ws::InputState& input(FrameDriver& d) {
+    return d.game().world().system<ws::InputSystem>()->state();
+}
 
 }  // namespace
 
@@ -30,7 +33,9 @@ uint64_t MonkeyInput::bits() {
     return z ^ (z >> 31);
 }
 
-float MonkeyInput::uniform(float lo, float hi) { return lo + (hi - lo) * float(bits() >> 40) / float(1ull << 24); }
+float MonkeyInput::uniform(float lo, float hi) {
+    return lo + (hi - lo) * float(bits() >> 40) / float(1ull << 24);
+}
 
 double MonkeyInput::next(FrameDriver& driver) {
     if (idle_ > 0) {
@@ -59,8 +64,9 @@ void MonkeyInput::start(FrameDriver& driver) {
     if (roll < 0.45f) {
         // A tap on something shown: most of the game is reached through its buttons.
         const std::vector<ws::ScreenButton> buttons = ws::screen_widgets::buttons(*driver.game().world().scene());
-        g.from = g.to = buttons.empty() ? anywhere()
-                                         : ws::screen_widgets::toScreen(buttons[size_t(below(int(buttons.size())))].rect.center());
+        g.from = g.to = buttons.empty()
+                            ? anywhere()
+                            : ws::screen_widgets::toScreen(buttons[size_t(below(int(buttons.size())))].rect.center());
         g.kind = chance(0.5f) ? Gesture::Kind::Mouse : Gesture::Kind::Finger;
         g.frames = 1 + below(6);
     } else if (roll < 0.55f) {
@@ -70,7 +76,8 @@ void MonkeyInput::start(FrameDriver& driver) {
     } else if (roll < 0.70f) {
         // A thumb on a stick (lower left) or a look drag anywhere.
         g.kind = Gesture::Kind::Finger;
-        g.from = chance(0.5f) ? ws::Vec2(uniform(0.f, screen.x * 0.35f), uniform(screen.y * 0.5f, screen.y)) : anywhere();
+        g.from =
+            chance(0.5f) ? ws::Vec2(uniform(0.f, screen.x * 0.35f), uniform(screen.y * 0.5f, screen.y)) : anywhere();
         g.to = g.from + ws::Vec2(uniform(-300.f, 300.f), uniform(-300.f, 300.f));
         g.frames = 5 + below(60);
     } else if (roll < 0.85f) {
@@ -87,17 +94,22 @@ void MonkeyInput::start(FrameDriver& driver) {
     }
     if (g.kind == Gesture::Kind::Finger) g.finger = nextFinger_++ % 5;
     for (const Gesture& other : gestures_)
-        if ((other.kind == g.kind && g.kind != Gesture::Kind::Key && (g.kind == Gesture::Kind::Mouse || other.finger == g.finger)) ||
+        if ((other.kind == g.kind && g.kind != Gesture::Kind::Key &&
+             (g.kind == Gesture::Kind::Mouse || other.finger == g.finger)) ||
             (g.kind == Gesture::Kind::Key && other.key == g.key))
             return;  // that hand is busy
     ws::InputState& in = input(driver);
     switch (g.kind) {
-    case Gesture::Kind::Mouse:
-        in.pushMouseMove(g.from);
-        in.pushMouseButtonDown(chance(0.85f) ? 0 : 1 + below(2));
-        break;
-    case Gesture::Kind::Finger: in.pushTouchDown(g.finger, g.from); break;
-    case Gesture::Kind::Key: in.pushKeyDown(g.key); break;
+        case Gesture::Kind::Mouse:
+            in.pushMouseMove(g.from);
+            in.pushMouseButtonDown(chance(0.85f) ? 0 : 1 + below(2));
+            break;
+        case Gesture::Kind::Finger:
+            in.pushTouchDown(g.finger, g.from);
+            break;
+        case Gesture::Kind::Key:
+            in.pushKeyDown(g.key);
+            break;
     }
     gestures_.push_back(g);
 }
@@ -109,18 +121,22 @@ void MonkeyInput::step(FrameDriver& driver) {
         const ws::Vec2 at = g.from + (g.to - g.from) * std::min(1.f, float(g.done) / float(g.frames));
         const bool last = g.done >= g.frames;
         switch (g.kind) {
-        case Gesture::Kind::Mouse:
-            if (g.to != g.from) in.pushMouseMove(at);
-            if (last) for (int b = 0; b < 3; ++b) in.pushMouseButtonUp(b);
-            break;
-        case Gesture::Kind::Finger:
-            if (!last) in.pushTouchMove(g.finger, at);
-            else if (chance(0.05f)) in.pushTouchCancel(g.finger);
-            else in.pushTouchUp(g.finger, at);
-            break;
-        case Gesture::Kind::Key:
-            if (last) in.pushKeyUp(g.key);
-            break;
+            case Gesture::Kind::Mouse:
+                if (g.to != g.from) in.pushMouseMove(at);
+                if (last)
+                    for (int b = 0; b < 3; ++b) in.pushMouseButtonUp(b);
+                break;
+            case Gesture::Kind::Finger:
+                if (!last)
+                    in.pushTouchMove(g.finger, at);
+                else if (chance(0.05f))
+                    in.pushTouchCancel(g.finger);
+                else
+                    in.pushTouchUp(g.finger, at);
+                break;
+            case Gesture::Kind::Key:
+                if (last) in.pushKeyUp(g.key);
+                break;
         }
     }
     std::erase_if(gestures_, [](const Gesture& g) { return g.done >= g.frames; });
@@ -132,14 +148,24 @@ void MonkeyInput::hostile(FrameDriver& driver) {
     auto any = [&] { return values[below(int(std::size(values)))]; };
     ws::InputState& in = input(driver);
     switch (below(6)) {
-    case 0: in.pushMouseMotion({any(), any()}, {any(), any()}); break;
-    case 1: in.pushMouseMove({any(), any()}); break;
-    case 2: in.pushScroll(any()); break;
-    case 3:
-        in.pushTouchDown(7, {any(), any()});
-        in.pushTouchUp(7, {any(), any()});
-        break;
-    case 4: in.pushResize({any(), any()}); break;
-    case 5: in.pushTouchMove(below(5), {any(), any()}); break;
+        case 0:
+            in.pushMouseMotion({any(), any()}, {any(), any()});
+            break;
+        case 1:
+            in.pushMouseMove({any(), any()});
+            break;
+        case 2:
+            in.pushScroll(any());
+            break;
+        case 3:
+            in.pushTouchDown(7, {any(), any()});
+            in.pushTouchUp(7, {any(), any()});
+            break;
+        case 4:
+            in.pushResize({any(), any()});
+            break;
+        case 5:
+            in.pushTouchMove(below(5), {any(), any()});
+            break;
     }
 }

@@ -12,16 +12,19 @@ class FrameDriver;
 /// on. Everything goes in through the input system's queue. Its own generator, so a seed
 /// replays the same input whatever the game draws from its random source.
 class MonkeyInput {
-public:
+  public:
     explicit MonkeyInput(uint64_t seed) : state_(seed ^ 0x9e3779b97f4a7c15ull) {}
 
     /// Queues this frame's input; returns the real seconds the frame should last (mostly
     /// 1/60 s, sometimes 0, sometimes up to 5 s).
     double next(FrameDriver& driver);
     /// Lets go of everything held (a new game starts or a new scene is opened).
-    void forget() { gestures_.clear(); idle_ = 0; }
+    void forget() {
+        gestures_.clear();
+        idle_ = 0;
+    }
 
-private:
+  private:
     struct Gesture {
         enum class Kind { Mouse, Finger, Key } kind = Kind::Mouse;
         int finger = 0;

@@ -32,8 +32,9 @@ bool parseSize(const char* text, int& w, int& h) {
 /// The options that cannot be used together, or with what the chosen mode ignores.
 std::string conflicts(const Options& o) {
     const bool shot = !o.screenshot.empty(), script = !o.script.empty(), monkey = o.monkeyFrames >= 0;
-    if (o.headless && shot) return "--headless draws nothing, so it cannot take a --screenshot (leave out --headless: "
-                                   "screenshots need no X server)";
+    if (o.headless && shot)
+        return "--headless draws nothing, so it cannot take a --screenshot (leave out --headless: "
+               "screenshots need no X server)";
     if (o.timedemo && shot) return "--timedemo and --screenshot are separate runs: use one of them";
     if (o.headless && o.timedemo)
         return "--headless --timedemo (a timedemo of the simulation only) is not available yet: "
@@ -41,7 +42,8 @@ std::string conflicts(const Options& o) {
     if (script && (shot || o.timedemo || monkey))
         return "--script plays its own steps: it cannot be combined with --screenshot, --timedemo or --monkey "
                "(a script takes screenshots with its \"screenshot\" step)";
-    if (script && o.frames >= 0) return "--script runs until its last step: --frames is not used there (use a \"frames N\" step)";
+    if (script && o.frames >= 0)
+        return "--script runs until its last step: --frames is not used there (use a \"frames N\" step)";
     if (script && o.saveDir.empty())
         return "--script needs --save-dir DIR, so that a replayed path never changes the player's own progress";
     if (monkey && (shot || o.timedemo)) return "--monkey cannot be combined with --screenshot or --timedemo";

@@ -6,15 +6,15 @@
 /// The command line of the game.
 struct Options {
     bool headless = false;
-    std::string scene;        ///< open this scene first (default: the start screen)
-    int frames = -1;          ///< stop after this many frames (-1: play until quit)
-    std::string saveDir;      ///< where the settings store lives
-    uint64_t seed = 1;        ///< seed of the random source
-    std::string screenshot;   ///< render the last frame to this PNG file
-    bool timedemo = false;    ///< a fixed run of a scene that prints frame-time statistics
-    std::string script;       ///< play the steps of this file and exit
-    int monkeyFrames = -1;    ///< random input for this many frames per scene (-1: no monkey)
-    int width = 0;            ///< --size: the window or canvas size in pixels (0: the default)
+    std::string scene;       ///< open this scene first (default: the start screen)
+    int frames = -1;         ///< stop after this many frames (-1: play until quit)
+    std::string saveDir;     ///< where the settings store lives
+    uint64_t seed = 1;       ///< seed of the random source
+    std::string screenshot;  ///< render the last frame to this PNG file
+    bool timedemo = false;   ///< a fixed run of a scene that prints frame-time statistics
+    std::string script;      ///< play the steps of this file and exit
+    int monkeyFrames = -1;   ///< random input for this many frames per scene (-1: no monkey)
+    int width = 0;           ///< --size: the window or canvas size in pixels (0: the default)
     int height = 0;
     bool help = false;
 

@@ -6,10 +6,14 @@
 #include "platform/input/scene/InputSystem.h"
 
 namespace {
-ws::InputState& input(FrameDriver& d) { return d.game().world().system<ws::InputSystem>()->state(); }
+ws::InputState& input(FrameDriver& d) {
+    return d.game().world().system<ws::InputSystem>()->state();
+}
 }  // namespace
 
-void PlayerHands::frame() { driver_.frame(frame_); }
+void PlayerHands::frame() {
+    driver_.frame(frame_);
+}
 
 void PlayerHands::click(const ws::Vec2& pixels) {
     input(driver_).pushMouseMove(pixels);

@@ -9,7 +9,7 @@ class FrameDriver;
 /// system's event queue, exactly where a real mouse, finger or keyboard puts it, and the
 /// frames in between are run, so what reacts is the game's own input path.
 class PlayerHands {
-public:
+  public:
     PlayerHands(FrameDriver& driver, double frameSeconds) : driver_(driver), frame_(frameSeconds) {}
 
     /// Mouse to `pixels`, left button down for a frame, up, and one frame more.
@@ -21,7 +21,7 @@ public:
     /// Runs one frame of the driver's length.
     void frame();
 
-private:
+  private:
     FrameDriver& driver_;
     double frame_;
 };

@@ -27,60 +27,69 @@ std::string plain(const std::string& s) {
     std::string out;
     for (const char c : s) {
         const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) && u < 0x80) out += char(std::tolower(u));
-        else if ((c == ' ' || c == '_' || c == '-') && !out.empty() && out.back() != ' ') out += ' ';
+        if (std::isalnum(u) && u < 0x80)
+            out += char(std::tolower(u));
+        else if ((c == ' ' || c == '_' || c == '-') && !out.empty() && out.back() != ' ')
+            out += ' ';
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
 class Player {
-public:
+  public:
     explicit Player(FrameDriver& driver) : driver_(driver), hands_(driver, kFrame) {}
 
     /// Runs one step; an empty text when it passed, else why it failed.
     std::string run(const ScriptStep& s) {
         using K = ScriptStep::Kind;
         switch (s.kind) {
-        case K::Press: return press(s.text);
-        case K::Drag: {
-            const ws::Vec2 a = ws::screen_widgets::toScreen({float(s.numbers[0]), float(s.numbers[1])});
-            const ws::Vec2 b = ws::screen_widgets::toScreen({float(s.numbers[2]), float(s.numbers[3])});
-            hands_.drag(a, b);
-            return "";
-        }
-        case K::Key: hands_.key(s.text); return "";
-        case K::Frames:
-            for (int i = 0; i < int(s.numbers[0]); ++i) hands_.frame();
-            return "";
-        case K::Seconds: return seconds(s.numbers[0]);
-        case K::Set:
-            if (!driver_.game().settings().set(s.text, int32_t(s.numbers[0]))) return "the value could not be saved";
-            return "";
-        case K::ExpectScene:
-            if (scene().name() == s.text) return "";
-            return "the open scene is \"" + scene().name() + "\"";
-        case K::ExpectText: {
-            std::string seen;
-            for (const ws::ScreenText& t : ws::screen_widgets::texts(scene())) {
-                if (t.text.find(s.text) != std::string::npos) return "";
-                seen += (seen.empty() ? "" : ", ") + jsonString(t.text);
+            case K::Press:
+                return press(s.text);
+            case K::Drag: {
+                const ws::Vec2 a = ws::screen_widgets::toScreen({float(s.numbers[0]), float(s.numbers[1])});
+                const ws::Vec2 b = ws::screen_widgets::toScreen({float(s.numbers[2]), float(s.numbers[3])});
+                hands_.drag(a, b);
+                return "";
             }
-            return "no text on screen contains it; the texts are: " + (seen.empty() ? "(none)" : seen);
-        }
-        case K::PrintTexts:
-            for (const ws::ScreenText& t : ws::screen_widgets::texts(scene())) std::printf("%s\n", jsonString(t.text).c_str());
-            return "";
-        case K::Screenshot: {
-            std::string error;
-            return driver_.screenshot(s.text, error) ? "" : error;
-        }
-        case K::Autoplay: return "there is no autoplay player for \"" + scene().name() + "\" yet";
+            case K::Key:
+                hands_.key(s.text);
+                return "";
+            case K::Frames:
+                for (int i = 0; i < int(s.numbers[0]); ++i) hands_.frame();
+                return "";
+            case K::Seconds:
+                return seconds(s.numbers[0]);
+            case K::Set:
+                if (!driver_.game().settings().set(s.text, int32_t(s.numbers[0])))
+                    return "the value could not be saved";
+                return "";
+            case K::ExpectScene:
+                if (scene().name() == s.text) return "";
+                return "the open scene is \"" + scene().name() + "\"";
+            case K::ExpectText: {
+                std::string seen;
+                for (const ws::ScreenText& t : ws::screen_widgets::texts(scene())) {
+                    if (t.text.find(s.text) != std::string::npos) return "";
+                    seen += (seen.empty() ? "" : ", ") + jsonString(t.text);
+                }
+                return "no text on screen contains it; the texts are: " + (seen.empty() ? "(none)" : seen);
+            }
+            case K::PrintTexts:
+                for (const ws::ScreenText& t : ws::screen_widgets::texts(scene()))
+                    std::printf("%s\n", jsonString(t.text).c_str());
+                return "";
+            case K::Screenshot: {
+                std::string error;
+                return driver_.screenshot(s.text, error) ? "" : error;
+            }
+            case K::Autoplay:
+                return "there is no autoplay player for \"" + scene().name() + "\" yet";
         }
         return "";
     }
 
-private:
+  private:
     ws::Scene& scene() { return *driver_.game().world().scene(); }
 
     std::string press(const std::string& text) {
@@ -95,7 +104,8 @@ private:
             for (const auto& o : scene().objects())
                 if (o->getComponent<ws::Button>() != nullptr && !o->isTemplate() && plain(o->name()) == want)
                     return "the button \"" + o->name() + "\" is hidden";
-            return "no button called \"" + text + "\" on screen; the buttons are: " + (shown.empty() ? "(none)" : shown);
+            return "no button called \"" + text +
+                   "\" on screen; the buttons are: " + (shown.empty() ? "(none)" : shown);
         }
         if (matches.size() > 1) {
             std::string names;

@@ -37,11 +37,16 @@ struct Kind {
     ScriptStep::Kind kind;
 };
 constexpr Kind kKinds[] = {
-    {"press", ScriptStep::Kind::Press},           {"drag", ScriptStep::Kind::Drag},
-    {"key", ScriptStep::Kind::Key},               {"frames", ScriptStep::Kind::Frames},
-    {"seconds", ScriptStep::Kind::Seconds},       {"set", ScriptStep::Kind::Set},
-    {"expect-scene", ScriptStep::Kind::ExpectScene}, {"expect-text", ScriptStep::Kind::ExpectText},
-    {"print-texts", ScriptStep::Kind::PrintTexts}, {"screenshot", ScriptStep::Kind::Screenshot},
+    {"press", ScriptStep::Kind::Press},
+    {"drag", ScriptStep::Kind::Drag},
+    {"key", ScriptStep::Kind::Key},
+    {"frames", ScriptStep::Kind::Frames},
+    {"seconds", ScriptStep::Kind::Seconds},
+    {"set", ScriptStep::Kind::Set},
+    {"expect-scene", ScriptStep::Kind::ExpectScene},
+    {"expect-text", ScriptStep::Kind::ExpectText},
+    {"print-texts", ScriptStep::Kind::PrintTexts},
+    {"screenshot", ScriptStep::Kind::Screenshot},
     {"autoplay", ScriptStep::Kind::Autoplay},
 };
 
@@ -52,50 +57,51 @@ std::string readValues(ScriptStep& step, const std::string& rest) {
     for (std::string w; in >> w;) words.push_back(w);
     using K = ScriptStep::Kind;
     switch (step.kind) {
-    case K::Press:
-    case K::ExpectScene:
-    case K::ExpectText:
-    case K::Screenshot:
-        if (rest.empty()) return "needs a text";
-        step.text = rest;
-        return "";
-    case K::Key:
-        if (rest.empty()) return "needs a key name (\"escape\", \"w\", \"left shift\")";
-        step.text = rest;
-        return "";
-    case K::Drag:
-        if (words.size() != 4) return "needs four numbers: X1 Y1 X2 Y2 (canvas units, 1280 x 720, y down)";
-        for (const std::string& w : words) {
-            double v = 0;
-            if (!number(w, v)) return "\"" + w + "\" is not a number";
-            step.numbers.push_back(v);
+        case K::Press:
+        case K::ExpectScene:
+        case K::ExpectText:
+        case K::Screenshot:
+            if (rest.empty()) return "needs a text";
+            step.text = rest;
+            return "";
+        case K::Key:
+            if (rest.empty()) return "needs a key name (\"escape\", \"w\", \"left shift\")";
+            step.text = rest;
+            return "";
+        case K::Drag:
+            if (words.size() != 4) return "needs four numbers: X1 Y1 X2 Y2 (canvas units, 1280 x 720, y down)";
+            for (const std::string& w : words) {
+                double v = 0;
+                if (!number(w, v)) return "\"" + w + "\" is not a number";
+                step.numbers.push_back(v);
+            }
+            return "";
+        case K::Frames: {
+            long long n = 0;
+            if (words.size() != 1 || !wholeNumber(words[0], 0, 10000000, n)) return "needs a whole number of frames";
+            step.numbers.push_back(double(n));
+            return "";
         }
-        return "";
-    case K::Frames: {
-        long long n = 0;
-        if (words.size() != 1 || !wholeNumber(words[0], 0, 10000000, n)) return "needs a whole number of frames";
-        step.numbers.push_back(double(n));
-        return "";
-    }
-    case K::Seconds: {
-        double s = 0;
-        if (words.size() != 1 || !number(words[0], s) || s < 0 || s > 36000)
-            return "needs a number of game seconds (0 to 36000)";
-        step.numbers.push_back(s);
-        return "";
-    }
-    case K::Set: {
-        long long v = 0;
-        if (words.size() != 2) return "needs a key and a whole number";
-        if (!wholeNumber(words[1], INT32_MIN, INT32_MAX, v)) return "\"" + words[1] + "\" is not a 32-bit whole number";
-        step.text = words[0];
-        step.numbers.push_back(double(v));
-        return "";
-    }
-    case K::PrintTexts:
-    case K::Autoplay:
-        if (!words.empty()) return "takes no values";
-        return "";
+        case K::Seconds: {
+            double s = 0;
+            if (words.size() != 1 || !number(words[0], s) || s < 0 || s > 36000)
+                return "needs a number of game seconds (0 to 36000)";
+            step.numbers.push_back(s);
+            return "";
+        }
+        case K::Set: {
+            long long v = 0;
+            if (words.size() != 2) return "needs a key and a whole number";
+            if (!wholeNumber(words[1], INT32_MIN, INT32_MAX, v))
+                return "\"" + words[1] + "\" is not a 32-bit whole number";
+            step.text = words[0];
+            step.numbers.push_back(double(v));
+            return "";
+        }
+        case K::PrintTexts:
+        case K::Autoplay:
+            if (!words.empty()) return "takes no values";
+            return "";
     }
     return "";
 }

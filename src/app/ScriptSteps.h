@@ -5,12 +5,24 @@
 
 /// One line of a QA script (see --script in the README for the steps).
 struct ScriptStep {
-    enum class Kind { Press, Drag, Key, Frames, Seconds, Set, ExpectScene, ExpectText, PrintTexts, Screenshot, Autoplay };
+    enum class Kind {
+        Press,
+        Drag,
+        Key,
+        Frames,
+        Seconds,
+        Set,
+        ExpectScene,
+        ExpectText,
+        PrintTexts,
+        Screenshot,
+        Autoplay
+    };
     Kind kind = Kind::Frames;
-    int line = 0;               ///< 1-based line in the file
-    std::string source;         ///< the line as written, for the run's printout
-    std::string text;           ///< press, key, set (the key), expect-*, screenshot
-    std::vector<double> numbers; ///< drag (x1 y1 x2 y2), frames, seconds, set (the value)
+    int line = 0;                 ///< 1-based line in the file
+    std::string source;           ///< the line as written, for the run's printout
+    std::string text;             ///< press, key, set (the key), expect-*, screenshot
+    std::vector<double> numbers;  ///< drag (x1 y1 x2 y2), frames, seconds, set (the value)
 };
 
 /// Reads a script: one step a line, `#` comments and blank lines skipped. Returns nothing,

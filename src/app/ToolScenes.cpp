@@ -11,6 +11,8 @@ std::function<void(ws::Scene&)> builder(const std::string& name) {
     return {};
 }
 
-std::vector<std::string> names() { return {"TestMeadow", "TestRange"}; }
+std::vector<std::string> names() {
+    return {"TestMeadow", "TestRange"};
+}
 
 }  // namespace tool_scenes

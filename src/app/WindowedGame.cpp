@@ -13,12 +13,12 @@
 #include "app/GameSetup.h"
 #include "app/Options.h"
 #include "app/ToolScenes.h"
-#include "content/BuildSettings.h"
 #include "app/WindowFrames.h"
+#include "content/BuildSettings.h"
 #include "platform/core/Log.h"
-#include "platform/scenes/DesktopUrlOpener.h"
 #include "platform/input/scene/InputSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/scenes/DesktopUrlOpener.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -70,8 +70,8 @@ void syncScreenSize(ws::gfx::Renderer& r) {
 int play(const Options& o, ws::gfx::Renderer& renderer) {
     GameSession game(o.saveDir, o.seed, /*windowed*/ true);
     // Only a player's own window opens pages in the browser; the other modes record them.
-    game.scenes().setUrlOpener([open = ws::DesktopUrlOpener({build_settings::kPrivacyPolicyUrl})](
-                                   const std::string& url) { open(url); });
+    game.scenes().setUrlOpener(
+        [open = ws::DesktopUrlOpener({build_settings::kPrivacyPolicyUrl})](const std::string& url) { open(url); });
     addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
     if (!game.openFirst(o.scene)) return 2;
@@ -80,7 +80,8 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
     for (int frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
         const Clock::time_point start = Clock::now();
         // A stall (a dragged window, a debugger) must not become one giant step.
-        const double dt = frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
+        const double dt =
+            frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
         last = start;
         runWindowFrame(world, renderer, dt);
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
@@ -132,7 +133,7 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
 }
 
 class HiddenWindowDriver final : public FrameDriver {
-public:
+  public:
     HiddenWindowDriver(std::unique_ptr<ws::gfx::Renderer> renderer, std::string saveDir, uint64_t seed)
         : renderer_(std::move(renderer)), saveDir_(std::move(saveDir)), seed_(seed) {
         restart();
@@ -151,7 +152,7 @@ public:
         syncScreenSize(*renderer_);
     }
 
-private:
+  private:
     std::unique_ptr<ws::gfx::Renderer> renderer_;
     std::string saveDir_;
     uint64_t seed_;
@@ -168,8 +169,9 @@ std::unique_ptr<FrameDriver> hiddenWindowDriver(const Options& o) {
 int runWindowed(const Options& o) {
     const bool hidden = !o.screenshot.empty() || o.timedemo;
     if (!hidden && o.frames < 0 && !hasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-        std::fprintf(stderr, "wildshot: no display to open the game's window on (DISPLAY is not set); "
-                             "use --headless, --screenshot FILE or --timedemo\n");
+        std::fprintf(stderr,
+                     "wildshot: no display to open the game's window on (DISPLAY is not set); "
+                     "use --headless, --screenshot FILE or --timedemo\n");
         return 1;
     }
     std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(hidden, o.width, o.height);

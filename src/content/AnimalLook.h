@@ -10,15 +10,15 @@
 /// needs to put its parts together and what the clips need to move them.
 struct AnimalLook {
     BodyPlan plan = BodyPlan::Quadruped;
-    float hipHeight = 0.9f;         ///< ground to the hips (legs are this long)
-    ws::Vec3 body{0.5f, 0.5f, 1.2f};///< torso width, height, length
+    float hipHeight = 0.9f;           ///< ground to the hips (legs are this long)
+    ws::Vec3 body{0.5f, 0.5f, 1.2f};  ///< torso width, height, length
     float neckLength = 0.5f;
-    float neckRise = 40.f;          ///< degrees above level the neck reaches at rest
+    float neckRise = 40.f;  ///< degrees above level the neck reaches at rest
     ws::Vec3 head{0.25f, 0.25f, 0.45f};
     float legThickness = 0.12f;
     float tailLength = 0.3f;
-    float armLength = 0.f;          ///< bipeds
-    bool upright = true;            ///< bipeds: torso stands over the hips (an ape) or reaches forward (a dinosaur)
+    float armLength = 0.f;  ///< bipeds
+    bool upright = true;    ///< bipeds: torso stands over the hips (an ape) or reaches forward (a dinosaur)
     ws::Vec4 coat{0.55f, 0.38f, 0.22f, 1.f};
     ws::Vec4 belly{0.8f, 0.7f, 0.55f, 1.f};
     ws::Vec4 dark{0.2f, 0.15f, 0.1f, 1.f};

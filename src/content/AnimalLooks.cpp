@@ -42,7 +42,8 @@ AnimalLook deer() {
             add(root, "head", ws::cylinder(0.04f, 0.45f, {side * 0.1f, 0.3f, 0.f}, antler, {0, 0, side * -25.f}));
             add(root, "head", ws::cylinder(0.03f, 0.25f, {side * 0.2f, 0.45f, 0.08f}, antler, {30, 0, side * -50.f}));
             add(root, "head", ws::cylinder(0.03f, 0.22f, {side * 0.14f, 0.5f, -0.05f}, antler, {-25, 0, side * -10.f}));
-            add(root, "head", ws::ellipsoid({0.07f, 0.16f, 0.04f}, {side * 0.12f, 0.13f, -0.06f}, coat, {0, 0, side * -40.f}));
+            add(root, "head",
+                ws::ellipsoid({0.07f, 0.16f, 0.04f}, {side * 0.12f, 0.13f, -0.06f}, coat, {0, 0, side * -40.f}));
         }
         add(root, "tail", ws::sphere(0.13f, {0, 0, -0.1f}, {0.97f, 0.97f, 0.95f, 1.f}));
     };
@@ -64,8 +65,7 @@ AnimalLook wolf() {
     l.runSpeed = 9.f;
     const Vec4 coat = l.coat;
     l.extras = [coat](ws::GameObject& root) {
-        for (float side : {-1.f, 1.f})
-            add(root, "head", ws::cone(0.1f, 0.16f, {side * 0.08f, 0.17f, -0.02f}, coat));
+        for (float side : {-1.f, 1.f}) add(root, "head", ws::cone(0.1f, 0.16f, {side * 0.08f, 0.17f, -0.02f}, coat));
         add(root, "head", ws::box({0.12f, 0.1f, 0.2f}, {0, -0.03f, 0.28f}, coat));
         add(root, "head", ws::sphere(0.05f, {0, -0.02f, 0.39f}, kBlack));
         add(root, "tail", ws::ellipsoid({0.14f, 0.14f, 0.5f}, {0, 0, -0.25f}, coat));
@@ -162,7 +162,7 @@ AnimalLook elephant() {
     l.agentRadius = 1.5f;
     const Vec4 coat = l.coat;
     l.extras = [coat](ws::GameObject& root) {
-        add(root, "head", ws::cylinder(0.26f, 0.7f, {0, -0.55f, 0.45f}, coat, {10, 0, 0}));   // trunk
+        add(root, "head", ws::cylinder(0.26f, 0.7f, {0, -0.55f, 0.45f}, coat, {10, 0, 0}));  // trunk
         add(root, "head", ws::cylinder(0.18f, 0.5f, {0, -1.1f, 0.55f}, coat, {-15, 0, 0}));
         for (float side : {-1.f, 1.f}) {
             add(root, "head", ws::box({0.08f, 0.9f, 0.7f}, {side * 0.55f, 0.f, -0.2f}, coat, {0, side * 25.f, 0}));
@@ -210,7 +210,8 @@ AnimalLook gorilla() {
     l.runSpeed = 7.f;
     l.agentRadius = 0.7f;
     l.extras = [](ws::GameObject& root) {
-        add(root, "body", ws::ellipsoid({0.75f, 0.55f, 0.4f}, {0, 0.6f, -0.12f}, {0.6f, 0.6f, 0.62f, 1.f}));  // silver back
+        add(root, "body",
+            ws::ellipsoid({0.75f, 0.55f, 0.4f}, {0, 0.6f, -0.12f}, {0.6f, 0.6f, 0.62f, 1.f}));  // silver back
         add(root, "head", ws::ellipsoid({0.26f, 0.22f, 0.12f}, {0, -0.02f, 0.16f}, {0.28f, 0.25f, 0.25f, 1.f}));
         add(root, "head", ws::box({0.3f, 0.06f, 0.06f}, {0, 0.08f, 0.18f}, kBlack));  // brow
     };
@@ -245,15 +246,24 @@ AnimalLook dinosaur() {
 
 AnimalLook AnimalLook::of(AnimalKind kind) {
     switch (kind) {
-        case AnimalKind::Deer: return deer();
-        case AnimalKind::Wolf: return wolf();
-        case AnimalKind::Bear: return bear();
-        case AnimalKind::Boar: return boar();
-        case AnimalKind::Lion: return lion();
-        case AnimalKind::Elephant: return elephant();
-        case AnimalKind::Gorilla: return gorilla();
-        case AnimalKind::Dinosaur: return dinosaur();
-        case AnimalKind::Dog: return dog();
+        case AnimalKind::Deer:
+            return deer();
+        case AnimalKind::Wolf:
+            return wolf();
+        case AnimalKind::Bear:
+            return bear();
+        case AnimalKind::Boar:
+            return boar();
+        case AnimalKind::Lion:
+            return lion();
+        case AnimalKind::Elephant:
+            return elephant();
+        case AnimalKind::Gorilla:
+            return gorilla();
+        case AnimalKind::Dinosaur:
+            return dinosaur();
+        case AnimalKind::Dog:
+            return dog();
     }
     return deer();
 }

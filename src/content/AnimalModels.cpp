@@ -66,10 +66,11 @@ void fourLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool coll
     ws::GameObject& neck = part(s, body, "neck", {0, B.y * 0.2f, B.z * 0.4f},
                                 {ws::capsule(neckThick, l.neckLength + neckThick, along * (l.neckLength * 0.5f), l.coat,
                                              {90.f - l.neckRise, 0, 0})});
-    ws::GameObject& head = part(s, neck, "head", along * l.neckLength,
-                                {ws::ellipsoid(l.head, {0, 0, l.head.z * 0.3f}, l.coat),
-                                 ws::sphere(l.head.x * 0.18f, {l.head.x * 0.38f, l.head.y * 0.2f, l.head.z * 0.45f}, l.dark),
-                                 ws::sphere(l.head.x * 0.18f, {-l.head.x * 0.38f, l.head.y * 0.2f, l.head.z * 0.45f}, l.dark)});
+    ws::GameObject& head =
+        part(s, neck, "head", along * l.neckLength,
+             {ws::ellipsoid(l.head, {0, 0, l.head.z * 0.3f}, l.coat),
+              ws::sphere(l.head.x * 0.18f, {l.head.x * 0.38f, l.head.y * 0.2f, l.head.z * 0.45f}, l.dark),
+              ws::sphere(l.head.x * 0.18f, {-l.head.x * 0.38f, l.head.y * 0.2f, l.head.z * 0.45f}, l.dark)});
     const Vec3 back{0.f, -0.5f, -0.866f};
     part(s, body, "tail", {0, B.y * 0.2f, -B.z * 0.48f},
          {ws::capsule(std::max(0.05f, l.legThickness * 0.5f), l.tailLength, back * (l.tailLength * 0.5f), l.coat,
@@ -82,14 +83,16 @@ void twoLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool colli
     const Vec3 B = l.body;
     // An ape's torso stands over its hips; a dinosaur's reaches forward, balanced by its tail.
     const Vec3 torsoAt = l.upright ? Vec3(0, B.y * 0.5f, 0) : Vec3(0, B.y * 0.15f, B.z * 0.1f);
-    ws::GameObject& body = part(s, root, "body", {0, h, 0},
-                                {ws::ellipsoid(B, torsoAt, l.coat),
-                                 ws::ellipsoid(B * Vec3(0.7f, 0.6f, 0.6f), torsoAt + Vec3(0, -B.y * 0.1f, B.z * 0.15f), l.belly)});
+    ws::GameObject& body =
+        part(s, root, "body", {0, h, 0},
+             {ws::ellipsoid(B, torsoAt, l.coat),
+              ws::ellipsoid(B * Vec3(0.7f, 0.6f, 0.6f), torsoAt + Vec3(0, -B.y * 0.1f, B.z * 0.15f), l.belly)});
     const Vec3 headAt = l.upright ? Vec3(0, B.y * 1.05f, B.z * 0.2f) : Vec3(0, B.y * 0.7f, B.z * 0.6f);
-    ws::GameObject& head = part(s, body, "head", headAt,
-                                {ws::ellipsoid(l.head, {0, 0, l.head.z * 0.2f}, l.coat),
-                                 ws::sphere(l.head.x * 0.15f, {l.head.x * 0.3f, l.head.y * 0.15f, l.head.z * 0.45f}, l.dark),
-                                 ws::sphere(l.head.x * 0.15f, {-l.head.x * 0.3f, l.head.y * 0.15f, l.head.z * 0.45f}, l.dark)});
+    ws::GameObject& head =
+        part(s, body, "head", headAt,
+             {ws::ellipsoid(l.head, {0, 0, l.head.z * 0.2f}, l.coat),
+              ws::sphere(l.head.x * 0.15f, {l.head.x * 0.3f, l.head.y * 0.15f, l.head.z * 0.45f}, l.dark),
+              ws::sphere(l.head.x * 0.15f, {-l.head.x * 0.3f, l.head.y * 0.15f, l.head.z * 0.45f}, l.dark)});
     const float armY = l.upright ? B.y * 0.9f : B.y * 0.2f;
     const float armZ = l.upright ? 0.f : B.z * 0.5f;
     const float armThick = l.legThickness * (l.upright ? 0.9f : 0.4f);
@@ -100,7 +103,8 @@ void twoLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool colli
     for (float side : {-1.f, 1.f})
         part(s, body, side < 0 ? "leg_l" : "leg_r", {side * B.x * 0.28f, 0, 0},
              {ws::cylinder(l.legThickness, h * 0.95f, {0, -h * 0.475f, 0}, l.coat),
-              ws::box(Vec3(l.legThickness * 1.3f, h * 0.08f, l.legThickness * 2.f), {0, -h * 0.96f, l.legThickness * 0.4f}, l.dark)});
+              ws::box(Vec3(l.legThickness * 1.3f, h * 0.08f, l.legThickness * 2.f),
+                      {0, -h * 0.96f, l.legThickness * 0.4f}, l.dark)});
     if (l.tailLength > 0.f)
         part(s, body, "tail", {0, B.y * 0.1f, -B.z * 0.4f},
              {ws::cone(B.x * 0.6f, l.tailLength, {0, -0.1f, -l.tailLength * 0.5f}, l.coat, {-95, 0, 0})});
@@ -110,8 +114,10 @@ void twoLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool colli
 ws::GameObject& model(ws::Scene& scene, AnimalKind kind, const std::string& name, bool asTemplate, bool colliders) {
     const AnimalLook look = AnimalLook::of(kind);
     ws::GameObject& root = asTemplate ? scene.createTemplate(name) : scene.createObject(name);
-    if (look.plan == BodyPlan::Quadruped) fourLegs(scene, root, look, colliders);
-    else twoLegs(scene, root, look, colliders);
+    if (look.plan == BodyPlan::Quadruped)
+        fourLegs(scene, root, look, colliders);
+    else
+        twoLegs(scene, root, look, colliders);
     if (look.extras) look.extras(root);
     return root;
 }
@@ -138,20 +144,33 @@ const std::vector<ws::ClipPtr>& AnimalModels::clips(AnimalKind kind) {
     return it->second;
 }
 
-float AnimalModels::walkSpeed(AnimalKind kind) { return AnimalLook::of(kind).walkSpeed; }
-float AnimalModels::runSpeed(AnimalKind kind) { return AnimalLook::of(kind).runSpeed; }
+float AnimalModels::walkSpeed(AnimalKind kind) {
+    return AnimalLook::of(kind).walkSpeed;
+}
+float AnimalModels::runSpeed(AnimalKind kind) {
+    return AnimalLook::of(kind).runSpeed;
+}
 
 const char* AnimalModels::name(AnimalKind kind) {
     switch (kind) {
-        case AnimalKind::Deer: return "Deer";
-        case AnimalKind::Wolf: return "Wolf";
-        case AnimalKind::Bear: return "Bear";
-        case AnimalKind::Boar: return "Boar";
-        case AnimalKind::Lion: return "Lion";
-        case AnimalKind::Elephant: return "Elephant";
-        case AnimalKind::Gorilla: return "Gorilla";
-        case AnimalKind::Dinosaur: return "Dinosaur";
-        case AnimalKind::Dog: return "Dog";
+        case AnimalKind::Deer:
+            return "Deer";
+        case AnimalKind::Wolf:
+            return "Wolf";
+        case AnimalKind::Bear:
+            return "Bear";
+        case AnimalKind::Boar:
+            return "Boar";
+        case AnimalKind::Lion:
+            return "Lion";
+        case AnimalKind::Elephant:
+            return "Elephant";
+        case AnimalKind::Gorilla:
+            return "Gorilla";
+        case AnimalKind::Dinosaur:
+            return "Dinosaur";
+        case AnimalKind::Dog:
+            return "Dog";
     }
     return "Animal";
 }

@@ -16,7 +16,7 @@ class Scene;
 /// ws::Animation visibly walks, runs, grazes, strikes and falls. The "head" and "body"
 /// parts carry hit-zone colliders tagged "Head" and "Body".
 class AnimalModels {
-public:
+  public:
     /// A living animal's body: the model with its clips, a kinematic body, a navigation
     /// agent sized to it, an audio source, and a trigger box of `senseSize` (full size,
     /// metres) around it through which it notices others. No behaviour: scenes add it.

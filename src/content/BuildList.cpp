@@ -6,8 +6,7 @@ void registerBuildList(ws::SceneManager& s) {
     s.addToBuildList("StartScreen", scenes::buildStartScreen);
     s.addToBuildList("MainMenu", scenes::buildMainMenu);
     s.addToBuildList("ModeSelection", scenes::buildModeSelection);
-    s.addToBuildList("AnimalSelection",
-                     [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your animal", -1); });
+    s.addToBuildList("AnimalSelection", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your animal", -1); });
     s.addToBuildList("EnvironmentSelection",
                      [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your hunting ground", -2); });
     s.addToBuildList("GamePlay_Rampage", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Rampage", -3); });

@@ -17,8 +17,8 @@ ws::GameObject& exitDialog(ws::Scene& scene, ws::GameObject& ui, ws::GameObject&
     auto& heading = uikit::text(scene, box, "Heading", "QUIT GAME", {0.5f, 0.f}, {0.f, 52.f}, {560.f, 56.f}, 40.f);
     heading.getComponent<ws::Text>()->color = uikit::kAccent;
     heading.getComponent<ws::Text>()->bold = true;
-    auto& question =
-        uikit::text(scene, box, "Question", "Do you really want to quit?", {0.5f, 0.f}, {0.f, 130.f}, {560.f, 60.f}, 32.f);
+    auto& question = uikit::text(scene, box, "Question", "Do you really want to quit?", {0.5f, 0.f}, {0.f, 130.f},
+                                 {560.f, 60.f}, 32.f);
     question.getComponent<ws::Text>()->color = uikit::kMuted;
     uikit::button(scene, box, "Yes", "YES", {0.5f, 1.f}, {-140.f, -72.f}, {230.f, 82.f}, menuObject, "ButtonYes",
                   uikit::kDanger);
@@ -39,7 +39,8 @@ void buildMainMenu(ws::Scene& scene) {
     auto& title = uikit::text(scene, ui, "Title", "WILDSHOT", {0.5f, 0.f}, {0.f, 135.f}, {1000.f, 140.f}, 120.f);
     title.getComponent<ws::Text>()->color = uikit::kAccent;
     title.getComponent<ws::Text>()->bold = true;
-    uikit::text(scene, ui, "Subtitle", "Dangerous animals. One bullet.", {0.5f, 0.f}, {0.f, 222.f}, {900.f, 44.f}, 32.f);
+    uikit::text(scene, ui, "Subtitle", "Dangerous animals. One bullet.", {0.5f, 0.f}, {0.f, 222.f}, {900.f, 44.f},
+                32.f);
 
     const ws::Vec2 big{400.f, 104.f}, small{310.f, 76.f};
     uikit::button(scene, ui, "Play", "PLAY", {0.5f, 0.5f}, {0.f, 40.f}, big, menuObject, "Play", uikit::kPrimary);

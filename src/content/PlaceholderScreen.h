@@ -5,7 +5,7 @@
 class PlaceholderScreen : public ws::Component {
     WS_COMPONENT(PlaceholderScreen)
     WS_OPERATIONS
-public:
+  public:
     /// Build positions to move by on "Back".
     int backOffset = -1;
     void Back();

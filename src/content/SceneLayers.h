@@ -8,7 +8,7 @@
 /// Put one on any object of a scene with animals (the terrain); it acts when it wakes.
 class SceneLayers : public ws::Component {
     WS_COMPONENT(SceneLayers)
-public:
+  public:
     /// Terrain, rocks, logs and buildings.
     static constexpr int kGround = 8;
     /// An animal's own object, whose only collider is its trigger volume.

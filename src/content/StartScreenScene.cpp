@@ -22,7 +22,8 @@ void buildStartScreen(ws::Scene& scene) {
     cross.sprite = "crosshair_dot";
     cross.color = uikit::kAccent;
 
-    auto& company = uikit::text(scene, ui, "Company", "WILDSHOT STUDIOS", {0.5f, 0.5f}, {0.f, 30.f}, {900.f, 90.f}, 64.f);
+    auto& company =
+        uikit::text(scene, ui, "Company", "WILDSHOT STUDIOS", {0.5f, 0.5f}, {0.f, 30.f}, {900.f, 90.f}, 64.f);
     company.getComponent<ws::Text>()->bold = true;
     auto& consent = uikit::text(scene, ui, "Consent",
                                 "This game is free and shows advertisements. By playing you accept the privacy policy.",

@@ -8,8 +8,8 @@
 #include "content/SceneLayers.h"
 #include "content/UiKit.h"
 #include "creatures/DamageCharacter.h"
-#include "platform/audio/scene/AudioSource.h"
 #include "creatures/animals/AIGorilla.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/Camera.h"
@@ -31,7 +31,8 @@ std::shared_ptr<const ws::TerrainData> meadowGround() {
         std::vector<float> h(size_t(n) * n);
         for (int z = 0; z < n; ++z)
             for (int x = 0; x < n; ++x)
-                h[size_t(z) * n + x] = 1.5f + 1.2f * std::sin(x * 0.05f) * std::cos(z * 0.04f) + 0.3f * std::sin(z * 0.13f);
+                h[size_t(z) * n + x] =
+                    1.5f + 1.2f * std::sin(x * 0.05f) * std::cos(z * 0.04f) + 0.3f * std::sin(z * 0.13f);
         return std::make_shared<ws::TerrainData>(n, n, glm::vec2(kSide), glm::vec3(-kSide / 2, 0.f, -kSide / 2),
                                                  std::move(h));
     }();
@@ -48,7 +49,8 @@ void rock(ws::Scene& s, const char* name, const Vec3& at, const Vec3& size, floa
     r.transform().setPosition(onGround(at) + Vec3(0, size.y * 0.4f, 0));
     r.transform().setEulerAngles({0, yaw, 0});
     r.addComponent<ws::MeshRenderer>().setShapes(
-        {ws::box(size, {0, 0, 0}, {0.5f, 0.5f, 0.48f, 1}), ws::box(size * 0.7f, {0.1f, size.y * 0.35f, 0}, {0.58f, 0.57f, 0.55f, 1}, {0, 25, 0})});
+        {ws::box(size, {0, 0, 0}, {0.5f, 0.5f, 0.48f, 1}),
+         ws::box(size * 0.7f, {0.1f, size.y * 0.35f, 0}, {0.58f, 0.57f, 0.55f, 1}, {0, 25, 0})});
     r.addComponent<ws::BoxCollider>().size = size;
     r.setLayer(SceneLayers::kGround);
 }
@@ -175,8 +177,7 @@ void buildTestMeadow(ws::Scene& s) {
     meadow::addGround(s);
     const Vec3 herd{0, 0, 12};
     const Vec3 spots[] = {{0, 0, 0}, {3, 0, 2}, {-3, 0, 1}, {2, 0, -3}, {-2, 0, -2.5f}};
-    for (int i = 0; i < 5; ++i)
-        meadow::addDeer(s, "Deer " + std::to_string(i + 1), herd + spots[i], i == 0);
+    for (int i = 0; i < 5; ++i) meadow::addDeer(s, "Deer " + std::to_string(i + 1), herd + spots[i], i == 0);
     meadow::addPredator(s, AnimalKind::Wolf, "Wolf", {-38, 0, 40}, 2, true);
     meadow::addPredator(s, AnimalKind::Bear, "Bear", {36, 0, 42}, 3, true);
     meadow::addPlayer(s, {0, 0, -30}, 0.f);

@@ -11,9 +11,9 @@
 #include "platform/physics/TerrainData.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Terrain.h"
-#include "weapon/bulletcam/AS_ActionCamera.h"
 #include "weapon/bullet/Hit_Body.h"
 #include "weapon/bullet/Hit_Head.h"
+#include "weapon/bulletcam/AS_ActionCamera.h"
 #include "weapon/bulletcam/TimeManager.h"
 #include "weapon/bulletcam/bulletDetector.h"
 #include "weapon/bulletcam/follow.h"
@@ -77,11 +77,12 @@ ws::GameObject& addTarget(ws::Scene& scene, const char* name, const Vec3& feet) 
     ws::GameObject& body = zone<Hit_Body>(scene, t, "Body", kBodyHeight);
     body.addComponent<ws::BoxCollider>().size = {0.8f, 1.2f, 0.4f};
     body.addComponent<ws::MeshRenderer>().setShapes(
-        {ws::box({0.8f, 1.2f, 0.4f}, {0.f, 0.f, 0.f}, kPaper), ws::cylinder(0.4f, 0.42f, {0.f, 0.1f, 0.f}, kRing, {90.f, 0.f, 0.f})});
+        {ws::box({0.8f, 1.2f, 0.4f}, {0.f, 0.f, 0.f}, kPaper),
+         ws::cylinder(0.4f, 0.42f, {0.f, 0.1f, 0.f}, kRing, {90.f, 0.f, 0.f})});
     ws::GameObject& head = zone<Hit_Head>(scene, t, "Head", kHeadHeight);
     head.addComponent<ws::SphereCollider>().radius = 0.25f;
-    head.addComponent<ws::MeshRenderer>().setShapes({ws::sphere(0.5f, {0.f, 0.f, 0.f}, kPaper),
-                                                     ws::sphere(0.12f, {0.f, 0.f, 0.22f}, kRing)});
+    head.addComponent<ws::MeshRenderer>().setShapes(
+        {ws::sphere(0.5f, {0.f, 0.f, 0.f}, kPaper), ws::sphere(0.12f, {0.f, 0.f, 0.22f}, kRing)});
     ws::GameObject& post = scene.createObject("Post", &t);
     post.addComponent<ws::MeshRenderer>().setShapes({ws::box({0.08f, 0.6f, 0.08f}, {0.f, 0.3f, 0.f}, kWood),
                                                      ws::box({0.6f, 0.05f, 0.4f}, {0.f, 0.025f, 0.f}, kWood)});

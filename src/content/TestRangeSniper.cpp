@@ -21,14 +21,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "weapon/bullet/AS_Bullet.h"
-#include "weapon/view/FPSController.h"
-#include "weapon/controls/FPSInputController.h"
-#include "weapon/rifle/Gun.h"
-#include "weapon/rifle/GunHanddle.h"
 #include "weapon/bulletcam/SmoothFollowBullet.h"
 #include "weapon/bulletcam/TimeManager.h"
 #include "weapon/bulletcam/bulletRayHit.h"
+#include "weapon/controls/FPSInputController.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/GunHanddle.h"
 #include "weapon/rifle/camRAy.h"
+#include "weapon/view/FPSController.h"
 
 namespace {
 using ws::Vec3;
@@ -38,7 +38,7 @@ const Vec4 kSteel{0.22f, 0.23f, 0.25f, 1.f};
 const Vec4 kStock{0.36f, 0.22f, 0.12f, 1.f};
 const Vec4 kBrass{0.85f, 0.66f, 0.25f, 1.f};
 /// Tints of the six bullet templates (the rifle moves to the next one at each kill).
-const Vec4 kTips[6] = {{0.72f, 0.45f, 0.2f, 1.f}, {0.8f, 0.8f, 0.82f, 1.f}, {0.2f, 0.6f, 0.25f, 1.f},
+const Vec4 kTips[6] = {{0.72f, 0.45f, 0.2f, 1.f},  {0.8f, 0.8f, 0.82f, 1.f},  {0.2f, 0.6f, 0.25f, 1.f},
                        {0.75f, 0.15f, 0.12f, 1.f}, {0.15f, 0.3f, 0.75f, 1.f}, {0.1f, 0.1f, 0.1f, 1.f}};
 
 ws::GameObject& child(ws::Scene& s, ws::GameObject& parent, const char* name, const Vec3& at) {
@@ -52,7 +52,8 @@ ws::GameObject& child(ws::Scene& s, ws::GameObject& parent, const char* name, co
 void rifleModel(ws::Scene& s, ws::GameObject& rifle) {
     ws::GameObject& body = child(s, rifle, "body", {0.f, 0.f, 0.f});
     body.addComponent<ws::MeshRenderer>().setShapes(
-        {ws::box({0.05f, 0.09f, 0.32f}, {0.f, -0.03f, -0.28f}, kStock), ws::box({0.06f, 0.07f, 0.3f}, {0.f, 0.f, 0.f}, kSteel),
+        {ws::box({0.05f, 0.09f, 0.32f}, {0.f, -0.03f, -0.28f}, kStock),
+         ws::box({0.06f, 0.07f, 0.3f}, {0.f, 0.f, 0.f}, kSteel),
          ws::cylinder(0.022f, 0.62f, {0.f, 0.01f, 0.45f}, kSteel, {90.f, 0.f, 0.f}),
          ws::cylinder(0.05f, 0.3f, {0.f, 0.075f, 0.02f}, {0.08f, 0.08f, 0.09f, 1.f}, {90.f, 0.f, 0.f})});
     child(s, body, "bolt", {0.035f, 0.015f, -0.05f})
@@ -95,7 +96,8 @@ ws::GameObject& shellTemplate(ws::Scene& s) {
     shell.setLayer(ws::kIgnoreRaycastLayer);
     shell.addComponent<ws::Rigidbody>().mass = 0.01f;
     shell.addComponent<ws::BoxCollider>().size = {0.012f, 0.012f, 0.05f};
-    shell.addComponent<ws::MeshRenderer>().setShapes({ws::cylinder(0.012f, 0.05f, {0.f, 0.f, 0.f}, kBrass, {90.f, 0.f, 0.f})});
+    shell.addComponent<ws::MeshRenderer>().setShapes(
+        {ws::cylinder(0.012f, 0.05f, {0.f, 0.f, 0.f}, kBrass, {90.f, 0.f, 0.f})});
     return shell;
 }
 

@@ -12,7 +12,9 @@ ws::Image& image(ws::Scene& scene, ws::GameObject& parent, const std::string& na
     return img;
 }
 
-ws::Vec4 shade(const ws::Vec4& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+ws::Vec4 shade(const ws::Vec4& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 }  // namespace
 
 ws::GameObject& canvas(ws::Scene& scene, const std::string& name) {

@@ -8,15 +8,17 @@
 #include "state/ModeDisplay.h"
 #include "weapon/view/FPSController.h"
 
-WS_DEFINE_OPERATIONS(DamageCharacter,
-    t.add("ApplyDamage", &DamageCharacter::ApplyDamage);
-    t.add("Damage", &DamageCharacter::Damage);
-    t.add("Death", &DamageCharacter::Death);
-    t.add("Fail", &DamageCharacter::Fail);)
+WS_DEFINE_OPERATIONS(DamageCharacter, t.add("ApplyDamage", &DamageCharacter::ApplyDamage);
+                     t.add("Damage", &DamageCharacter::Damage); t.add("Death", &DamageCharacter::Death);
+                     t.add("Fail", &DamageCharacter::Fail);)
 
-void DamageCharacter::start() { currentHealth = TotalHealth; }
+void DamageCharacter::start() {
+    currentHealth = TotalHealth;
+}
 
-bool DamageCharacter::hasParts() const { return HealthBar && audioSource; }
+bool DamageCharacter::hasParts() const {
+    return HealthBar && audioSource;
+}
 
 void DamageCharacter::showBar(bool on) {
     if (ws::Transform* container = HealthBar ? HealthBar->transform().parent() : nullptr)

@@ -13,7 +13,7 @@
 class DamageCharacter : public ws::Component {
     WS_COMPONENT(DamageCharacter)
     WS_OPERATIONS
-public:
+  public:
     float TotalHealth = 100.f;
     /// Health left (set to TotalHealth when first active); may go below 0.
     float currentHealth = 0.f;
@@ -38,7 +38,7 @@ public:
 
     void start() override;
 
-private:
+  private:
     bool hasParts() const;
     void showBar(bool on);
     void takeHealth(float amount);

@@ -37,7 +37,8 @@ void DamageManagerPlayer::ApplyDamage(int amount) {
     if (hp < 0) return;
     if (!HitSound.empty())
         if (ws::AudioSystem* audio = ws::AudioSystem::get())
-            audio->playClipAtPoint(HitSound[size_t(ws::Random::range(0, int(HitSound.size())))], transform().position());
+            audio->playClipAtPoint(HitSound[size_t(ws::Random::range(0, int(HitSound.size())))],
+                                   transform().position());
     hp -= amount;
     if (hp <= 0) Dead();
     drawBar();
@@ -55,5 +56,6 @@ void DamageManagerPlayer::Dead() {
             gameObject().setActive(false);
         return;
     }
-    if (!handDeathTo(gameObject(), "MyThirdPersonCharacter", "die")) handDeathTo(gameObject(), "DragonController", "Die");
+    if (!handDeathTo(gameObject(), "MyThirdPersonCharacter", "die"))
+        handDeathTo(gameObject(), "DragonController", "Die");
 }

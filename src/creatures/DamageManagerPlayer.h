@@ -15,7 +15,7 @@ enum class EffectRotations { Effect = 0, Self = 1 };
 class DamageManagerPlayer : public ws::Component {
     WS_COMPONENT(DamageManagerPlayer)
     WS_OPERATIONS
-public:
+  public:
     /// Points bar (may be empty).
     ws::Ref<ws::Image> HealthBar;
     /// Hit sounds (clip names); one is picked at random per hit.
@@ -35,6 +35,6 @@ public:
     void onEnable() override;
     void start() override;
 
-private:
+  private:
     void drawBar();
 };

@@ -29,4 +29,6 @@ void damageGiver::HideImage() {
     if (ws::GameObject* overlay = DamageImage.get()) overlay->setActive(false);
 }
 
-void damageGiver::onDestroy() { ws::log("Script was destroyed"); }
+void damageGiver::onDestroy() {
+    ws::log("Script was destroyed");
+}

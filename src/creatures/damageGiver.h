@@ -7,7 +7,7 @@
 class damageGiver : public ws::Component {
     WS_COMPONENT(damageGiver)
     WS_OPERATIONS
-public:
+  public:
     /// Not read by this component.
     int DamageToGive = 0;
     /// The blood overlay of the display on the "GameController" object (found when first active).

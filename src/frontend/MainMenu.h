@@ -9,7 +9,7 @@
 class MainMenu : public ws::Component {
     WS_COMPONENT(MainMenu)
     WS_OPERATIONS
-public:
+  public:
     /// The quit-confirmation dialog, hidden at start by the scene.
     ws::Ref<ws::GameObject> dialogexit;
     /// Address of the privacy-policy page (a setting of the build).

@@ -6,7 +6,7 @@
 /// two lock objects once enough Forest hunting levels are open.
 class ModeSelectionSomeNewFunction : public ws::Component {
     WS_COMPONENT(ModeSelectionSomeNewFunction)
-public:
+  public:
     ws::Ref<ws::GameObject> LoadingModes;
     /// Hidden once more than 5 Forest levels are open.
     ws::Ref<ws::GameObject> button;

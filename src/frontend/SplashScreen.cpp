@@ -3,7 +3,9 @@
 #include "platform/ads/AdService.h"
 #include "platform/scenes/SceneManager.h"
 
-void SplashScreen::start() { startCoroutine(moveOn()); }
+void SplashScreen::start() {
+    startCoroutine(moveOn());
+}
 
 ws::Task SplashScreen::moveOn() {
     co_await ws::RealSeconds{showSeconds};

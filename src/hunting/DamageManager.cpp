@@ -8,7 +8,9 @@
 
 WS_DEFINE_OPERATIONS(DamageManager, t.add("Dead", &DamageManager::Dead);)
 
-void DamageManager::start() { isDead = false; }
+void DamageManager::start() {
+    isDead = false;
+}
 
 void DamageManager::ApplyDamage(int damage, ws::Vec3, float distance) {
     if (hp < 1) return;
@@ -39,8 +41,8 @@ void DamageManager::Dead(int variant) {
     }
     if (variant < 0 || variant >= int(deadbody.size()) || !deadbody[size_t(variant)]) return;
     ws::World& world = *ws::World::current();
-    ws::GameObject& body = world.scene()->instantiate(*deadbody[size_t(variant)], transform().position(),
-                                                      transform().rotation());
+    ws::GameObject& body =
+        world.scene()->instantiate(*deadbody[size_t(variant)], transform().position(), transform().rotation());
     CopyTransformsRecurse(transform(), body);
     world.remove(body, 5.0);
     Gun::advanceTemp();

@@ -11,7 +11,7 @@
 class DamageManager : public HitZoneHealth {
     WS_COMPONENT(DamageManager)
     WS_OPERATIONS
-public:
+  public:
     /// Dead-body templates: variant i is placed for a death of variant i.
     std::vector<ws::Ref<ws::GameObject>> deadbody;
     /// Not used by this component.

@@ -12,15 +12,14 @@
 #include "weapon/rifle/Gun.h"
 #include "weapon/rifle/ScopeSliderOff.h"
 
-WS_DEFINE_OPERATIONS(GamePlay_UI_Handler,
-    t.add("HeadShotScore", &GamePlay_UI_Handler::HeadShotScore);
-    t.add("BodyShotScore", &GamePlay_UI_Handler::BodyShotScore);
-    t.add("Complete_level", &GamePlay_UI_Handler::Complete_level);
-    t.add("Sliderrofff", &GamePlay_UI_Handler::Sliderrofff);
-    t.add("Level_Failed", &GamePlay_UI_Handler::Level_Failed);
-    t.add("Wait", &GamePlay_UI_Handler::Wait);
-    t.add("text_offHead", &GamePlay_UI_Handler::text_offHead);
-    t.add("text_offBody", &GamePlay_UI_Handler::text_offBody);)
+WS_DEFINE_OPERATIONS(GamePlay_UI_Handler, t.add("HeadShotScore", &GamePlay_UI_Handler::HeadShotScore);
+                     t.add("BodyShotScore", &GamePlay_UI_Handler::BodyShotScore);
+                     t.add("Complete_level", &GamePlay_UI_Handler::Complete_level);
+                     t.add("Sliderrofff", &GamePlay_UI_Handler::Sliderrofff);
+                     t.add("Level_Failed", &GamePlay_UI_Handler::Level_Failed);
+                     t.add("Wait", &GamePlay_UI_Handler::Wait);
+                     t.add("text_offHead", &GamePlay_UI_Handler::text_offHead);
+                     t.add("text_offBody", &GamePlay_UI_Handler::text_offBody);)
 
 namespace {
 void show(const ws::Ref<ws::GameObject>& o, bool on) {
@@ -34,7 +33,9 @@ void showText(const ws::Ref<ws::Text>& t, bool on) {
 }
 }  // namespace
 
-GamePlay_UI_Handler* GamePlay_UI_Handler::instance() { return sharedInstance(_instance); }
+GamePlay_UI_Handler* GamePlay_UI_Handler::instance() {
+    return sharedInstance(_instance);
+}
 
 namespace {
 // The shot and the player's health reach the hunting display through ModeDisplay.
@@ -44,10 +45,14 @@ namespace {
 
 int GamePlay_UI_Handler::levelIndex() const {
     switch (ws::Settings::getInt(keys::ModeSelection)) {
-        case 1: return currenlevel;
-        case 2: return currenlevel1;
-        case 3: return currenlevel2;
-        default: return -1;
+        case 1:
+            return currenlevel;
+        case 2:
+            return currenlevel1;
+        case 3:
+            return currenlevel2;
+        default:
+            return -1;
     }
 }
 
@@ -66,10 +71,17 @@ void GamePlay_UI_Handler::awake() {
 
 void GamePlay_UI_Handler::start() {
     switch (ws::Settings::getInt(keys::ModeSelection)) {
-        case 1: currenlevel = GlobalScripts::CurrLevelIndexHunting; break;
-        case 2: currenlevel1 = GlobalScripts::CurrLevelIndexHunting1; break;
-        case 3: currenlevel2 = GlobalScripts::CurrLevelIndexHunting2; break;
-        default: break;
+        case 1:
+            currenlevel = GlobalScripts::CurrLevelIndexHunting;
+            break;
+        case 2:
+            currenlevel1 = GlobalScripts::CurrLevelIndexHunting1;
+            break;
+        case 3:
+            currenlevel2 = GlobalScripts::CurrLevelIndexHunting2;
+            break;
+        default:
+            break;
     }
 }
 
@@ -123,7 +135,9 @@ void GamePlay_UI_Handler::Complete_level() {
     invoke("Wait", 3.0);
 }
 
-void GamePlay_UI_Handler::Wait() { Level_Completed(); }
+void GamePlay_UI_Handler::Wait() {
+    Level_Completed();
+}
 
 void GamePlay_UI_Handler::Level_Completed() {
     ws::Time::setTimeScale(0.f);
@@ -150,6 +164,10 @@ void GamePlay_UI_Handler::Level_Failed() {
     show(failedPanel, true);
 }
 
-void GamePlay_UI_Handler::Sliderrofff() { startCoroutine(SliderOff()); }
+void GamePlay_UI_Handler::Sliderrofff() {
+    startCoroutine(SliderOff());
+}
 
-ws::Task GamePlay_UI_Handler::SliderOff() { return scopeSliderOffAfterKill(); }
+ws::Task GamePlay_UI_Handler::SliderOff() {
+    return scopeSliderOffAfterKill();
+}

@@ -13,7 +13,7 @@
 class GamePlay_UI_Handler : public ModeDisplay {
     WS_COMPONENT(GamePlay_UI_Handler)
     WS_OPERATIONS
-public:
+  public:
     /// Coin counter.
     ws::Ref<ws::Text> coin;
     ws::Ref<ws::GameObject> successPanel;
@@ -63,7 +63,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void announce(const char* what, const char* reward);
     int killTarget() const;
     ws::Task SliderOff();

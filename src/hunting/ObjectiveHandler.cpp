@@ -6,7 +6,9 @@
 
 WS_DEFINE_OPERATIONS(ObjectiveHandler, t.add("EnemyKilled", &ObjectiveHandler::EnemyKilled);)
 
-ObjectiveHandler* ObjectiveHandler::instance() { return sharedInstance(_instance); }
+ObjectiveHandler* ObjectiveHandler::instance() {
+    return sharedInstance(_instance);
+}
 
 namespace {
 // An enemy's health reports its death through EnemyKillCounter.

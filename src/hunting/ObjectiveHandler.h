@@ -11,7 +11,7 @@ enum class ObjectiveTypes { Secure = 0, Kill = 1, Rescue = 2 };
 class ObjectiveHandler : public EnemyKillCounter {
     WS_COMPONENT(ObjectiveHandler)
     WS_OPERATIONS
-public:
+  public:
     /// The current objective's kind.
     ObjectiveTypes objectiveType = ObjectiveTypes::Kill;
     /// Enemies still to kill.

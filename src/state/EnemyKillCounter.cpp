@@ -10,4 +10,6 @@ bool EnemyKillCounter::offer(Lookup sharedInstance) {
     return true;
 }
 
-EnemyKillCounter* EnemyKillCounter::shared() { return counterLookup ? counterLookup() : nullptr; }
+EnemyKillCounter* EnemyKillCounter::shared() {
+    return counterLookup ? counterLookup() : nullptr;
+}

@@ -4,7 +4,7 @@
 /// The scene's count of enemy targets killed, as an enemy's health reports its death to it
 /// (the hunting objective counter implements it).
 class EnemyKillCounter : public ws::Component {
-public:
+  public:
     /// An enemy target died.
     virtual void EnemyKilled() = 0;
 

@@ -7,7 +7,7 @@
 /// and the survival display implement it; the weapon and creature code sit below the modes
 /// and reach a display only through here.
 class ModeDisplay : public ws::Component {
-public:
+  public:
     /// A bullet is about to strike a head: announce it and pay its reward.
     virtual void HeadShotScore() = 0;
     /// A bullet is about to strike a body: announce it and pay its reward.

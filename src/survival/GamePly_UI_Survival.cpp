@@ -11,15 +11,16 @@
 #include "weapon/rifle/Gun.h"
 #include "weapon/rifle/ScopeSliderOff.h"
 
-WS_DEFINE_OPERATIONS(GamePly_UI_Survival,
-    t.add("HeadShotScore", &GamePly_UI_Survival::HeadShotScore);
-    t.add("BodyShotScore", &GamePly_UI_Survival::BodyShotScore);
-    t.add("text_offHead", &GamePly_UI_Survival::text_offHead);
-    t.add("text_offBody", &GamePly_UI_Survival::text_offBody);
-    t.add("Level_Failed", &GamePly_UI_Survival::Level_Failed);
-    t.add("SliderOffCall", &GamePly_UI_Survival::SliderOffCall);)
+WS_DEFINE_OPERATIONS(GamePly_UI_Survival, t.add("HeadShotScore", &GamePly_UI_Survival::HeadShotScore);
+                     t.add("BodyShotScore", &GamePly_UI_Survival::BodyShotScore);
+                     t.add("text_offHead", &GamePly_UI_Survival::text_offHead);
+                     t.add("text_offBody", &GamePly_UI_Survival::text_offBody);
+                     t.add("Level_Failed", &GamePly_UI_Survival::Level_Failed);
+                     t.add("SliderOffCall", &GamePly_UI_Survival::SliderOffCall);)
 
-GamePly_UI_Survival* GamePly_UI_Survival::instance() { return sharedInstance(_instance); }
+GamePly_UI_Survival* GamePly_UI_Survival::instance() {
+    return sharedInstance(_instance);
+}
 
 namespace {
 // The shot and the player's health reach the survival display through ModeDisplay.
@@ -81,6 +82,10 @@ void GamePly_UI_Survival::Level_Failed() {
     if (ws::GameObject* p = failedPanel.get()) p->setActive(true);
 }
 
-void GamePly_UI_Survival::SliderOffCall() { startCoroutine(SliderOff()); }
+void GamePly_UI_Survival::SliderOffCall() {
+    startCoroutine(SliderOff());
+}
 
-ws::Task GamePly_UI_Survival::SliderOff() { return scopeSliderOffAfterKill(); }
+ws::Task GamePly_UI_Survival::SliderOff() {
+    return scopeSliderOffAfterKill();
+}

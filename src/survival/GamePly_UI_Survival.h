@@ -10,7 +10,7 @@
 class GamePly_UI_Survival : public ModeDisplay {
     WS_COMPONENT(GamePly_UI_Survival)
     WS_OPERATIONS
-public:
+  public:
     ws::Ref<ws::Text> coin;
     ws::Ref<ws::GameObject> successPanel, failedPanel, pausedPanel, loadingPanel;
     ws::Ref<ws::GameObject> ObjectivePanel;
@@ -35,7 +35,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void announce(const char* what, const char* reward);
     void hideAnnouncement();
     ws::Task SliderOff();

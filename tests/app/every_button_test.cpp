@@ -58,7 +58,9 @@ std::string expectedAfter(const std::string& scene, const std::vector<std::strin
     return scene;
 }
 
-const char* handName(Hand h) { return h == Hand::Mouse ? "mouse" : "finger"; }
+const char* handName(Hand h) {
+    return h == Hand::Mouse ? "mouse" : "finger";
+}
 
 /// The game, headless, with one scene opened fresh the way the executable opens it.
 struct Screen : GameFixture {
@@ -72,7 +74,9 @@ struct Screen : GameFixture {
     std::vector<ws::ScreenButton> shown() { return ws::screen_widgets::buttons(scene()); }
 };
 
-std::string pathOf(const ws::ScreenButton& b) { return ws::objectPath(*b.object); }
+std::string pathOf(const ws::ScreenButton& b) {
+    return ws::objectPath(*b.object);
+}
 
 /// What a covered button has over its centre must be a click target on purpose: another
 /// button, or a panel that blocks the whole button (a modal dialog's backing) — never a
@@ -100,7 +104,8 @@ std::string pressOnce(Screen& s, const ws::ScreenButton& b, Hand hand, const std
     std::vector<std::string> ran;
     for (const ws::FiredBinding& f : fired.list()) {
         EXPECT_EQ(f.source, path) << where << ": a press on " << path << " fired " << f.op << " of " << f.source;
-        EXPECT_TRUE(f.ran) << where << ": " << f.op << " of " << path << " reached no receiver on \"" << f.target << "\"";
+        EXPECT_TRUE(f.ran) << where << ": " << f.op << " of " << path << " reached no receiver on \"" << f.target
+                           << "\"";
         ran.push_back(f.op);
     }
     EXPECT_EQ(ran, ops) << where << ": " << path << " (\"" << b.label << "\") by " << handName(hand);
@@ -163,8 +168,7 @@ void pressEverything(const std::string& scene, Hand hand) {
             const std::optional<ws::ScreenButton> again = shownAt(*fresh, pathOf(b));
             ASSERT_TRUE(again) << where << ": " << pathOf(b) << " is not shown on a fresh screen";
             const std::string landed = pressOnce(*fresh, *again, hand, describe(scene, presses));
-            EXPECT_EQ(landed, expectedAfter(scene, presses))
-                << describe(scene, presses) << " by " << handName(hand);
+            EXPECT_EQ(landed, expectedAfter(scene, presses)) << describe(scene, presses) << " by " << handName(hand);
             if (landed == scene && presses.size() < kMostPresses) todo.push_back({presses, paths});
         }
     }
@@ -177,8 +181,9 @@ TEST_P(EveryButton, APressAtItsCentreRunsItsOperationsOnce) {
     pressEverything(scene, hand);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryButton, ::testing::Combine(::testing::ValuesIn(allScenes()),
-                                                                 ::testing::Values(Hand::Mouse, Hand::Finger)),
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryButton,
+                         ::testing::Combine(::testing::ValuesIn(allScenes()),
+                                            ::testing::Values(Hand::Mouse, Hand::Finger)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" + handName(std::get<1>(info.param));
                          });

@@ -25,20 +25,23 @@ TEST(GameSetup, TheGamesButtonsAnswerTheirDesktopKeysAndMouseButtons) {
         const char* key;  ///< nullptr: the mouse button
         int mouse;
     } cases[] = {
-        {"Sprint", "left shift", -1}, {"Crouch", "c", -1},      {"Crouch", "left ctrl", -1},
-        {"kick", "f", -1},            {"kick", nullptr, 0},     {"GroundPunch", "g", -1},
-        {"GroundPunch", nullptr, 1},  {"Fire", "f", -1},        {"Fire", nullptr, 0},
-        {"Up", "e", -1},              {"Down", "q", -1},
+        {"Sprint", "left shift", -1}, {"Crouch", "c", -1},      {"Crouch", "left ctrl", -1}, {"kick", "f", -1},
+        {"kick", nullptr, 0},         {"GroundPunch", "g", -1}, {"GroundPunch", nullptr, 1}, {"Fire", "f", -1},
+        {"Fire", nullptr, 0},         {"Up", "e", -1},          {"Down", "q", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " by " + (c.key ? c.key : "mouse " + std::to_string(c.mouse)));
-        if (c.key) in.pushKeyDown(c.key);
-        else in.pushMouseButtonDown(c.mouse);
+        if (c.key)
+            in.pushKeyDown(c.key);
+        else
+            in.pushMouseButtonDown(c.mouse);
         f.frames(1);
         EXPECT_TRUE(ws::Input::buttonDown(c.button));
         EXPECT_TRUE(ws::Input::button(c.button));
-        if (c.key) in.pushKeyUp(c.key);
-        else in.pushMouseButtonUp(c.mouse);
+        if (c.key)
+            in.pushKeyUp(c.key);
+        else
+            in.pushMouseButtonUp(c.mouse);
         f.frames(1);
         EXPECT_TRUE(ws::Input::buttonUp(c.button));
         EXPECT_FALSE(ws::Input::button(c.button));

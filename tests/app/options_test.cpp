@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/Options.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 std::optional<Options> parse(std::vector<const char*> args, std::string& error) {
@@ -42,8 +42,7 @@ TEST(Options, ParsesTheHeadlessRunAndRejectsBadInputClearly) {
                          Bad{{"--scene", ""}, "--scene needs a value, not an empty text"},
                          Bad{{"--save-dir", ""}, "--save-dir needs a value"},
                          Bad{{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
-                         Bad{{"--seed", "-1"}, "--seed takes"},
-                         Bad{{"--size", "big"}, "--size takes WIDTHxHEIGHT"},
+                         Bad{{"--seed", "-1"}, "--seed takes"}, Bad{{"--size", "big"}, "--size takes WIDTHxHEIGHT"},
                          // options that cannot work together, or that the mode would ignore
                          Bad{{"--headless", "--screenshot", "a.png"}, "cannot take a --screenshot"},
                          Bad{{"--timedemo", "--screenshot", "a.png"}, "use one of them"},

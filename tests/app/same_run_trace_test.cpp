@@ -15,8 +15,8 @@
 #include "platform/core/Scene.h"
 #include "platform/input/scene/InputSystem.h"
 #include "platform/settings/SettingsStore.h"
-#include "state/Globalscript.h"
 #include "state/GlobalScripts.h"
+#include "state/Globalscript.h"
 #include "state/SettingsKeys.h"
 #include "support/GameFixture.h"
 
@@ -61,7 +61,8 @@ uint64_t frameHash(GameSession& game) {
 /// (some on buttons, some on the view), the scope, the wheel and a reload.
 void input(ws::InputState& in, int frame) {
     const float t = float(frame);
-    in.pushMouseMotion({640.f + 200.f * std::sin(t * 0.02f), 360.f}, {std::sin(t * 0.05f) * 6.f, std::cos(t * 0.03f) * 3.f});
+    in.pushMouseMotion({640.f + 200.f * std::sin(t * 0.02f), 360.f},
+                       {std::sin(t * 0.05f) * 6.f, std::cos(t * 0.03f) * 3.f});
     if (frame == 100) in.pushKeyDown("w");
     if (frame == 220) in.pushKeyUp("w");
     for (int click : {150, 300, 450}) {

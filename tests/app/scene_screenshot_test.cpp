@@ -19,7 +19,9 @@
 namespace {
 
 /// One offscreen renderer for the program (half the game's 1280 x 720).
-ws::gfx::Renderer* sharedRenderer() { return sharedOffscreenRenderer(640, 360); }
+ws::gfx::Renderer* sharedRenderer() {
+    return sharedOffscreenRenderer(640, 360);
+}
 
 constexpr float kPixelsPerUnit = 0.5f;
 
@@ -43,7 +45,8 @@ double dominantShare(const ws::gfx::ImageData& img) {
 int changedPixels(const ws::gfx::ImageData& a, const ws::gfx::ImageData& b, const ws::Rect& r) {
     int n = 0;
     const int x0 = std::max(0, int(r.min.x * kPixelsPerUnit)), y0 = std::max(0, int(r.min.y * kPixelsPerUnit));
-    const int x1 = std::min(a.width, int(r.max.x * kPixelsPerUnit) + 1), y1 = std::min(a.height, int(r.max.y * kPixelsPerUnit) + 1);
+    const int x1 = std::min(a.width, int(r.max.x * kPixelsPerUnit) + 1),
+              y1 = std::min(a.height, int(r.max.y * kPixelsPerUnit) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const auto p = a.at(x, y), q = b.at(x, y);
@@ -55,7 +58,8 @@ int changedPixels(const ws::gfx::ImageData& a, const ws::gfx::ImageData& b, cons
 struct SceneScreenshots : ::testing::Test, GameFixture {
     void SetUp() override {
         renderer = sharedRenderer();
-        if (renderer == nullptr) GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): pictures not tested";
+        if (renderer == nullptr)
+            GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): pictures not tested";
         system = &addGameRenderer(game->world(), *renderer);
     }
     ws::gfx::ImageData draw() {
@@ -74,7 +78,8 @@ struct SceneScreenshots : ::testing::Test, GameFixture {
             const ws::gfx::ImageData without = draw();
             t->setEnabled(true);
             EXPECT_GT(changedPixels(with, without, t->rect()), 15)
-                << where << ": the text \"" << t->plainText() << "\" of " << t->gameObject().name() << " is not visible";
+                << where << ": the text \"" << t->plainText() << "\" of " << t->gameObject().name()
+                << " is not visible";
         }
         EXPECT_GT(texts, 0) << where << " shows no text";
     }
@@ -121,7 +126,8 @@ TEST_F(SceneScreenshots, TheMainMenuTitleAndTheQuitQuestionAreOnScreen) {
         for (int x = int(r.min.x * kPixelsPerUnit); x < int(r.max.x * kPixelsPerUnit); ++x) {
             const auto p = img.at(x, y);
             const ws::Vec4& c = title->color;
-            titlePixels += (std::abs(p.r - c.r * 255) + std::abs(p.g - c.g * 255) + std::abs(p.b - c.b * 255)) < 40 ? 1 : 0;
+            titlePixels +=
+                (std::abs(p.r - c.r * 255) + std::abs(p.g - c.g * 255) + std::abs(p.b - c.b * 255)) < 40 ? 1 : 0;
         }
     EXPECT_GT(titlePixels, 1500) << "the title's letters in the title colour";
 

@@ -4,10 +4,11 @@
 
 TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
     std::string error;
-    const auto steps = parseScript("# a comment\n\n  press  MORE GAMES \ndrag 10 20 30.5 40\nkey left shift\nframes 3\n"
-                                   "seconds 1.5\nset Coins -7\nexpect-scene MainMenu\nexpect-text Do you really\n"
-                                   "print-texts\nscreenshot out dir/a.png\nautoplay\n",
-                                   error);
+    const auto steps = parseScript(
+        "# a comment\n\n  press  MORE GAMES \ndrag 10 20 30.5 40\nkey left shift\nframes 3\n"
+        "seconds 1.5\nset Coins -7\nexpect-scene MainMenu\nexpect-text Do you really\n"
+        "print-texts\nscreenshot out dir/a.png\nautoplay\n",
+        error);
     ASSERT_TRUE(steps) << error;
     ASSERT_EQ(steps->size(), 11u);
     const ScriptStep& press = (*steps)[0];
@@ -26,14 +27,12 @@ TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
         const char* script;
         const char* message;
     };
-    for (const Bad& b : {Bad{"frames 2\nclick 3 4\n", "line 2: \"click\" is no step"},
-                         Bad{"press\n", "line 1: press needs a text"},
-                         Bad{"drag 1 2 3\n", "drag needs four numbers"},
-                         Bad{"drag 1 2 3 nan\n", "\"nan\" is not a number"},
-                         Bad{"frames -1\n", "frames needs a whole number"},
-                         Bad{"seconds forever\n", "seconds needs a number"},
-                         Bad{"set Coins 99999999999\n", "is not a 32-bit whole number"},
-                         Bad{"print-texts now\n", "takes no values"}}) {
+    for (const Bad& b :
+         {Bad{"frames 2\nclick 3 4\n", "line 2: \"click\" is no step"}, Bad{"press\n", "line 1: press needs a text"},
+          Bad{"drag 1 2 3\n", "drag needs four numbers"}, Bad{"drag 1 2 3 nan\n", "\"nan\" is not a number"},
+          Bad{"frames -1\n", "frames needs a whole number"}, Bad{"seconds forever\n", "seconds needs a number"},
+          Bad{"set Coins 99999999999\n", "is not a 32-bit whole number"},
+          Bad{"print-texts now\n", "takes no values"}}) {
         std::string error;
         EXPECT_FALSE(parseScript(b.script, error)) << b.script;
         EXPECT_NE(error.find(b.message), std::string::npos) << error;

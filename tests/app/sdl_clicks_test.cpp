@@ -1,12 +1,11 @@
 // Real SDL events, as the window system delivers them, press a main-menu button: the
 // windowed game's input system reads SDL's queue (mouse and finger events, fingers in
 // 0..1 of the window), and a click or a tap on PLAY opens the mode choice.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/GameSetup.h"
 #include "platform/ui/Canvas.h"

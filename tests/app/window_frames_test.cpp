@@ -1,7 +1,6 @@
 // Frames of the hidden window (screenshots, the timedemo, test players) are finished like a
 // shown window's: hundreds of them leave nothing piling up in the graphics driver.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <memory>

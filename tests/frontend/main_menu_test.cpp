@@ -89,7 +89,8 @@ TEST(MainMenu, TheQuitDialogIsModal) {
         EXPECT_FALSE(PlayerInput::pressable(*PlayerInput::button(b.name))) << b.name << " is behind the dialog";
     }
     hands.clickAt({20.f, 700.f});  // the dimmed corner, over nothing of the menu
-    EXPECT_TRUE(fired.list().empty()) << "presses beside the dialog reach nothing behind it: " << fired.list()[0].source;
+    EXPECT_TRUE(fired.list().empty()) << "presses beside the dialog reach nothing behind it: "
+                                      << fired.list()[0].source;
     EXPECT_TRUE(dialog->activeInHierarchy());
     EXPECT_EQ(f.game->sceneName(), "MainMenu");
 

@@ -7,7 +7,7 @@ namespace {
 /// A component reached through the shared-instance convention.
 class Controller : public ws::Component {
     WS_COMPONENT(Controller)
-public:
+  public:
     static inline ws::Ref<Controller> _instance;
     static Controller* instance() { return sharedInstance(_instance); }
     int level = 3;  // constructor default

@@ -1,7 +1,8 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameSetup.h"
 #include "platform/core/Log.h"

@@ -1,8 +1,9 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

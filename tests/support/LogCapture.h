@@ -7,7 +7,7 @@
 /// The lines written to the game's log (by any service) while it lives, with stderr kept
 /// quiet; the echo is put back as it was afterwards.
 class LogCapture {
-public:
+  public:
     LogCapture() : echo_(ws::LogSink::echo()) {
         ws::LogSink::setEcho(false);
         ws::LogSink::clearCapture();
@@ -20,6 +20,6 @@ public:
     bool contains(const std::string& fragment) const { return ws::LogSink::contains(fragment); }
     void clear() { ws::LogSink::clearCapture(); }
 
-private:
+  private:
     bool echo_;
 };

@@ -15,7 +15,7 @@
 /// Positions are canvas units (what screen_widgets reports); they are turned into window
 /// pixels here. Each step runs the frames it needs through `frames`.
 class PlayerInput {
-public:
+  public:
     enum class Hand {
         Mouse,   ///< the left mouse button
         Finger,  ///< a finger on a touch screen
@@ -73,14 +73,18 @@ public:
     /// pressed button is just motion).
     void moveTo(const ws::Vec2& canvasPos, Hand hand = Hand::Mouse) {
         at_ = ws::screen_widgets::toScreen(canvasPos);
-        if (hand == Hand::Mouse) state().pushMouseMove(at_);
-        else state().pushTouchMove(kFinger, at_);
+        if (hand == Hand::Mouse)
+            state().pushMouseMove(at_);
+        else
+            state().pushTouchMove(kFinger, at_);
         frames_(1);
     }
     /// Lifts the hand where it is and runs a frame.
     void up(Hand hand = Hand::Mouse) {
-        if (hand == Hand::Mouse) state().pushMouseButtonUp(0);
-        else state().pushTouchUp(kFinger, at_);
+        if (hand == Hand::Mouse)
+            state().pushMouseButtonUp(0);
+        else
+            state().pushTouchUp(kFinger, at_);
         frames_(1);
     }
     /// Down at `from`, `steps` moves (a frame each) to `to`, up there.
@@ -97,7 +101,7 @@ public:
         frames_(1);
     }
 
-private:
+  private:
     /// The first finger on a touch screen (SDL numbers fingers from 0).
     static constexpr int kFinger = 0;
     Frames frames_;

@@ -9,7 +9,7 @@
 class Probe : public ws::Component {
     WS_COMPONENT(Probe)
     WS_OPERATIONS
-public:
+  public:
     static inline std::vector<std::string> journal;
     /// Label given to the next probe made (set it before addComponent to see awake).
     static inline std::string nextLabel = "probe";
@@ -27,8 +27,14 @@ public:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
 
-    void Hit() { ++hits; note("Hit"); }
-    void Damage(float v) { lastFloat = v; note("Damage"); }
+    void Hit() {
+        ++hits;
+        note("Hit");
+    }
+    void Damage(float v) {
+        lastFloat = v;
+        note("Damage");
+    }
 
     void note(const char* hook) { journal.push_back(label + ":" + hook); }
     /// Journal entries for one label, without the label.

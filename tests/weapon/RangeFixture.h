@@ -18,12 +18,12 @@
 #include "state/SettingsKeys.h"
 #include "support/HeadlessWorld.h"
 #include "weapon/bullet/AS_Bullet.h"
-#include "weapon/view/FPSController.h"
-#include "weapon/rifle/Gun.h"
 #include "weapon/bulletcam/TimeManager.h"
 #include "weapon/bulletcam/bulletRayHit.h"
-#include "weapon/rifle/camRAy.h"
 #include "weapon/bulletcam/follow.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/camRAy.h"
+#include "weapon/view/FPSController.h"
 
 /// The shooting range, open and settled, in hunting mode in the Forest; the run statics as
 /// at program start. Frames of 0.02 s real time.

@@ -178,8 +178,7 @@ TEST(ShotRoad, TargetInsideTwentyMetresIsHitByTheLaunchTest) {
     ws::Ref<ws::GameObject> bullet = gun.bullet;
     ws::Ref<AS_Bullet> flight(bullet->getComponent<AS_Bullet>());
     // Launched and hit in one frame, the bullet may be gone by the time we look.
-    ASSERT_TRUE(r.until([&] { return !flight || flight->started(); }, 2000))
-        << "the bullet camera launches the bullet";
+    ASSERT_TRUE(r.until([&] { return !flight || flight->started(); }, 2000)) << "the bullet camera launches the bullet";
     EXPECT_FALSE(bullet) << "removed at the end of the launch frame";
     EXPECT_EQ(r.health("Target30").hp, 70);
     EXPECT_EQ(count("target Hitted"), 0) << "the launch hit is no flight hit";

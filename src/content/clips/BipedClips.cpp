@@ -53,11 +53,15 @@ ClipPtr attack(const CreatureClipParams&) {
     ClipBuilder b("attack", 1.f, WrapMode::Once);
     // Both arms up over the head, smash down in front, recover.
     for (const char* arm : {"arm_l", "arm_r"})
-        b.rotationKeys(arm, {{0.f, vec3(0.f)}, {0.35f, vec3(-160.f, 0.f, 0.f)}, {0.55f, vec3(-20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.35f, vec3(-10.f, 0.f, 0.f)}, {0.55f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(
+            arm, {{0.f, vec3(0.f)}, {0.35f, vec3(-160.f, 0.f, 0.f)}, {0.55f, vec3(-20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("body",
+                   {{0.f, vec3(0.f)}, {0.35f, vec3(-10.f, 0.f, 0.f)}, {0.55f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_l", "leg_r"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.35f, vec3(10.f, 0.f, 0.f)}, {0.55f, vec3(-20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.35f, vec3(-15.f, 0.f, 0.f)}, {0.55f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(
+            leg, {{0.f, vec3(0.f)}, {0.35f, vec3(10.f, 0.f, 0.f)}, {0.55f, vec3(-20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("head",
+                   {{0.f, vec3(0.f)}, {0.35f, vec3(-15.f, 0.f, 0.f)}, {0.55f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     b.event(0.55f, "strike");
     return b.build();
 }
@@ -77,10 +81,15 @@ ClipPtr death(const CreatureClipParams& p) {
     const float h = p.hipHeight;
     ClipBuilder b("death", 1.6f, WrapMode::ClampForever);
     // Knocked back, then down on the left side; the hips end a little above the ground.
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.25f, vec3(-10.f, 0.f, 0.f)}, {0.75f, vec3(0.f, 0.f, 90.f)},
-                            {0.88f, vec3(0.f, 0.f, 85.f)}, {1.f, vec3(0.f, 0.f, 90.f)}});
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.25f, vec3(0.f, -0.05f * h, -0.05f * h)},
-                            {0.75f, vec3(-0.1f * h, -0.8f * h, 0.f)}, {1.f, vec3(-0.1f * h, -0.8f * h, 0.f)}});
+    b.rotationKeys("body", {{0.f, vec3(0.f)},
+                            {0.25f, vec3(-10.f, 0.f, 0.f)},
+                            {0.75f, vec3(0.f, 0.f, 90.f)},
+                            {0.88f, vec3(0.f, 0.f, 85.f)},
+                            {1.f, vec3(0.f, 0.f, 90.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.25f, vec3(0.f, -0.05f * h, -0.05f * h)},
+                            {0.75f, vec3(-0.1f * h, -0.8f * h, 0.f)},
+                            {1.f, vec3(-0.1f * h, -0.8f * h, 0.f)}});
     b.rotationKeys("arm_l", {{0.f, vec3(0.f)}, {0.25f, vec3(-40.f, 0.f, -30.f)}, {1.f, vec3(-20.f, 0.f, -10.f)}});
     b.rotationKeys("arm_r", {{0.f, vec3(0.f)}, {0.25f, vec3(-40.f, 0.f, 30.f)}, {1.f, vec3(-60.f, 0.f, 10.f)}});
     b.rotationKeys("leg_l", {{0.f, vec3(0.f)}, {0.75f, vec3(-20.f, 0.f, 0.f)}, {1.f, vec3(-20.f, 0.f, 0.f)}});
@@ -93,29 +102,45 @@ ClipPtr death(const CreatureClipParams& p) {
 ClipPtr jump(const CreatureClipParams& p) {
     const float h = p.hipHeight;
     ClipBuilder b("jump", 0.9f, WrapMode::Once);
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.2f, vec3(0.f, -0.2f * h, 0.f)}, {0.5f, vec3(0.f, 0.6f * h, 0.f)},
-                            {0.85f, vec3(0.f, -0.05f * h, 0.f)}, {1.f, vec3(0.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.2f, vec3(0.f, -0.2f * h, 0.f)},
+                            {0.5f, vec3(0.f, 0.6f * h, 0.f)},
+                            {0.85f, vec3(0.f, -0.05f * h, 0.f)},
+                            {1.f, vec3(0.f)}});
     for (const char* arm : {"arm_l", "arm_r"})
-        b.rotationKeys(arm, {{0.f, vec3(0.f)}, {0.2f, vec3(30.f, 0.f, 0.f)}, {0.45f, vec3(-150.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("leg_l", {{0.f, vec3(0.f)}, {0.2f, vec3(-20.f, 0.f, 0.f)}, {0.5f, vec3(-40.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("leg_r", {{0.f, vec3(0.f)}, {0.2f, vec3(-20.f, 0.f, 0.f)}, {0.5f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.2f, vec3(20.f, 0.f, 0.f)}, {0.5f, vec3(-5.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(
+            arm, {{0.f, vec3(0.f)}, {0.2f, vec3(30.f, 0.f, 0.f)}, {0.45f, vec3(-150.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("leg_l",
+                   {{0.f, vec3(0.f)}, {0.2f, vec3(-20.f, 0.f, 0.f)}, {0.5f, vec3(-40.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("leg_r",
+                   {{0.f, vec3(0.f)}, {0.2f, vec3(-20.f, 0.f, 0.f)}, {0.5f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("body",
+                   {{0.f, vec3(0.f)}, {0.2f, vec3(20.f, 0.f, 0.f)}, {0.5f, vec3(-5.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     return b.build();
 }
 }  // namespace
 
 ClipPtr biped(CreatureClip clip, const CreatureClipParams& p) {
     switch (clip) {
-        case CreatureClip::Idle: return idle(p);
-        case CreatureClip::Walk: return stride("walk", p.walkStride / p.walkSpeed, p.walkSpeed, p.legSwingDeg, 0.f, p);
-        case CreatureClip::Run: return stride("run", p.runStride / p.runSpeed, p.runSpeed, 1.6f * p.legSwingDeg, 10.f, p);
-        case CreatureClip::Graze: return forage(p);
-        case CreatureClip::Attack: return attack(p);
-        case CreatureClip::Hit: return hit(p);
-        case CreatureClip::Death: return death(p);
-        case CreatureClip::Jump: return jump(p);
+        case CreatureClip::Idle:
+            return idle(p);
+        case CreatureClip::Walk:
+            return stride("walk", p.walkStride / p.walkSpeed, p.walkSpeed, p.legSwingDeg, 0.f, p);
+        case CreatureClip::Run:
+            return stride("run", p.runStride / p.runSpeed, p.runSpeed, 1.6f * p.legSwingDeg, 10.f, p);
+        case CreatureClip::Graze:
+            return forage(p);
+        case CreatureClip::Attack:
+            return attack(p);
+        case CreatureClip::Hit:
+            return hit(p);
+        case CreatureClip::Death:
+            return death(p);
+        case CreatureClip::Jump:
+            return jump(p);
         case CreatureClip::Fly:
-        case CreatureClip::Glide: break;
+        case CreatureClip::Glide:
+            break;
     }
     return nullptr;
 }

@@ -44,7 +44,7 @@ struct CreatureClipParams {
     float hipHeight = 0.8f;    ///< metres from the ground to the hips: sets bobs, leaps and the fall
     float wingFlapDeg = 45.f;  ///< flyers: wing beat either side of level
     float flapsPerSecond = 2.5f;
-    float flySpeed = 8.f;      ///< m/s
+    float flySpeed = 8.f;  ///< m/s
 };
 
 /// Tuning of the rifle clips. Parts: "body" (the whole rifle), "bolt", "magazine".
@@ -63,7 +63,7 @@ struct RifleClipParams {
 /// visibly walk, run, graze, strike and fall and the rifle kicks, works its bolt and
 /// reloads. Each call builds new clips; build once per kind of animal and share them.
 class ClipLibrary {
-public:
+  public:
     /// One clip, or null (logged) for a clip the plan lacks (a quadruped cannot fly).
     static ws::ClipPtr make(BodyPlan plan, CreatureClip clip, const CreatureClipParams& params = {});
     /// Every clip the plan has.

@@ -88,12 +88,17 @@ ClipPtr peck(const CreatureClipParams&) {
 ClipPtr attack(const CreatureClipParams&) {
     ClipBuilder b("attack", 0.8f, WrapMode::Once);
     // Wings up, then swept back as the talons and the head strike forward.
-    b.rotationKeys("wing_r", {{0.f, vec3(0.f)}, {0.3f, vec3(0.f, 0.f, 60.f)}, {0.55f, vec3(0.f, 50.f, -10.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("wing_l", {{0.f, vec3(0.f)}, {0.3f, vec3(0.f, 0.f, -60.f)}, {0.55f, vec3(0.f, -50.f, 10.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("wing_r",
+                   {{0.f, vec3(0.f)}, {0.3f, vec3(0.f, 0.f, 60.f)}, {0.55f, vec3(0.f, 50.f, -10.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys(
+        "wing_l", {{0.f, vec3(0.f)}, {0.3f, vec3(0.f, 0.f, -60.f)}, {0.55f, vec3(0.f, -50.f, 10.f)}, {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_l", "leg_r"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.3f, vec3(20.f, 0.f, 0.f)}, {0.55f, vec3(-70.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("neck", {{0.f, vec3(0.f)}, {0.3f, vec3(-20.f, 0.f, 0.f)}, {0.55f, vec3(30.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.3f, vec3(-10.f, 0.f, 0.f)}, {0.55f, vec3(15.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(
+            leg, {{0.f, vec3(0.f)}, {0.3f, vec3(20.f, 0.f, 0.f)}, {0.55f, vec3(-70.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("neck",
+                   {{0.f, vec3(0.f)}, {0.3f, vec3(-20.f, 0.f, 0.f)}, {0.55f, vec3(30.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("body",
+                   {{0.f, vec3(0.f)}, {0.3f, vec3(-10.f, 0.f, 0.f)}, {0.55f, vec3(15.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     b.event(0.55f, "strike");
     return b.build();
 }
@@ -116,10 +121,15 @@ ClipPtr death(const CreatureClipParams& p) {
     // drapes over the body, the lower (left) one is turned up against the roll so it ends
     // flat on the ground instead of through it.
     b.rotationKeys("wing_r", {{0.f, vec3(0.f)}, {0.4f, vec3(0.f, 0.f, -50.f)}, {1.f, vec3(0.f, 20.f, -60.f)}});
-    b.rotationKeys("wing_l", {{0.f, vec3(0.f)}, {0.4f, vec3(0.f, 0.f, 50.f)}, {0.8f, vec3(0.f, -20.f, -80.f)},
+    b.rotationKeys("wing_l", {{0.f, vec3(0.f)},
+                              {0.4f, vec3(0.f, 0.f, 50.f)},
+                              {0.8f, vec3(0.f, -20.f, -80.f)},
                               {1.f, vec3(0.f, -20.f, -85.f)}});
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.3f, vec3(15.f, 0.f, 10.f)}, {0.8f, vec3(0.f, 0.f, 90.f)}, {1.f, vec3(0.f, 0.f, 90.f)}});
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.8f, vec3(-0.1f * h, -0.6f * h, 0.f)}, {1.f, vec3(-0.1f * h, -0.6f * h, 0.f)}});
+    b.rotationKeys(
+        "body",
+        {{0.f, vec3(0.f)}, {0.3f, vec3(15.f, 0.f, 10.f)}, {0.8f, vec3(0.f, 0.f, 90.f)}, {1.f, vec3(0.f, 0.f, 90.f)}});
+    b.positionKeys("body",
+                   {{0.f, vec3(0.f)}, {0.8f, vec3(-0.1f * h, -0.6f * h, 0.f)}, {1.f, vec3(-0.1f * h, -0.6f * h, 0.f)}});
     b.rotationKeys("neck", {{0.f, vec3(0.f)}, {0.8f, vec3(30.f, 0.f, 0.f)}, {1.f, vec3(30.f, 0.f, 0.f)}});
     for (const char* leg : {"leg_l", "leg_r"})
         b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.8f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(-30.f, 0.f, 0.f)}});
@@ -132,14 +142,26 @@ ClipPtr takeOff(const CreatureClipParams& p) {
     const float flap = p.wingFlapDeg * 1.3f;
     ClipBuilder b("jump", 0.8f, WrapMode::Once);
     // Crouch, spring up with two strong beats, legs tucking as the ground falls away.
-    b.rotationKeys("wing_r", {{0.f, vec3(0.f)}, {0.15f, vec3(0.f, 0.f, flap)}, {0.35f, vec3(0.f, 0.f, -flap)},
-                              {0.55f, vec3(0.f, 0.f, flap)}, {0.75f, vec3(0.f, 0.f, -flap)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("wing_l", {{0.f, vec3(0.f)}, {0.15f, vec3(0.f, 0.f, -flap)}, {0.35f, vec3(0.f, 0.f, flap)},
-                              {0.55f, vec3(0.f, 0.f, -flap)}, {0.75f, vec3(0.f, 0.f, flap)}, {1.f, vec3(0.f)}});
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.15f, vec3(0.f, -0.15f * h, 0.f)}, {0.5f, vec3(0.f, 0.3f * h, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("wing_r", {{0.f, vec3(0.f)},
+                              {0.15f, vec3(0.f, 0.f, flap)},
+                              {0.35f, vec3(0.f, 0.f, -flap)},
+                              {0.55f, vec3(0.f, 0.f, flap)},
+                              {0.75f, vec3(0.f, 0.f, -flap)},
+                              {1.f, vec3(0.f)}});
+    b.rotationKeys("wing_l", {{0.f, vec3(0.f)},
+                              {0.15f, vec3(0.f, 0.f, -flap)},
+                              {0.35f, vec3(0.f, 0.f, flap)},
+                              {0.55f, vec3(0.f, 0.f, -flap)},
+                              {0.75f, vec3(0.f, 0.f, flap)},
+                              {1.f, vec3(0.f)}});
+    b.positionKeys(
+        "body",
+        {{0.f, vec3(0.f)}, {0.15f, vec3(0.f, -0.15f * h, 0.f)}, {0.5f, vec3(0.f, 0.3f * h, 0.f)}, {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_l", "leg_r"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.15f, vec3(-20.f, 0.f, 0.f)}, {0.4f, vec3(30.f, 0.f, 0.f)}, {1.f, kTucked}});
-    b.rootMotionKeys({{0.f, glm::vec4(0.f)}, {0.3f, glm::vec4(0.f, 4.f, 0.3f * p.flySpeed, 0.f)},
+        b.rotationKeys(
+            leg, {{0.f, vec3(0.f)}, {0.15f, vec3(-20.f, 0.f, 0.f)}, {0.4f, vec3(30.f, 0.f, 0.f)}, {1.f, kTucked}});
+    b.rootMotionKeys({{0.f, glm::vec4(0.f)},
+                      {0.3f, glm::vec4(0.f, 4.f, 0.3f * p.flySpeed, 0.f)},
                       {1.f, glm::vec4(0.f, 1.f, 0.6f * p.flySpeed, 0.f)}});
     return b.build();
 }
@@ -147,16 +169,26 @@ ClipPtr takeOff(const CreatureClipParams& p) {
 
 ClipPtr flyer(CreatureClip clip, const CreatureClipParams& p) {
     switch (clip) {
-        case CreatureClip::Idle: return idle(p);
-        case CreatureClip::Walk: return walk("walk", p.walkStride, p.walkSpeed, p.legSwingDeg, p);
-        case CreatureClip::Run: return walk("run", p.runStride, p.runSpeed, 1.6f * p.legSwingDeg, p);
-        case CreatureClip::Graze: return peck(p);
-        case CreatureClip::Attack: return attack(p);
-        case CreatureClip::Hit: return hit(p);
-        case CreatureClip::Death: return death(p);
-        case CreatureClip::Jump: return takeOff(p);
-        case CreatureClip::Fly: return fly(p);
-        case CreatureClip::Glide: return glide(p);
+        case CreatureClip::Idle:
+            return idle(p);
+        case CreatureClip::Walk:
+            return walk("walk", p.walkStride, p.walkSpeed, p.legSwingDeg, p);
+        case CreatureClip::Run:
+            return walk("run", p.runStride, p.runSpeed, 1.6f * p.legSwingDeg, p);
+        case CreatureClip::Graze:
+            return peck(p);
+        case CreatureClip::Attack:
+            return attack(p);
+        case CreatureClip::Hit:
+            return hit(p);
+        case CreatureClip::Death:
+            return death(p);
+        case CreatureClip::Jump:
+            return takeOff(p);
+        case CreatureClip::Fly:
+            return fly(p);
+        case CreatureClip::Glide:
+            return glide(p);
     }
     return nullptr;
 }

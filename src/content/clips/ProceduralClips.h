@@ -16,9 +16,13 @@ using ws::WrapMode;
 constexpr float kTau = 6.28318531f;
 
 /// sin of `cycles` full turns over the clip, shifted by `phase` of a turn.
-inline float wave(float u, float phase = 0.f, float cycles = 1.f) { return std::sin(kTau * (cycles * u + phase)); }
+inline float wave(float u, float phase = 0.f, float cycles = 1.f) {
+    return std::sin(kTau * (cycles * u + phase));
+}
 /// 0..1 while a limb swinging as wave(u, phase) moves forward: the foot is off the ground.
-inline float lift(float u, float phase) { return std::max(0.f, -std::cos(kTau * (u + phase))); }
+inline float lift(float u, float phase) {
+    return std::max(0.f, -std::cos(kTau * (u + phase)));
+}
 /// Progress u of a footfall (the leg at its most forward point) for a leg at `phase`.
 inline float footfall(float phase) {
     const float u = 0.75f - phase;

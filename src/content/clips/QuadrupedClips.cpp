@@ -63,14 +63,22 @@ ClipPtr attack(const CreatureClipParams& p) {
     const float h = p.hipHeight;
     ClipBuilder b("attack", 0.9f, WrapMode::Once);
     // Rear back, lunge forward with the head low, recover.
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.3f, vec3(-12.f, 0.f, 0.f)}, {0.5f, vec3(8.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.3f, vec3(0.f, 0.05f * h, -0.1f * h)}, {0.5f, vec3(0.f, 0.f, 0.35f * h)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("neck", {{0.f, vec3(0.f)}, {0.3f, vec3(-20.f, 0.f, 0.f)}, {0.5f, vec3(25.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.3f, vec3(-10.f, 0.f, 0.f)}, {0.5f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("body",
+                   {{0.f, vec3(0.f)}, {0.3f, vec3(-12.f, 0.f, 0.f)}, {0.5f, vec3(8.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.3f, vec3(0.f, 0.05f * h, -0.1f * h)},
+                            {0.5f, vec3(0.f, 0.f, 0.35f * h)},
+                            {1.f, vec3(0.f)}});
+    b.rotationKeys("neck",
+                   {{0.f, vec3(0.f)}, {0.3f, vec3(-20.f, 0.f, 0.f)}, {0.5f, vec3(25.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.rotationKeys("head",
+                   {{0.f, vec3(0.f)}, {0.3f, vec3(-10.f, 0.f, 0.f)}, {0.5f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_fl", "leg_fr"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.3f, vec3(-35.f, 0.f, 0.f)}, {0.5f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(
+            leg, {{0.f, vec3(0.f)}, {0.3f, vec3(-35.f, 0.f, 0.f)}, {0.5f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_bl", "leg_br"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.3f, vec3(10.f, 0.f, 0.f)}, {0.5f, vec3(-10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(
+            leg, {{0.f, vec3(0.f)}, {0.3f, vec3(10.f, 0.f, 0.f)}, {0.5f, vec3(-10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
     b.event(0.5f, "strike");
     return b.build();
 }
@@ -89,15 +97,28 @@ ClipPtr death(const CreatureClipParams& p) {
     const float h = p.hipHeight;
     ClipBuilder b("death", 1.4f, WrapMode::ClampForever);
     // Stumble forward, roll onto the left side (legs end up pointing to +X), settle.
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.2f, vec3(8.f, 0.f, 0.f)}, {0.7f, vec3(4.f, 0.f, 90.f)},
-                            {0.85f, vec3(0.f, 0.f, 84.f)}, {1.f, vec3(0.f, 0.f, 90.f)}});
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.2f, vec3(0.f, -0.1f * h, 0.05f * h)},
-                            {0.7f, vec3(-0.1f * h, -0.65f * h, 0.05f * h)}, {1.f, vec3(-0.1f * h, -0.65f * h, 0.05f * h)}});
+    b.rotationKeys("body", {{0.f, vec3(0.f)},
+                            {0.2f, vec3(8.f, 0.f, 0.f)},
+                            {0.7f, vec3(4.f, 0.f, 90.f)},
+                            {0.85f, vec3(0.f, 0.f, 84.f)},
+                            {1.f, vec3(0.f, 0.f, 90.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.2f, vec3(0.f, -0.1f * h, 0.05f * h)},
+                            {0.7f, vec3(-0.1f * h, -0.65f * h, 0.05f * h)},
+                            {1.f, vec3(-0.1f * h, -0.65f * h, 0.05f * h)}});
     for (const char* leg : {"leg_fl", "leg_fr"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.2f, vec3(-10.f, 0.f, 0.f)}, {0.7f, vec3(-15.f, 0.f, 5.f)}, {1.f, vec3(-20.f, 0.f, 5.f)}});
+        b.rotationKeys(leg, {{0.f, vec3(0.f)},
+                             {0.2f, vec3(-10.f, 0.f, 0.f)},
+                             {0.7f, vec3(-15.f, 0.f, 5.f)},
+                             {1.f, vec3(-20.f, 0.f, 5.f)}});
     for (const char* leg : {"leg_bl", "leg_br"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.2f, vec3(10.f, 0.f, 0.f)}, {0.7f, vec3(15.f, 0.f, 5.f)}, {1.f, vec3(20.f, 0.f, 5.f)}});
-    b.rotationKeys("neck", {{0.f, vec3(0.f)}, {0.2f, vec3(-15.f, 0.f, 0.f)}, {0.7f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(20.f, 0.f, 0.f)}});
+        b.rotationKeys(leg, {{0.f, vec3(0.f)},
+                             {0.2f, vec3(10.f, 0.f, 0.f)},
+                             {0.7f, vec3(15.f, 0.f, 5.f)},
+                             {1.f, vec3(20.f, 0.f, 5.f)}});
+    b.rotationKeys(
+        "neck",
+        {{0.f, vec3(0.f)}, {0.2f, vec3(-15.f, 0.f, 0.f)}, {0.7f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(20.f, 0.f, 0.f)}});
     b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.7f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(10.f, 0.f, 0.f)}});
     b.rotationKeys("tail", {{0.f, vec3(0.f)}, {0.7f, vec3(-10.f, 0.f, 0.f)}, {1.f, vec3(-10.f, 0.f, 0.f)}});
     b.event(0.7f, "down");
@@ -108,17 +129,33 @@ ClipPtr jump(const CreatureClipParams& p) {
     const float h = p.hipHeight;
     const float v = 0.8f * p.runSpeed;
     ClipBuilder b("jump", 0.9f, WrapMode::Once);
-    b.positionKeys("body", {{0.f, vec3(0.f)}, {0.15f, vec3(0.f, -0.15f * h, 0.f)}, {0.45f, vec3(0.f, 0.5f * h, 0.f)},
-                            {0.75f, vec3(0.f, 0.1f * h, 0.f)}, {0.9f, vec3(0.f, -0.08f * h, 0.f)}, {1.f, vec3(0.f)}});
-    b.rotationKeys("body", {{0.f, vec3(0.f)}, {0.15f, vec3(5.f, 0.f, 0.f)}, {0.35f, vec3(-12.f, 0.f, 0.f)},
-                            {0.6f, vec3(8.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.15f, vec3(0.f, -0.15f * h, 0.f)},
+                            {0.45f, vec3(0.f, 0.5f * h, 0.f)},
+                            {0.75f, vec3(0.f, 0.1f * h, 0.f)},
+                            {0.9f, vec3(0.f, -0.08f * h, 0.f)},
+                            {1.f, vec3(0.f)}});
+    b.rotationKeys("body", {{0.f, vec3(0.f)},
+                            {0.15f, vec3(5.f, 0.f, 0.f)},
+                            {0.35f, vec3(-12.f, 0.f, 0.f)},
+                            {0.6f, vec3(8.f, 0.f, 0.f)},
+                            {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_fl", "leg_fr"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.15f, vec3(15.f, 0.f, 0.f)}, {0.35f, vec3(-45.f, 0.f, 0.f)},
-                             {0.6f, vec3(-10.f, 0.f, 0.f)}, {0.8f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
+        b.rotationKeys(leg, {{0.f, vec3(0.f)},
+                             {0.15f, vec3(15.f, 0.f, 0.f)},
+                             {0.35f, vec3(-45.f, 0.f, 0.f)},
+                             {0.6f, vec3(-10.f, 0.f, 0.f)},
+                             {0.8f, vec3(10.f, 0.f, 0.f)},
+                             {1.f, vec3(0.f)}});
     for (const char* leg : {"leg_bl", "leg_br"})
-        b.rotationKeys(leg, {{0.f, vec3(0.f)}, {0.15f, vec3(-15.f, 0.f, 0.f)}, {0.35f, vec3(40.f, 0.f, 0.f)},
-                             {0.6f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(0.f)}});
-    b.rootMotionKeys({{0.f, glm::vec4(0.f)}, {0.2f, glm::vec4(0.f, 0.f, v, 0.f)}, {0.8f, glm::vec4(0.f, 0.f, v, 0.f)},
+        b.rotationKeys(leg, {{0.f, vec3(0.f)},
+                             {0.15f, vec3(-15.f, 0.f, 0.f)},
+                             {0.35f, vec3(40.f, 0.f, 0.f)},
+                             {0.6f, vec3(20.f, 0.f, 0.f)},
+                             {1.f, vec3(0.f)}});
+    b.rootMotionKeys({{0.f, glm::vec4(0.f)},
+                      {0.2f, glm::vec4(0.f, 0.f, v, 0.f)},
+                      {0.8f, glm::vec4(0.f, 0.f, v, 0.f)},
                       {1.f, glm::vec4(0.f)}});
     return b.build();
 }
@@ -130,16 +167,25 @@ ClipPtr quadruped(CreatureClip clip, const CreatureClipParams& p) {
     static const Leg kWalk[4] = {{"leg_bl", 0.f}, {"leg_fl", 0.25f}, {"leg_br", 0.5f}, {"leg_fr", 0.75f}};
     static const Leg kGallop[4] = {{"leg_bl", 0.f}, {"leg_br", 0.1f}, {"leg_fl", 0.5f}, {"leg_fr", 0.6f}};
     switch (clip) {
-        case CreatureClip::Idle: return idle(p);
-        case CreatureClip::Walk: return gait("walk", p.walkStride, p.walkSpeed, p.legSwingDeg, 0.02f, kWalk, p, false);
-        case CreatureClip::Run: return gait("run", p.runStride, p.runSpeed, 1.6f * p.legSwingDeg, 0.05f, kGallop, p, true);
-        case CreatureClip::Graze: return graze(p);
-        case CreatureClip::Attack: return attack(p);
-        case CreatureClip::Hit: return hit(p);
-        case CreatureClip::Death: return death(p);
-        case CreatureClip::Jump: return jump(p);
+        case CreatureClip::Idle:
+            return idle(p);
+        case CreatureClip::Walk:
+            return gait("walk", p.walkStride, p.walkSpeed, p.legSwingDeg, 0.02f, kWalk, p, false);
+        case CreatureClip::Run:
+            return gait("run", p.runStride, p.runSpeed, 1.6f * p.legSwingDeg, 0.05f, kGallop, p, true);
+        case CreatureClip::Graze:
+            return graze(p);
+        case CreatureClip::Attack:
+            return attack(p);
+        case CreatureClip::Hit:
+            return hit(p);
+        case CreatureClip::Death:
+            return death(p);
+        case CreatureClip::Jump:
+            return jump(p);
         case CreatureClip::Fly:
-        case CreatureClip::Glide: break;
+        case CreatureClip::Glide:
+            break;
     }
     return nullptr;
 }

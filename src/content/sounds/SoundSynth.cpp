@@ -1,12 +1,12 @@
 #include "content/sounds/SoundSynth.h"
 
-#include "content/sounds/SynthSounds.h"
-#include "platform/base/LogSink.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
+
+#include "content/sounds/SynthSounds.h"
+#include "platform/base/LogSink.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ AudioClipPtr cook(const Recipe& r) {
     return ws::makeAudioClip(r.name, std::move(s));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> SoundSynth::clipNames() {
     std::vector<std::string> out;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/SoundLibrary.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundLibrary.h"
 
 /// Makes the game's sounds procedurally at start-up: nothing is shipped or
 /// downloaded. The same name gives the same samples on every machine. The game's
@@ -21,7 +21,7 @@
 /// - front end: "menu_music" (loop), "loading" (loop), "button_click", "coin_chime", "level_complete",
 ///   "level_fail"
 class SoundSynth {
-public:
+  public:
     /// Every clip name, in a fixed order.
     static std::vector<std::string> clipNames();
     /// True for clips made to loop without a seam (play them with loop set).

@@ -2,7 +2,6 @@
 // mouth (formants). Loud predators get rough, low voices; prey and birds thin ones.
 
 #include "content/sounds/SynthSounds.h"
-
 #include "platform/audio/SynthVoice.h"
 
 namespace sounds {
@@ -39,7 +38,7 @@ Samples wolfHowl(SynthRandom& rng) {
     v.formants = {{700.0f, 0.8f, 2.0f}, {1400.0f, 0.3f, 3.0f}};
     v.dry = 0.6f;
     Samples s = voice(v, rng);
-    echo(s, 0.45, 0.35f, 0.4f, 1500.0f); // howls carry across a valley
+    echo(s, 0.45, 0.35f, 0.4f, 1500.0f);  // howls carry across a valley
     fadeEdges(s, 0.01, 0.3);
     return s;
 }
@@ -236,4 +235,4 @@ Samples dogBark(SynthRandom& rng) {
     return s;
 }
 
-} // namespace sounds
+}  // namespace sounds

@@ -1,8 +1,8 @@
 // Bullet hits, explosions and the things the rampaging animal smashes.
 
-#include "content/sounds/SynthSounds.h"
-
 #include <cmath>
+
+#include "content/sounds/SynthSounds.h"
 
 namespace sounds {
 
@@ -27,18 +27,22 @@ Samples impactGround(SynthRandom& rng) {
 }
 
 Samples impactWood(SynthRandom& rng) {
-    Samples s = modes(rng, 0.35, {{420.0f, 0.6f, 0.05f}, {970.0f, 0.4f, 0.035f}, {1810.0f, 0.25f, 0.02f},
-                                  {2650.0f, 0.12f, 0.012f}});
+    Samples s = modes(
+        rng, 0.35, {{420.0f, 0.6f, 0.05f}, {970.0f, 0.4f, 0.035f}, {1810.0f, 0.25f, 0.02f}, {2650.0f, 0.12f, 0.012f}});
     addAt(s, noiseBurst(rng, 0.05, 4000.0f, 1500.0f, 1.0f, Pass::Band, 0.0003f, 0.004f), 0.0, 1.0f);
-    addAt(s, crackle(rng, 0.2, 120.0f, 0.05f, 3000.0f), 0.01, 0.2f); // splinters
+    addAt(s, crackle(rng, 0.2, 120.0f, 0.05f, 3000.0f), 0.01, 0.2f);  // splinters
     fadeEdges(s, 0.0, 0.05);
     return s;
 }
 
 Samples impactMetal(SynthRandom& rng) {
     // Inharmonic partials ring on like a plate.
-    Samples s = modes(rng, 1.0, {{1240.0f, 0.5f, 0.35f}, {2870.0f, 0.35f, 0.22f}, {4330.0f, 0.25f, 0.15f},
-                                 {5910.0f, 0.15f, 0.09f}, {7420.0f, 0.1f, 0.05f}});
+    Samples s = modes(rng, 1.0,
+                      {{1240.0f, 0.5f, 0.35f},
+                       {2870.0f, 0.35f, 0.22f},
+                       {4330.0f, 0.25f, 0.15f},
+                       {5910.0f, 0.15f, 0.09f},
+                       {7420.0f, 0.1f, 0.05f}});
     addAt(s, noiseBurst(rng, 0.04, 9000.0f, 5000.0f, 0.8f, Pass::High, 0.0002f, 0.003f), 0.0, 1.2f);
     fadeEdges(s, 0.0, 0.15);
     return s;
@@ -48,7 +52,7 @@ Samples explosion(SynthRandom& rng) {
     Samples s = silence(3.2);
     addAt(s, noiseBurst(rng, 3.0, 5000.0f, 180.0f, 0.7f, Pass::Low, 0.003f, 0.45f), 0.0, 1.2f);
     addAt(s, thump(2.0, 70.0f, 28.0f, 0.15f, 0.004f, 0.5f), 0.0, 1.1f);
-    addAt(s, crackle(rng, 2.5, 300.0f, 0.5f, 1800.0f), 0.05, 0.5f); // burning debris
+    addAt(s, crackle(rng, 2.5, 300.0f, 0.5f, 1800.0f), 0.05, 0.5f);  // burning debris
     echo(s, 0.33, 0.3f, 0.35f, 700.0f);
     fadeEdges(s, 0.0, 0.4);
     return s;
@@ -71,8 +75,10 @@ Samples crashWood(SynthRandom& rng) {
 
 Samples crashMetal(SynthRandom& rng) {
     Samples s = silence(1.4);
-    addAt(s, modes(rng, 1.3, {{610.0f, 0.5f, 0.3f}, {1330.0f, 0.4f, 0.25f}, {2290.0f, 0.3f, 0.18f},
-                              {3870.0f, 0.2f, 0.1f}}), 0.0, 1.0f);
+    addAt(
+        s,
+        modes(rng, 1.3, {{610.0f, 0.5f, 0.3f}, {1330.0f, 0.4f, 0.25f}, {2290.0f, 0.3f, 0.18f}, {3870.0f, 0.2f, 0.1f}}),
+        0.0, 1.0f);
     addAt(s, noiseBurst(rng, 0.3, 6000.0f, 1500.0f, 0.8f, Pass::Low, 0.0005f, 0.05f), 0.0, 0.9f);
     // Loose parts rattle as it settles.
     addAt(s, crackle(rng, 1.0, 90.0f, 0.3f, 4200.0f), 0.1, 0.3f);
@@ -84,7 +90,7 @@ Samples crashBrick(SynthRandom& rng) {
     Samples s = silence(1.6);
     addAt(s, thump(0.6, 100.0f, 45.0f, 0.05f, 0.002f, 0.15f), 0.0, 1.0f);
     addAt(s, noiseBurst(rng, 1.2, 2500.0f, 300.0f, 0.7f, Pass::Low, 0.002f, 0.25f), 0.0, 0.9f);
-    addAt(s, crackle(rng, 1.4, 500.0f, 0.35f, 1500.0f), 0.02, 0.6f); // bricks tumbling
+    addAt(s, crackle(rng, 1.4, 500.0f, 0.35f, 1500.0f), 0.02, 0.6f);  // bricks tumbling
     fadeEdges(s, 0.0, 0.2);
     return s;
 }
@@ -102,4 +108,4 @@ Samples buildingCollapse(SynthRandom& rng) {
     return s;
 }
 
-} // namespace sounds
+}  // namespace sounds

@@ -1,9 +1,9 @@
 // Front-end sounds: the menu tune, the loading loop and short UI cues.
 
-#include "content/sounds/SynthSounds.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "content/sounds/SynthSounds.h"
 
 namespace sounds {
 
@@ -17,7 +17,7 @@ Samples note(int midi, double gateSeconds, float decay, float ring, const std::v
              float vibrato = 0.0f) {
     const float hz = noteHz(midi);
     Samples s = silence(gateSeconds + ring);
-    float c = 1.0f, sn = 0.0f; // cos and sin of the fundamental's phase
+    float c = 1.0f, sn = 0.0f;  // cos and sin of the fundamental's phase
     const float attack = 0.008f;
     const float fall = std::exp(-1.0f / (decay * kRate));
     float decayed = 1.0f;
@@ -57,7 +57,7 @@ struct Step {
     int midi;
 };
 
-} // namespace
+}  // namespace
 
 Samples menuMusic(SynthRandom& rng) {
     // 8 bars at 96 bpm over C - G - Am - F, a pentatonic-leaning tune on top.
@@ -72,18 +72,19 @@ Samples menuMusic(SynthRandom& rng) {
         const double at = bar * 4 * beat;
         for (int n : chords[bar % 4]) addAt(s, note(n, 4 * beat - 0.1, 3.0f, 0.5f, {0.5f, 0.15f, 0.05f}), at, 0.14f);
         for (int half = 0; half < 2; ++half)
-            addAt(s, note(roots[bar % 4], 2 * beat - 0.05, 0.45f, 0.2f, {1.0f, 0.35f, 0.1f}), at + half * 2 * beat, 0.4f);
+            addAt(s, note(roots[bar % 4], 2 * beat - 0.05, 0.45f, 0.2f, {1.0f, 0.35f, 0.1f}), at + half * 2 * beat,
+                  0.4f);
     }
 
     const std::vector<Step> melody = {
-        {1, 76}, {1, 79}, {0.5f, 81}, {0.5f, 79}, {1, 76},                // C
-        {1.5f, 74}, {0.5f, 79}, {1, 74}, {1, 71},                        // G
-        {1, 72}, {1, 76}, {1.5f, 81}, {0.5f, 79},                        // Am
-        {1, 77}, {1, 76}, {1, 72}, {1, 74},                              // F
-        {0.5f, 76}, {0.5f, 79}, {1, 84}, {0.5f, 83}, {0.5f, 79}, {1, 76}, // C
-        {1, 74}, {1, 79}, {1, 83}, {1, 79},                              // G
-        {1, 81}, {0.5f, 79}, {0.5f, 76}, {1, 72}, {1, 76},                // Am
-        {1.5f, 77}, {0.5f, 76}, {1, 74}, {1, 72},                        // F, back home to C
+        {1, 76},    {1, 79},    {0.5f, 81}, {0.5f, 79}, {1, 76},              // C
+        {1.5f, 74}, {0.5f, 79}, {1, 74},    {1, 71},                          // G
+        {1, 72},    {1, 76},    {1.5f, 81}, {0.5f, 79},                       // Am
+        {1, 77},    {1, 76},    {1, 72},    {1, 74},                          // F
+        {0.5f, 76}, {0.5f, 79}, {1, 84},    {0.5f, 83}, {0.5f, 79}, {1, 76},  // C
+        {1, 74},    {1, 79},    {1, 83},    {1, 79},                          // G
+        {1, 81},    {0.5f, 79}, {0.5f, 76}, {1, 72},    {1, 76},              // Am
+        {1.5f, 77}, {0.5f, 76}, {1, 74},    {1, 72},                          // F, back home to C
     };
     Samples lead = silence(beat * 4 * bars + 3.0);
     double at = 0.0;
@@ -127,7 +128,7 @@ Samples buttonClick(SynthRandom& rng) {
 
 Samples coinChime(SynthRandom& rng) {
     Samples s = silence(1.0);
-    const int notes[2] = {83, 88}; // B5 then E6
+    const int notes[2] = {83, 88};  // B5 then E6
     for (int i = 0; i < 2; ++i) {
         const float f = noteHz(notes[i]);
         addAt(s, modes(rng, 0.9, {{f, 0.6f, 0.4f}, {2.01f * f, 0.3f, 0.25f}, {3.0f * f, 0.12f, 0.12f}}), i * 0.09);
@@ -141,7 +142,8 @@ Samples levelComplete(SynthRandom&) {
     const int notes[4] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
         const double gate = i == 3 ? 0.8 : 0.11;
-        addAt(s, note(notes[i], gate, i == 3 ? 1.0f : 0.3f, 0.2f, {1.0f, 0.6f, 0.4f, 0.25f, 0.1f}, i == 3 ? 0.006f : 0.0f),
+        addAt(s,
+              note(notes[i], gate, i == 3 ? 1.0f : 0.3f, 0.2f, {1.0f, 0.6f, 0.4f, 0.25f, 0.1f}, i == 3 ? 0.006f : 0.0f),
               i * 0.12, 0.5f);
     }
     echo(s, 0.18, 0.25f, 0.3f, 3000.0f);
@@ -160,4 +162,4 @@ Samples levelFail(SynthRandom&) {
     return s;
 }
 
-} // namespace sounds
+}  // namespace sounds

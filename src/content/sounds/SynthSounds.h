@@ -63,4 +63,4 @@ Samples coinChime(SynthRandom& rng);
 Samples levelComplete(SynthRandom& rng);
 Samples levelFail(SynthRandom& rng);
 
-} // namespace sounds
+}  // namespace sounds

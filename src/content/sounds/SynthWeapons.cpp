@@ -1,10 +1,9 @@
 // Rifle sounds: the shot and the mechanics around it.
 
-#include "content/sounds/SynthSounds.h"
-
-#include "platform/audio/SynthFilter.h"
-
 #include <cmath>
+
+#include "content/sounds/SynthSounds.h"
+#include "platform/audio/SynthFilter.h"
 
 namespace sounds {
 
@@ -15,8 +14,10 @@ namespace {
 /// A steel-on-steel click: a noise tick plus a few bright rings.
 Samples metalClick(SynthRandom& rng, float pitch, float weight) {
     Samples s = noiseBurst(rng, 0.08, 5000.0f * pitch, 2500.0f * pitch, 1.2f, Pass::Band, 0.0005f, 0.006f);
-    addAt(s, modes(rng, 0.08, {{2100.0f * pitch, 0.35f, 0.012f}, {3350.0f * pitch, 0.25f, 0.009f},
-                               {5230.0f * pitch, 0.15f, 0.006f}}), 0.0);
+    addAt(s,
+          modes(rng, 0.08,
+                {{2100.0f * pitch, 0.35f, 0.012f}, {3350.0f * pitch, 0.25f, 0.009f}, {5230.0f * pitch, 0.15f, 0.006f}}),
+          0.0);
     addAt(s, thump(0.08, 260.0f * pitch, 160.0f * pitch, 0.01f, 0.0005f, 0.015f), 0.0, 0.4f * weight);
     return s;
 }
@@ -34,7 +35,7 @@ Samples slide(SynthRandom& rng, double seconds, float hz) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 Samples rifleShot(SynthRandom& rng) {
     Samples s = silence(1.6);
@@ -53,27 +54,27 @@ Samples rifleShot(SynthRandom& rng) {
 
 Samples boltOpen(SynthRandom& rng) {
     Samples s = silence(0.36);
-    addAt(s, metalClick(rng, 1.1f, 0.4f), 0.0);         // handle lifts
-    addAt(s, slide(rng, 0.17, 1700.0f), 0.05, 0.35f);   // bolt draws back
-    addAt(s, metalClick(rng, 0.85f, 1.0f), 0.23, 1.1f); // hits its stop
+    addAt(s, metalClick(rng, 1.1f, 0.4f), 0.0);          // handle lifts
+    addAt(s, slide(rng, 0.17, 1700.0f), 0.05, 0.35f);    // bolt draws back
+    addAt(s, metalClick(rng, 0.85f, 1.0f), 0.23, 1.1f);  // hits its stop
     fadeEdges(s, 0.0, 0.03);
     return s;
 }
 
 Samples boltClose(SynthRandom& rng) {
     Samples s = silence(0.36);
-    addAt(s, slide(rng, 0.14, 1400.0f), 0.0, 0.35f);    // bolt runs home
-    addAt(s, metalClick(rng, 0.7f, 1.4f), 0.14, 1.2f);  // chambers the round
-    addAt(s, metalClick(rng, 1.25f, 0.3f), 0.24, 0.7f); // handle locks down
+    addAt(s, slide(rng, 0.14, 1400.0f), 0.0, 0.35f);     // bolt runs home
+    addAt(s, metalClick(rng, 0.7f, 1.4f), 0.14, 1.2f);   // chambers the round
+    addAt(s, metalClick(rng, 1.25f, 0.3f), 0.24, 0.7f);  // handle locks down
     fadeEdges(s, 0.0, 0.03);
     return s;
 }
 
 Samples reloadStart(SynthRandom& rng) {
     Samples s = silence(0.5);
-    addAt(s, metalClick(rng, 1.4f, 0.2f), 0.0, 0.8f);   // release catch
-    addAt(s, slide(rng, 0.22, 900.0f), 0.06, 0.5f);     // magazine drops out
-    addAt(s, crackle(rng, 0.2, 60.0f, 0.1f, 3800.0f), 0.12, 0.25f); // rounds rattle inside
+    addAt(s, metalClick(rng, 1.4f, 0.2f), 0.0, 0.8f);                // release catch
+    addAt(s, slide(rng, 0.22, 900.0f), 0.06, 0.5f);                  // magazine drops out
+    addAt(s, crackle(rng, 0.2, 60.0f, 0.1f, 3800.0f), 0.12, 0.25f);  // rounds rattle inside
     addAt(s, thump(0.1, 220.0f, 140.0f, 0.02f, 0.001f, 0.03f), 0.3, 0.4f);
     fadeEdges(s, 0.0, 0.03);
     return s;
@@ -100,4 +101,4 @@ Samples shellDrop(SynthRandom& rng) {
     return s;
 }
 
-} // namespace sounds
+}  // namespace sounds

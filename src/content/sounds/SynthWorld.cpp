@@ -1,11 +1,10 @@
 // Footsteps, traffic, people and the player's own body.
 
-#include "content/sounds/SynthSounds.h"
+#include <cmath>
 
+#include "content/sounds/SynthSounds.h"
 #include "platform/audio/SynthFilter.h"
 #include "platform/audio/SynthVoice.h"
-
-#include <cmath>
 
 namespace sounds {
 
@@ -15,14 +14,14 @@ Samples footstepGrass(SynthRandom& rng) {
     Samples s = silence(0.3);
     addAt(s, thump(0.15, 95.0f, 60.0f, 0.01f, 0.002f, 0.03f), 0.0, 0.5f);
     addAt(s, noiseBurst(rng, 0.2, 1500.0f, 400.0f, 0.7f, Pass::Low, 0.004f, 0.04f), 0.0, 0.7f);
-    addAt(s, crackle(rng, 0.22, 600.0f, 0.05f, 3000.0f), 0.005, 0.3f); // blades of grass
+    addAt(s, crackle(rng, 0.22, 600.0f, 0.05f, 3000.0f), 0.005, 0.3f);  // blades of grass
     fadeEdges(s, 0.001, 0.05);
     return s;
 }
 
 Samples footstepSnow(SynthRandom& rng) {
     Samples s = silence(0.35);
-    addAt(s, crackle(rng, 0.3, 2200.0f, 0.07f, 1800.0f), 0.0, 0.6f); // packed-snow crunch
+    addAt(s, crackle(rng, 0.3, 2200.0f, 0.07f, 1800.0f), 0.0, 0.6f);  // packed-snow crunch
     addAt(s, noiseBurst(rng, 0.25, 2500.0f, 1200.0f, 1.5f, Pass::Band, 0.01f, 0.05f), 0.0, 0.6f);
     addAt(s, thump(0.12, 80.0f, 55.0f, 0.01f, 0.003f, 0.025f), 0.0, 0.3f);
     fadeEdges(s, 0.001, 0.05);
@@ -50,8 +49,8 @@ Samples carEngine(SynthRandom& rng) {
         phase -= std::floor(phase);
         const float firing = saw(phase, dt);
         const float pulse = 0.5f + 0.5f * std::cos(kTwoPi * phase);
-        const float x = body.low(firing) + 0.4f * std::sin(kTwoPi * 2.0f * phase) +
-                        0.6f * rumble.low(rng.bipolar()) * pulse;
+        const float x =
+            body.low(firing) + 0.4f * std::sin(kTwoPi * 2.0f * phase) + 0.6f * rumble.low(rng.bipolar()) * pulse;
         s[i] = x;
     }
     loopCrossfade(s, xfade);
@@ -97,7 +96,7 @@ Samples scream(SynthRandom& rng, double seconds, float baseHz) {
     return voice(v, rng);
 }
 
-} // namespace
+}  // namespace
 
 Samples crowdScream(SynthRandom& rng) {
     Samples s = silence(2.8);
@@ -138,4 +137,4 @@ Samples breath(SynthRandom& rng) {
     return s;
 }
 
-} // namespace sounds
+}  // namespace sounds

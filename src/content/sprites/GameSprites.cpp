@@ -12,12 +12,10 @@ using ws::gfx::RectF;
 
 ws::SpriteLibrary make() {
     ws::SpriteLibrary l;
-    l.addDrawing("crosshair", [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) {
-        sprites::crosshair(c, r, tint, false);
-    });
-    l.addDrawing("crosshair_dot", [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) {
-        sprites::crosshair(c, r, tint, true);
-    });
+    l.addDrawing("crosshair",
+                 [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) { sprites::crosshair(c, r, tint, false); });
+    l.addDrawing("crosshair_dot",
+                 [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) { sprites::crosshair(c, r, tint, true); });
     l.addDrawing("scope_reticle", sprites::scopeReticle);
     l.addPicture("disc", [] { return ImageData::softDisc(128, 0.92f); });
     l.addPicture("glow", [] { return ImageData::softDisc(128, 0.f); });

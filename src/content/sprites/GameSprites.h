@@ -7,7 +7,7 @@
 /// - painted: "disc", "ring", "glow", "vignette", "scope_mask", "menu_backdrop" (a dusk
 ///   landscape).
 class GameSprites {
-public:
+  public:
     /// Every sprite; made on the first call, then shared (pictures are painted only when
     /// a renderer first draws them).
     static const ws::SpriteLibrary& library();

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
-
 #include <glm/common.hpp>
+#include <vector>
 
 namespace sprites {
 
@@ -40,7 +39,9 @@ float ridgeNoise(float x, uint32_t seed) {
     return sum / weight;
 }
 
-Color mix(Color a, Color b, float t) { return a + (b - a) * t; }
+Color mix(Color a, Color b, float t) {
+    return a + (b - a) * t;
+}
 
 /// Radial alpha ramps over a square: the distance r runs 0 at the centre to 1 at the edge's middle.
 template <class AlphaOf>
@@ -48,7 +49,8 @@ ImageData radial(int size, AlphaOf alphaOf, Color rgb = Color(1.f)) {
     ImageData img = ImageData::solid(size, size, Color(rgb.r, rgb.g, rgb.b, 0.f));
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float dx = (float(x) + 0.5f) / float(size) * 2.f - 1.f, dy = (float(y) + 0.5f) / float(size) * 2.f - 1.f;
+            const float dx = (float(x) + 0.5f) / float(size) * 2.f - 1.f,
+                        dy = (float(y) + 0.5f) / float(size) * 2.f - 1.f;
             img.set(x, y, Color(rgb.r, rgb.g, rgb.b, alphaOf(std::sqrt(dx * dx + dy * dy))));
         }
     return img;
@@ -61,11 +63,14 @@ ImageData radial(int size, AlphaOf alphaOf, Color rgb = Color(1.f)) {
 ImageData scopeMask() {
     const int size = 512;
     const float edge = 1.5f / float(size);
-    return radial(size, [edge](float r) {
-        const float outside = smooth(1.f - edge * 2.f, 1.f, r);
-        const float rim = 0.55f * smooth(0.82f, 1.f, r);
-        return std::max(outside, rim);
-    }, Color(0.f, 0.f, 0.f, 1.f));
+    return radial(
+        size,
+        [edge](float r) {
+            const float outside = smooth(1.f - edge * 2.f, 1.f, r);
+            const float rim = 0.55f * smooth(0.82f, 1.f, r);
+            return std::max(outside, rim);
+        },
+        Color(0.f, 0.f, 0.f, 1.f));
 }
 
 /// A dusk over wooded hills: the main menu's backdrop.
@@ -77,7 +82,8 @@ ImageData menuBackdrop() {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float v = float(y) / float(h);
-            Color c = v < 0.35f ? mix(top, middle, smooth(0.f, 0.35f, v)) : mix(middle, horizon, smooth(0.35f, 0.62f, v));
+            Color c =
+                v < 0.35f ? mix(top, middle, smooth(0.f, 0.35f, v)) : mix(middle, horizon, smooth(0.35f, 0.62f, v));
             const float d = glm::distance(glm::vec2(float(x), float(y)), sun);
             c = mix(c, Color(1.f, 0.8f, 0.5f, 1.f), 0.55f * std::exp(-d / 70.f));  // the glow around the sun
             if (d < 26.f) c = mix(c, Color(1.f, 0.93f, 0.75f, 1.f), smooth(26.f, 23.f, d));
@@ -123,7 +129,8 @@ ImageData menuBackdrop() {
 }
 
 ImageData vignette() {
-    return radial(256, [](float r) { return 0.85f * smooth(0.55f, 1.35f, r); }, Color(0.f, 0.f, 0.f, 1.f));
+    return radial(
+        256, [](float r) { return 0.85f * smooth(0.55f, 1.35f, r); }, Color(0.f, 0.f, 0.f, 1.f));
 }
 
 }  // namespace sprites

@@ -17,26 +17,20 @@
 #include "platform/physics/scene/Rigidbody.h"
 #include "platform/physics/scene/Terrain.h"
 
-WS_DEFINE_OPERATIONS(AIGorilla,
-    t.add("SystemOptimizerUpdater", &AIGorilla::SystemOptimizerUpdater);
-    t.add("MainSystem", &AIGorilla::MainSystem);
-    t.add("CheckSystem", &AIGorilla::CheckSystem);
-    t.add("Wander", &AIGorilla::Wander);
-    t.add("NewDestination", &AIGorilla::NewDestination);
-    t.add("Flee", &AIGorilla::Flee);
-    t.add("Frozen", &AIGorilla::Frozen);
-    t.add("ReturnBackToStartingPoint", &AIGorilla::ReturnBackToStartingPoint);
-    t.add("FollowAlpha", &AIGorilla::FollowAlpha);
-    t.add("AlignNavMesh", &AIGorilla::AlignNavMesh);
-    t.add("CalculateRotation", &AIGorilla::CalculateRotation);
-    t.add("RotateTowards", static_cast<void (AIGorilla::*)()>(&AIGorilla::RotateTowards));
-    t.add("GetPath", &AIGorilla::GetPath);
-    t.add("Damage", &AIGorilla::Damage);
-    t.add("HuntMode", &AIGorilla::HuntMode);
-    t.add("AttackWhileRunning", &AIGorilla::AttackWhileRunning);
-    t.add("AttackWhileStationary", &AIGorilla::AttackWhileStationary);
-    t.add("ApplyAttackAnimations", &AIGorilla::ApplyAttackAnimations);
-    t.add("AssignAlphaStatus", &AIGorilla::AssignAlphaStatus);)
+WS_DEFINE_OPERATIONS(AIGorilla, t.add("SystemOptimizerUpdater", &AIGorilla::SystemOptimizerUpdater);
+                     t.add("MainSystem", &AIGorilla::MainSystem); t.add("CheckSystem", &AIGorilla::CheckSystem);
+                     t.add("Wander", &AIGorilla::Wander); t.add("NewDestination", &AIGorilla::NewDestination);
+                     t.add("Flee", &AIGorilla::Flee); t.add("Frozen", &AIGorilla::Frozen);
+                     t.add("ReturnBackToStartingPoint", &AIGorilla::ReturnBackToStartingPoint);
+                     t.add("FollowAlpha", &AIGorilla::FollowAlpha); t.add("AlignNavMesh", &AIGorilla::AlignNavMesh);
+                     t.add("CalculateRotation", &AIGorilla::CalculateRotation);
+                     t.add("RotateTowards", static_cast<void (AIGorilla::*)()>(&AIGorilla::RotateTowards));
+                     t.add("GetPath", &AIGorilla::GetPath); t.add("Damage", &AIGorilla::Damage);
+                     t.add("HuntMode", &AIGorilla::HuntMode);
+                     t.add("AttackWhileRunning", &AIGorilla::AttackWhileRunning);
+                     t.add("AttackWhileStationary", &AIGorilla::AttackWhileStationary);
+                     t.add("ApplyAttackAnimations", &AIGorilla::ApplyAttackAnimations);
+                     t.add("AssignAlphaStatus", &AIGorilla::AssignAlphaStatus);)
 
 void AIGorilla::awake() {
     startPosition = transform().position();
@@ -54,8 +48,10 @@ void AIGorilla::start() {
     audioSource = getComponent<ws::AudioSource>();
 
     terrainGameObeject = self.scene() ? self.scene()->find("Terrain") : nullptr;
-    if (!terrainGameObeject) alignAI = false;
-    else if (alignAI) terrain = terrainGameObeject->getComponent<ws::Terrain>();
+    if (!terrainGameObeject)
+        alignAI = false;
+    else if (alignAI)
+        terrain = terrainGameObeject->getComponent<ws::Terrain>();
 
     objectsRender = self.getComponentInChildren<ws::MeshRenderer>();
     huntTimer = huntSeconds;
@@ -113,9 +109,12 @@ void AIGorilla::start() {
         boxCollider->setEnabled(false);
     }
 
-    if (autoGenerateAlpha) isAlpha = ws::Random::range(0, 5) == 4 ? 1 : 0;
-    else if (isAlphaOrNot == 2) isAlpha = 0;
-    else if (isAlphaOrNot == 1) isAlpha = 1;
+    if (autoGenerateAlpha)
+        isAlpha = ws::Random::range(0, 5) == 4 ? 1 : 0;
+    else if (isAlphaOrNot == 2)
+        isAlpha = 0;
+    else if (isAlphaOrNot == 1)
+        isAlpha = 1;
 
     offSetHerdX = ws::Random::range(offSetHerdXMin, offSetHerdXMax);
     offSetHerdZ = ws::Random::range(offSetHerdZMin, offSetHerdZMax);
@@ -139,8 +138,10 @@ void AIGorilla::update() {
     if (alignAI) AlignNavMesh();
     if (calculateFlee && fleeTarget && (leader() || !inHerd) && agentEnabled()) Flee();
     if (inHerd && !leader() && animalToFollow && navMeshAgent && agentEnabled()) {
-        if (isFleeing) FollowAlpha();
-        else if (preyOrPredator == 2 && !huntMode) FollowAlpha();
+        if (isFleeing)
+            FollowAlpha();
+        else if (preyOrPredator == 2 && !huntMode)
+            FollowAlpha();
     }
     if (herdList.count() == maxPackSize) herdFull = true;
 }

@@ -35,14 +35,14 @@ class Terrain;
 class AIGorilla : public ws::Component {
     WS_COMPONENT(AIGorilla)
     WS_OPERATIONS
-public:
+  public:
     // --- settings -----------------------------------------------------------------------
-    int fleeRadius = 15;          ///< metres from the threat of the point fled to
-    int wanderRange = 20;         ///< side of the square round the start that wander targets come from
-    int turnSpeed = 800;          ///< agent turning speed, degrees per second
-    float stoppingDistance = 2;   ///< agent stopping distance; also the gap kept to a hunted target
-    float extraFleeSeconds = 5;   ///< flight goes on this long after the threat left the trigger volume
-    int grazeLengthMin = 2;       ///< graze duration range in whole seconds, top excluded
+    int fleeRadius = 15;         ///< metres from the threat of the point fled to
+    int wanderRange = 20;        ///< side of the square round the start that wander targets come from
+    int turnSpeed = 800;         ///< agent turning speed, degrees per second
+    float stoppingDistance = 2;  ///< agent stopping distance; also the gap kept to a hunted target
+    float extraFleeSeconds = 5;  ///< flight goes on this long after the threat left the trigger volume
+    int grazeLengthMin = 2;      ///< graze duration range in whole seconds, top excluded
     int grazeLengthMax = 6;
     float walkSpeed = 4;
     float runSpeed = 8;
@@ -53,15 +53,15 @@ public:
     std::string predatorTagName = "Predator";
     bool useDustEffect = false;
     ws::Ref<ws::GameObject> dustEffect;  ///< template holding a ws::ParticleSystem
-    int aggression = 1;           ///< 1 shy, 2 neutral, 3 aggressive
-    int totalGrazeAnimations = 1; ///< graze clips in use, 1 to 3
+    int aggression = 1;                  ///< 1 shy, 2 neutral, 3 aggressive
+    int totalGrazeAnimations = 1;        ///< graze clips in use, 1 to 3
     bool useAnimations = true;
     int preySize = 2;
-    int predatorSize = 2;         ///< 3 lets an aggressive animal hunt the player
+    int predatorSize = 2;  ///< 3 lets an aggressive animal hunt the player
     float huntSeconds = 5;
-    int preyOrPredator = 1;       ///< 1 prey, 2 predator
-    float attackTime = 1;         ///< seconds between strikes
-    int totalAttackAnimations = 1;///< attack clips in use, 1 to 6
+    int preyOrPredator = 1;         ///< 1 prey, 2 predator
+    float attackTime = 1;           ///< seconds between strikes
+    int totalAttackAnimations = 1;  ///< attack clips in use, 1 to 6
     bool useRunAttackAnimations = false;
     float startingHealth = 15;
     ws::Ref<ws::GameObject> deadObject;  ///< corpse template; required
@@ -70,18 +70,18 @@ public:
     bool useAttackSound = false, useHitSound = false, playSoundOnFlee = false, useRunSound = false;
     float minSoundPitch = 0.8f;
     float maxSoundPitch = 1.2f;
-    float updateSpeed = 0.1f;     ///< seconds between speed samples while hunting
-    float coolDownSeconds = 25;   ///< length of a cool-down and of an exhaustion
+    float updateSpeed = 0.1f;    ///< seconds between speed samples while hunting
+    float coolDownSeconds = 25;  ///< length of a cool-down and of an exhaustion
     float freezeSecondsMin = 0.25f;
     float freezeSecondsMax = 1;
     float updateSystemSpeed = 1;  ///< seconds between visibility checks
     int isAlphaOrNot = 2;         ///< without autoGenerateAlpha: 1 leader, 2 not
     bool autoGenerateAlpha = true;
     float offSetHerdXMin = -10, offSetHerdXMax = 10, offSetHerdZMin = -10, offSetHerdZMax = 10;
-    std::string animalNameType;   ///< species; only equal names form a herd
-    int maxPackSize = 5;          ///< herd capacity, lowered by 1 at start
+    std::string animalNameType;  ///< species; only equal names form a herd
+    int maxPackSize = 5;         ///< herd capacity, lowered by 1 at start
     int maxDistanceFromHerd = 100;
-    int chaseSeconds = 60;        ///< longest flight before exhaustion
+    int chaseSeconds = 60;  ///< longest flight before exhaustion
     bool alignAI = true;
     bool alphaWaitForHerd = false;
     float footStepSeconds = 0.15f;
@@ -192,7 +192,7 @@ public:
     void onTriggerEnter(ws::Collider& other) override;
     void onTriggerExit(ws::Collider& other) override;
 
-private:
+  private:
     // Steps of the per-frame update and of the trigger checks, in their own files.
     void startGrazingStep();
     void exhaustionCountStep();

@@ -36,8 +36,10 @@ void AIGorilla::huntAndAttackStep() {
     if (huntMode && !currentAnimal) {
         huntMode = withinAttackDistance = attackWhileRunning = startHuntTimer = false;
         setAgentSpeed(walkSpeed);
-        if (leader() || !inHerd) Wander();
-        else if (animalToFollow && agentEnabled()) FollowAlpha();
+        if (leader() || !inHerd)
+            Wander();
+        else if (animalToFollow && agentEnabled())
+            FollowAlpha();
     }
     if (!huntMode || !currentAnimal || isCoolingDown) return;
     const ws::Vec3 target = currentAnimal->transform().position();
@@ -73,8 +75,10 @@ void AIGorilla::HuntMode() {
     }
     const float stop = navMeshAgent ? navMeshAgent->stoppingDistance() : stoppingDistance;
     const float left = remaining();
-    if (velocity >= 0.1f && left < stop) attackWhileRunning = true;
-    else if (velocity < 0.1f || left > stop) attackWhileRunning = false;
+    if (velocity >= 0.1f && left < stop)
+        attackWhileRunning = true;
+    else if (velocity < 0.1f || left > stop)
+        attackWhileRunning = false;
     if (left > stop && velocity > 0.05f && useAnimations && !withinAttackDistance) {
         crossFade(runAnimation);
         setAgentSpeed(runSpeed);

@@ -161,8 +161,8 @@ void AIGorilla::Flee() {
     // Hops: 50 m on along its facing whenever the last one ran out or went nowhere.
     if (distantFlee && fleeTarget) {
         run();
-        const bool lost = navMeshAgent && (!navMeshAgent->hasPath() || !navMeshAgent->isOnNavMesh() ||
-                                           navMeshAgent->isPathStale());
+        const bool lost =
+            navMeshAgent && (!navMeshAgent->hasPath() || !navMeshAgent->isOnNavMesh() || navMeshAgent->isPathStale());
         if ((lost || remaining() < stop) && currentHealth > 0) {
             destination = transform().position() + transform().forward() * 50.f;
             NewDestination(destination);

@@ -13,8 +13,8 @@ void AIGorilla::onTriggerEnter(ws::Collider& collider) {
     const bool player = o.compareTag(playerTagName);
 
     if (player && aggression == 1 && !isExhausted) noticePlayerShy(o);
-    if (b && o.compareTag(predatorTagName) && preyOrPredator == 1 && b->predatorSize == preySize &&
-        aggression == 1 && !isExhausted)
+    if (b && o.compareTag(predatorTagName) && preyOrPredator == 1 && b->predatorSize == preySize && aggression == 1 &&
+        !isExhausted)
         noticePredator(o, *b);
     if (b && o.compareTag(preyTagName) && aggression == 3 && !huntMode && b->preySize == predatorSize &&
         !b->currentlyBeingPursued && !isCoolingDown)
@@ -31,8 +31,7 @@ void AIGorilla::onTriggerExit(ws::Collider& collider) {
     ws::GameObject& o = collider.gameObject();
     const AIGorilla* b = other(&o);
     const bool playerLeft = o.compareTag(playerTagName) && aggression == 1;
-    const bool predatorLeft =
-        b && o.compareTag(predatorTagName) && aggression == 1 && b->predatorSize == preySize;
+    const bool predatorLeft = b && o.compareTag(predatorTagName) && aggression == 1 && b->predatorSize == preySize;
     if (playerLeft || predatorLeft) startFleeTimer = threatIsOutOfTigger = true;
 }
 

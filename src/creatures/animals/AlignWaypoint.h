@@ -5,6 +5,6 @@
 /// becomes the terrain height under it (when the scene has an active terrain).
 class AlignWaypoint : public ws::Component {
     WS_COMPONENT(AlignWaypoint)
-public:
+  public:
     void update() override;
 };

@@ -10,11 +10,11 @@ class NavMeshAgent;
 /// the calm animal is removed.
 class ChangeAi : public ws::Component {
     WS_COMPONENT(ChangeAi)
-public:
-    ws::Ref<ws::NavMeshAgent> navAgent;   ///< found when first active
-    float distance = 0;                   ///< last distance to the player, metres
+  public:
+    ws::Ref<ws::NavMeshAgent> navAgent;      ///< found when first active
+    float distance = 0;                      ///< last distance to the player, metres
     ws::Ref<ws::GameObject> AggrasiveModel;  ///< template of the aggressive version
-    ws::Ref<ws::GameObject> Target;       ///< the "Player"-tagged object
+    ws::Ref<ws::GameObject> Target;          ///< the "Player"-tagged object
     float max_followdistance = 25;
 
     void start() override;

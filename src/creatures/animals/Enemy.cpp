@@ -8,7 +8,9 @@
 #include "platform/physics/scene/Physics.h"
 
 namespace {
-ws::Animation* animationOf(const ws::Ref<ws::GameObject>& o) { return o ? o->getComponent<ws::Animation>() : nullptr; }
+ws::Animation* animationOf(const ws::Ref<ws::GameObject>& o) {
+    return o ? o->getComponent<ws::Animation>() : nullptr;
+}
 }  // namespace
 
 void Enemy::start() {

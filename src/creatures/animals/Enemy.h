@@ -13,17 +13,17 @@ class CharacterController;
 /// under its own gravity.
 class Enemy : public ws::Component {
     WS_COMPONENT(Enemy)
-public:
+  public:
     float GravityMult = 1;
-    float Slip = 10;             ///< how fast the run direction turns towards the target
-    float fallvelocity = 0;      ///< vertical speed
+    float Slip = 10;         ///< how fast the run direction turns towards the target
+    float fallvelocity = 0;  ///< vertical speed
     ws::Vec3 moveDirection{0.f};
     ws::Ref<ws::GameObject> Myself;  ///< whose ws::Animation plays the poses (own object when empty)
     float Speed = 3;
     ws::Vec3 targetPosition{0.f};
-    int timethink = 0;           ///< frames until the next decision
+    int timethink = 0;  ///< frames until the next decision
     std::string RunPose = "Run", IdlePose = "Idle";
-    int state = 0;               ///< 0 run, 1 idle
+    int state = 0;  ///< 0 run, 1 idle
     ws::Ref<ws::CharacterController> characterController;
     float DistanceToGround = 0.1f;
     bool isGrounded = false;
@@ -31,6 +31,6 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     bool groundCheck() const;
 };

@@ -9,7 +9,7 @@
 /// leader when the leader dies (shareWith), so old and new leader see the same list.
 /// Copying an animal (a template copy) gives the copy a list of its own.
 class HerdList {
-public:
+  public:
     HerdList() : list_(std::make_shared<std::vector<ws::Ref<ws::GameObject>>>()) {}
     HerdList(const HerdList& o) : list_(std::make_shared<std::vector<ws::Ref<ws::GameObject>>>(*o.list_)) {}
     HerdList& operator=(const HerdList& o) {
@@ -43,6 +43,6 @@ public:
         return out;
     }
 
-private:
+  private:
     std::shared_ptr<std::vector<ws::Ref<ws::GameObject>>> list_;
 };

@@ -17,16 +17,16 @@ class NavMeshAgent;
 class PrisonDogcontroller : public ws::Component {
     WS_COMPONENT(PrisonDogcontroller)
     WS_OPERATIONS
-public:
+  public:
     ws::Ref<ws::AnimationController> animator;  ///< needs a float "speed" and a trigger "Attack"
     ws::Ref<ws::NavMeshAgent> navAgent;
     ws::Ref<ws::AudioSource> audio;
     float distance = 0;
     ws::Ref<ws::GameObject> Target;
-    bool dead = false;                ///< when set the dog stands still
-    float navstopdistance = 2;        ///< stopping distance while chasing; also the bite range
+    bool dead = false;          ///< when set the dog stands still
+    float navstopdistance = 2;  ///< stopping distance while chasing; also the bite range
     bool canPunch = false, punch = false;
-    float punchRate = 1;              ///< seconds between bites
+    float punchRate = 1;  ///< seconds between bites
     float rate = 0;
     float YPrevAngle = 0, m_Yaw = 0;  ///< heading last frame; its change this frame (degrees)
     float max_followdistance = 25;
@@ -39,6 +39,6 @@ public:
     void re_oncollider();
     void re_offcollider();
 
-private:
+  private:
     void bite();
 };

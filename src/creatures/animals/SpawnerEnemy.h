@@ -7,7 +7,7 @@
 /// 20 m up and at a random size.
 class SpawnerEnemy : public ws::Component {
     WS_COMPONENT(SpawnerEnemy)
-public:
+  public:
     ws::Ref<ws::GameObject> ObjectSpawn;  ///< template of the creature
     float timeSpawnTemp = 0;              ///< game time of the last spawn
     float TimeSpawn = 20;                 ///< seconds between spawns

@@ -8,7 +8,7 @@ class Animation;
 /// On a dinosaur's corpse: plays its "Death" clip at half speed, a slow heavy fall.
 class dinoDie : public ws::Component {
     WS_COMPONENT(dinoDie)
-public:
+  public:
     ws::Ref<ws::Animation> anim;
     void start() override;
 };

@@ -11,10 +11,14 @@ AdService& AdService::get() {
 
 const char* AdService::name(AdOccasion occasion) {
     switch (occasion) {
-        case AdOccasion::LevelSelection: return "level-selection";
-        case AdOccasion::Pause: return "pause";
-        case AdOccasion::Result: return "result";
-        case AdOccasion::Exit: return "exit";
+        case AdOccasion::LevelSelection:
+            return "level-selection";
+        case AdOccasion::Pause:
+            return "pause";
+        case AdOccasion::Result:
+            return "result";
+        case AdOccasion::Exit:
+            return "exit";
     }
     return "?";
 }
@@ -24,9 +28,15 @@ void AdService::record(std::string request) {
     requests_.push_back(std::move(request));
 }
 
-void AdService::showInterstitial(AdOccasion occasion) { record(std::string("interstitial:") + name(occasion)); }
-void AdService::openMoreGames() { record("more-games"); }
-void AdService::openRateUs() { record("rate-us"); }
+void AdService::showInterstitial(AdOccasion occasion) {
+    record(std::string("interstitial:") + name(occasion));
+}
+void AdService::openMoreGames() {
+    record("more-games");
+}
+void AdService::openRateUs() {
+    record("rate-us");
+}
 void AdService::showBanner() {
     banner_ = true;
     record("banner:show");

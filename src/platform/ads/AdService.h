@@ -10,7 +10,7 @@ enum class AdOccasion { LevelSelection, Pause, Result, Exit };
 /// The advertising service. This build shows no advertisements and makes no network
 /// calls: it records and logs each request and returns at once, so the game never waits.
 class AdService {
-public:
+  public:
     void showInterstitial(AdOccasion occasion);
     void openMoreGames();
     void openRateUs();
@@ -25,7 +25,7 @@ public:
     static AdService& get();
     static const char* name(AdOccasion occasion);
 
-private:
+  private:
     void record(std::string request);
     std::vector<std::string> requests_;
     bool banner_ = true;

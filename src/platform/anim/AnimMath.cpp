@@ -19,8 +19,8 @@ glm::quat yawDegrees(float degrees) {
 
 glm::quat nlerp(const glm::quat& a, const glm::quat& b, float t) {
     const float sign = glm::dot(a, b) < 0.f ? -1.f : 1.f;
-    glm::quat q(a.w + (sign * b.w - a.w) * t, a.x + (sign * b.x - a.x) * t,
-                a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t);
+    glm::quat q(a.w + (sign * b.w - a.w) * t, a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
+                a.z + (sign * b.z - a.z) * t);
     const float len = glm::length(q);
     return len > 1e-8f ? q / len : glm::quat(1.f, 0.f, 0.f, 0.f);
 }

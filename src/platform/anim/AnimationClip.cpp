@@ -105,7 +105,8 @@ void AnimationClip::eventsBetween(float from, float to, bool includeFrom, WrapMo
         } else {
             // Ping-pong passes each event going forwards and again coming back.
             repeats(e, e.time, 2.f * length_, from, to, includeFrom, out);
-            if (e.time > 0.f && e.time < length_) repeats(e, 2.f * length_ - e.time, 2.f * length_, from, to, includeFrom, out);
+            if (e.time > 0.f && e.time < length_)
+                repeats(e, 2.f * length_ - e.time, 2.f * length_, from, to, includeFrom, out);
         }
     }
 }

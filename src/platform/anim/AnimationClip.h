@@ -1,11 +1,10 @@
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/ClipTrack.h"
 #include "platform/anim/Pose.h"
@@ -25,7 +24,7 @@ struct ClipEvent {
 /// root motion (how the clip carries the whole animal) and optional events. Clips are
 /// content: build one, then share it read-only (ClipPtr) between every player that uses it.
 class AnimationClip {
-public:
+  public:
     AnimationClip(std::string name, float lengthSeconds, WrapMode wrap = WrapMode::Once);
 
     const std::string& name() const { return name_; }
@@ -63,8 +62,7 @@ public:
     const std::vector<ClipEvent>& events() const { return events_; }
     /// Appends the events passed when play time goes from `from` to `to` (unwrapped seconds,
     /// from <= to) under `mode`; `includeFrom` also counts an event exactly at `from`.
-    void eventsBetween(float from, float to, bool includeFrom, WrapMode mode,
-                       std::vector<const ClipEvent*>& out) const;
+    void eventsBetween(float from, float to, bool includeFrom, WrapMode mode, std::vector<const ClipEvent*>& out) const;
 
     /// Time inside the clip for a play time, by the clip's own wrap mode.
     float localTime(float playTime) const { return wrapClipTime(playTime, length_, wrap_); }
@@ -74,7 +72,7 @@ public:
     /// tests, the players sample without allocating.
     Pose sample(float playTime) const;
 
-private:
+  private:
     void configureTracks();
 
     std::string name_;

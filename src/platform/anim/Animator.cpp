@@ -18,7 +18,9 @@ WrapMode stateWrap(bool loop, const AnimationClip& clip) {
 }
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    setController(std::move(controller));
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -126,12 +128,24 @@ bool Animator::holds(const Transition& t, const State& s, float from, float to) 
         const float number = isInt ? static_cast<float>(v.i) : v.f;
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v.b; break;
-            case ConditionMode::IfNot: ok = !v.b; break;
-            case ConditionMode::Greater: ok = number > c.threshold; break;
-            case ConditionMode::Less: ok = number < c.threshold; break;
-            case ConditionMode::Equals: ok = isInt ? v.i == static_cast<int>(std::lround(c.threshold)) : v.f == c.threshold; break;
-            case ConditionMode::NotEqual: ok = isInt ? v.i != static_cast<int>(std::lround(c.threshold)) : v.f != c.threshold; break;
+            case ConditionMode::If:
+                ok = v.b;
+                break;
+            case ConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case ConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                ok = isInt ? v.i == static_cast<int>(std::lround(c.threshold)) : v.f == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = isInt ? v.i != static_cast<int>(std::lround(c.threshold)) : v.f != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -200,8 +214,8 @@ void Animator::sample(const State& s, float time, float weight) {
         if (parts[k] < 0 || weights[k] <= 0.f) continue;
         const AnimatorController::Motion& m = s.motions[static_cast<size_t>(parts[k])];
         const float len = m.clip->length();
-        const float local = s.loop ? wrapClipTime(time * len, len, stateWrap(true, *m.clip))
-                                   : std::clamp(time, 0.f, 1.f) * len;
+        const float local =
+            s.loop ? wrapClipTime(time * len, len, stateWrap(true, *m.clip)) : std::clamp(time, 0.f, 1.f) * len;
         m.binding.sampleInto(*m.clip, local, weights[k] * weight, sum_);
     }
 }
@@ -274,7 +288,9 @@ bool Animator::crossFade(std::string_view state, float seconds, int layer, float
 
 // ---- queries ----------------------------------------------------------------------------
 
-int Animator::layerIndex(std::string_view name) const { return controller_ ? controller_->layerIndex(name) : -1; }
+int Animator::layerIndex(std::string_view name) const {
+    return controller_ ? controller_->layerIndex(name) : -1;
+}
 
 void Animator::setLayerWeight(int layer, float weight) {
     if (layer > 0 && static_cast<size_t>(layer) < layers_.size())

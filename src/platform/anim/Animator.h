@@ -32,7 +32,7 @@ enum class AnimatorCulling {
 ///
 /// Unknown parameter names and wrong types are logged once per name and ignored.
 class Animator {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -114,7 +114,7 @@ public:
     /// Events passed during the last update.
     const std::vector<FiredEvent>& firedEvents() const { return fired_; }
 
-private:
+  private:
     struct Value {
         float f = 0.f;
         int i = 0;

@@ -21,7 +21,9 @@ struct AnimatorCondition {
     float threshold = 0.f;
 
     static AnimatorCondition isTrue(std::string parameter) { return {std::move(parameter), ConditionMode::If, 0.f}; }
-    static AnimatorCondition isFalse(std::string parameter) { return {std::move(parameter), ConditionMode::IfNot, 0.f}; }
+    static AnimatorCondition isFalse(std::string parameter) {
+        return {std::move(parameter), ConditionMode::IfNot, 0.f};
+    }
     /// Holds while the trigger is set; taking the transition resets it.
     static AnimatorCondition trigger(std::string parameter) { return {std::move(parameter), ConditionMode::If, 0.f}; }
     static AnimatorCondition greater(std::string parameter, float threshold) {

@@ -7,13 +7,19 @@
 
 namespace ws {
 namespace {
-bool numeric(AnimatorParameterType t) { return t == AnimatorParameterType::Float || t == AnimatorParameterType::Int; }
-bool flag(AnimatorParameterType t) { return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger; }
+bool numeric(AnimatorParameterType t) {
+    return t == AnimatorParameterType::Float || t == AnimatorParameterType::Int;
+}
+bool flag(AnimatorParameterType t) {
+    return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
+}
 }  // namespace
 
 AnimatorController::AnimatorController(std::string name) : name_(std::move(name)) {}
 
-int AnimatorController::hash(std::string_view name) { return anim::nameHash(name.data(), name.size()); }
+int AnimatorController::hash(std::string_view name) {
+    return anim::nameHash(name.data(), name.size());
+}
 
 int AnimatorController::addParameter(AnimatorParameter p) {
     const int existing = parameterId(p.name);
@@ -94,9 +100,10 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
         s.motions.push_back({0.f, in.clip, ClipBinding(*in.clip, parts_)});
     } else {
         s.blendParameter = parameterId(in.blendParameter);
-        if (s.blendParameter < 0 || parameters_[static_cast<size_t>(s.blendParameter)].type != AnimatorParameterType::Float) {
+        if (s.blendParameter < 0 ||
+            parameters_[static_cast<size_t>(s.blendParameter)].type != AnimatorParameterType::Float) {
             log("Animator controller '", name_, "': state '", in.name, "' blends by '", in.blendParameter,
-                    "', which is not a float parameter");
+                "', which is not a float parameter");
             return -1;
         }
         for (const BlendChild& c : in.blendChildren) {
@@ -115,7 +122,7 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
             s.speedParameter = p;
         else
             log("Animator controller '", name_, "': state '", in.name, "' speed parameter '", in.speedParameter,
-                    "' is not a float parameter; ignored");
+                "' is not a float parameter; ignored");
     }
     s.loop = in.loop.value_or(wrapRepeats(s.motions.front().clip->wrapMode()));
     l.states.push_back(std::move(s));
@@ -157,15 +164,15 @@ bool AnimatorController::resolve(int layer, const AnimatorTransition& in, Transi
     for (const AnimatorCondition& c : in.conditions) {
         const int p = parameterId(c.parameter);
         if (p < 0) {
-            log("Animator controller '", name_, "': transition to '", in.to, "' tests unknown parameter '",
-                    c.parameter, "'");
+            log("Animator controller '", name_, "': transition to '", in.to, "' tests unknown parameter '", c.parameter,
+                "'");
             return false;
         }
         const AnimatorParameterType type = parameters_[static_cast<size_t>(p)].type;
         const bool flagTest = c.mode == ConditionMode::If || c.mode == ConditionMode::IfNot;
         if (flagTest != flag(type) || (!flagTest && !numeric(type))) {
             log("Animator controller '", name_, "': transition to '", in.to, "' tests '", c.parameter,
-                    "' in a way its type does not allow");
+                "' in a way its type does not allow");
             return false;
         }
         out.conditions.push_back({p, c.mode, c.threshold});

@@ -22,7 +22,7 @@ namespace ws {
 /// Layers: layer 0 is the base; each later layer overrides the parts its clips move,
 /// mixed in by the layer's weight.
 class AnimatorController {
-public:
+  public:
     explicit AnimatorController(std::string name = {});
     const std::string& name() const { return name_; }
 
@@ -102,7 +102,7 @@ public:
     };
     const Layer& layer(int index) const { return layers_[static_cast<size_t>(index)]; }
 
-private:
+  private:
     int addParameter(AnimatorParameter p);
     bool validLayer(int layer, const char* what) const;
     bool resolve(int layer, const AnimatorTransition& in, Transition& out) const;

@@ -12,7 +12,9 @@ void Animator::report(std::string_view name, const char* problem) const {
     log("Animator '", controller_ ? controller_->name() : std::string(), "': parameter '", name, "' ", problem);
 }
 
-int Animator::parameterId(std::string_view name) const { return controller_ ? controller_->parameterId(name) : -1; }
+int Animator::parameterId(std::string_view name) const {
+    return controller_ ? controller_->parameterId(name) : -1;
+}
 
 bool Animator::checkType(int id, AnimatorParameterType type) const {
     if (!controller_ || id < 0 || static_cast<size_t>(id) >= values_.size()) return false;
@@ -33,17 +35,33 @@ int Animator::checkedId(std::string_view name, AnimatorParameterType type) const
     return checkType(id, type) ? id : -1;
 }
 
-void Animator::setFloat(std::string_view name, float v) { setFloat(checkedId(name, AnimatorParameterType::Float), v); }
+void Animator::setFloat(std::string_view name, float v) {
+    setFloat(checkedId(name, AnimatorParameterType::Float), v);
+}
 void Animator::setFloat(std::string_view name, float v, float damp, float dt) {
     setFloat(checkedId(name, AnimatorParameterType::Float), v, damp, dt);
 }
-float Animator::getFloat(std::string_view name) const { return getFloat(checkedId(name, AnimatorParameterType::Float)); }
-void Animator::setInteger(std::string_view name, int v) { setInteger(checkedId(name, AnimatorParameterType::Int), v); }
-int Animator::getInteger(std::string_view name) const { return getInteger(checkedId(name, AnimatorParameterType::Int)); }
-void Animator::setBool(std::string_view name, bool v) { setBool(checkedId(name, AnimatorParameterType::Bool), v); }
-bool Animator::getBool(std::string_view name) const { return getBool(checkedId(name, AnimatorParameterType::Bool)); }
-void Animator::setTrigger(std::string_view name) { setTrigger(checkedId(name, AnimatorParameterType::Trigger)); }
-void Animator::resetTrigger(std::string_view name) { resetTrigger(checkedId(name, AnimatorParameterType::Trigger)); }
+float Animator::getFloat(std::string_view name) const {
+    return getFloat(checkedId(name, AnimatorParameterType::Float));
+}
+void Animator::setInteger(std::string_view name, int v) {
+    setInteger(checkedId(name, AnimatorParameterType::Int), v);
+}
+int Animator::getInteger(std::string_view name) const {
+    return getInteger(checkedId(name, AnimatorParameterType::Int));
+}
+void Animator::setBool(std::string_view name, bool v) {
+    setBool(checkedId(name, AnimatorParameterType::Bool), v);
+}
+bool Animator::getBool(std::string_view name) const {
+    return getBool(checkedId(name, AnimatorParameterType::Bool));
+}
+void Animator::setTrigger(std::string_view name) {
+    setTrigger(checkedId(name, AnimatorParameterType::Trigger));
+}
+void Animator::resetTrigger(std::string_view name) {
+    resetTrigger(checkedId(name, AnimatorParameterType::Trigger));
+}
 
 void Animator::setFloat(int id, float v) {
     if (!checkType(id, AnimatorParameterType::Float)) return;
@@ -75,7 +93,8 @@ void Animator::setBool(int id, bool v) {
 
 bool Animator::getBool(int id) const {
     if (!controller_ || id < 0 || static_cast<size_t>(id) >= values_.size()) return false;
-    if (controller_->parameter(id).type != AnimatorParameterType::Trigger && !checkType(id, AnimatorParameterType::Bool))
+    if (controller_->parameter(id).type != AnimatorParameterType::Trigger &&
+        !checkType(id, AnimatorParameterType::Bool))
         return false;
     return values_[static_cast<size_t>(id)].b;
 }

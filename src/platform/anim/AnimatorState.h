@@ -19,12 +19,12 @@ struct BlendChild {
 /// weighted length of the two clips being blended.
 struct AnimatorState {
     std::string name;
-    ClipPtr clip;                         ///< the state's clip when it has no blend tree
-    std::string blendParameter;           ///< float parameter the blend tree follows
+    ClipPtr clip;                           ///< the state's clip when it has no blend tree
+    std::string blendParameter;             ///< float parameter the blend tree follows
     std::vector<BlendChild> blendChildren;  ///< any order; sorted by threshold when added
-    float speed = 1.f;                    ///< playback speed of the state
-    std::string speedParameter;           ///< optional float parameter multiplying `speed`
-    std::optional<bool> loop;             ///< unset: loops when the (first) clip repeats
+    float speed = 1.f;                      ///< playback speed of the state
+    std::string speedParameter;             ///< optional float parameter multiplying `speed`
+    std::optional<bool> loop;               ///< unset: loops when the (first) clip repeats
 
     static AnimatorState single(std::string name, ClipPtr clip) {
         AnimatorState s;

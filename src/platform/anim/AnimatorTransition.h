@@ -10,7 +10,7 @@ namespace ws {
 /// It is taken when every condition holds and, with `hasExitTime`, once the source state
 /// has reached `exitTime`. A transition with neither conditions nor exit time is refused.
 struct AnimatorTransition {
-    std::string to;                           ///< destination state in the same layer
+    std::string to;  ///< destination state in the same layer
     std::vector<AnimatorCondition> conditions;
     float duration = 0.25f;  ///< cross-fade time in seconds (0 switches at once)
     bool hasExitTime = false;

@@ -7,7 +7,9 @@ namespace ws {
 ClipBuilder::ClipBuilder(std::string name, float lengthSeconds, WrapMode wrap, int keys)
     : clip_(std::make_shared<AnimationClip>(std::move(name), lengthSeconds, wrap)), keys_(std::max(2, keys)) {}
 
-float ClipBuilder::timeAt(int key) const { return clip_->length() * static_cast<float>(key) / static_cast<float>(keys_); }
+float ClipBuilder::timeAt(int key) const {
+    return clip_->length() * static_cast<float>(key) / static_cast<float>(keys_);
+}
 
 ClipBuilder& ClipBuilder::rotation(std::string_view part, const Curve& f) {
     const bool loop = clip_->wrapMode() == WrapMode::Loop;

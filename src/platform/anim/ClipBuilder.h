@@ -1,12 +1,11 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <glm/glm.hpp>
 
 #include "platform/anim/AnimationClip.h"
 
@@ -17,7 +16,7 @@ namespace ws {
 /// with it. For a looping clip the last key repeats the first exactly, so the loop
 /// has no seam.
 class ClipBuilder {
-public:
+  public:
     /// `keys` evenly spaced keys per sampled function (plus the closing key).
     ClipBuilder(std::string name, float lengthSeconds, WrapMode wrap, int keys = 16);
 
@@ -43,7 +42,7 @@ public:
 
     std::shared_ptr<AnimationClip> build() { return clip_; }
 
-private:
+  private:
     float timeAt(int key) const;
 
     std::shared_ptr<AnimationClip> clip_;

@@ -80,7 +80,9 @@ void ClipPlayer::fadeState(ClipState& s, float target, float fadeSeconds) {
     s.fadeRate = fadeSeconds > 0.f ? 1.f / fadeSeconds : 0.f;
 }
 
-bool ClipPlayer::play() { return current_.empty() ? false : play(current_); }
+bool ClipPlayer::play() {
+    return current_.empty() ? false : play(current_);
+}
 
 bool ClipPlayer::play(std::string_view name) {
     const int i = lookup(name, "play");
@@ -277,7 +279,8 @@ const Pose& ClipPlayer::update(float dt, bool visible) {
             s.weight = s.weight < s.targetWeight ? std::min(s.targetWeight, s.weight + step)
                                                  : std::max(s.targetWeight, s.weight - step);
         }
-        const bool ended = s.wrap == WrapMode::Once && ((s.speed > 0.f && s.time >= length) || (s.speed < 0.f && s.time <= 0.f));
+        const bool ended =
+            s.wrap == WrapMode::Once && ((s.speed > 0.f && s.time >= length) || (s.speed < 0.f && s.time <= 0.f));
         if (ended) {
             const float over = s.speed > 0.f ? (s.time - length) / s.speed : s.time / s.speed;
             leftover = std::max(leftover, std::min(over, dt));

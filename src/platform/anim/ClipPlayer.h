@@ -22,7 +22,7 @@ namespace ws {
 /// Where the weights of the clips moving a part add up to more than 1 they are scaled down;
 /// where they add up to less, the rest of the weight keeps the part at rest.
 class ClipPlayer {
-public:
+  public:
     /// The fade time used where the game asks for "the standard cross-fade".
     static constexpr float kDefaultFade = 0.3f;
 
@@ -97,7 +97,7 @@ public:
     /// Events passed during the last update.
     const std::vector<FiredEvent>& firedEvents() const { return fired_; }
 
-private:
+  private:
     struct ClipState {
         std::string name;
         ClipPtr clip;

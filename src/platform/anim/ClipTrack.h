@@ -1,8 +1,7 @@
 #pragma once
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "platform/anim/KeyCurve.h"
 #include "platform/anim/PartTransform.h"
@@ -12,7 +11,7 @@ namespace ws {
 /// The keys of one part in a clip: position offset, rotation and scale, each optional
 /// (a channel without keys stays at rest). Owned by its AnimationClip.
 class ClipTrack {
-public:
+  public:
     explicit ClipTrack(std::string part, float period = 0.f);
 
     /// Name (or path) of the part this track moves.
@@ -35,7 +34,7 @@ public:
     /// Offset at `time` seconds into the clip (already wrapped into [0, length]).
     void sample(float time, PartTransform& out) const;
 
-private:
+  private:
     std::string part_;
     Interpolation interpolation_ = Interpolation::Linear;
     KeyCurve<glm::vec3> position_;

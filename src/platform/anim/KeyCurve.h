@@ -1,9 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace ws {
 
@@ -19,7 +18,7 @@ enum class Interpolation {
 /// stretch after its last key round to its first key.
 template <class T>
 class KeyCurve {
-public:
+  public:
     /// `alignSigns` keeps each key in the same hemisphere as the one before it; rotation
     /// curves (quaternions stored as vec4) need it so blends take the short way round.
     explicit KeyCurve(bool alignSigns = false) : alignSigns_(alignSigns) {}
@@ -67,8 +66,10 @@ public:
             if (step_ > 0.f) {
                 // Evenly spaced keys (every built-in clip): the segment is found by division.
                 i0 = std::min(static_cast<size_t>((t - times_[0]) / step_), n - 2);
-                if (t < times_[i0]) --i0;
-                else if (t >= times_[i0 + 1] && i0 + 2 < n) ++i0;
+                if (t < times_[i0])
+                    --i0;
+                else if (t >= times_[i0 + 1] && i0 + 2 < n)
+                    ++i0;
             } else {
                 const auto it = std::upper_bound(times_.begin(), times_.end(), t);
                 i0 = static_cast<size_t>(it - times_.begin()) - 1;
@@ -86,7 +87,7 @@ public:
         return values_[i0] * h00 + tangents_[i0] * (h10 * span) + values_[i1] * h01 + tangents_[i1] * (h11 * span);
     }
 
-private:
+  private:
     void prepare() {
         if (alignSigns_)
             for (size_t i = 1; i < values_.size(); ++i)
@@ -99,8 +100,7 @@ private:
         if (n < 2) return;
         const float step = (times_[n - 1] - times_[0]) / static_cast<float>(n - 1);
         bool even = step > 0.f;
-        for (size_t i = 1; even && i < n; ++i)
-            even = std::abs(times_[i] - times_[i - 1] - step) <= 1e-4f * step;
+        for (size_t i = 1; even && i < n; ++i) even = std::abs(times_[i] - times_[i - 1] - step) <= 1e-4f * step;
         if (even) step_ = step;
         // A periodic curve whose last key repeats its first (at one period later) is a ring of
         // n - 1 keys; the repeated key takes the first key's tangent.

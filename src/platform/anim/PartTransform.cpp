@@ -16,8 +16,7 @@ PartTransform PartTransform::mix(const PartTransform& a, const PartTransform& b,
 
 bool PartTransform::nearlyEqual(const PartTransform& a, const PartTransform& b, float epsilon) {
     auto close3 = [epsilon](const glm::vec3& x, const glm::vec3& y) {
-        return std::abs(x.x - y.x) <= epsilon && std::abs(x.y - y.y) <= epsilon &&
-               std::abs(x.z - y.z) <= epsilon;
+        return std::abs(x.x - y.x) <= epsilon && std::abs(x.y - y.y) <= epsilon && std::abs(x.z - y.z) <= epsilon;
     };
     // q and -q are the same rotation.
     const float sign = glm::dot(a.rotation, b.rotation) < 0.f ? -1.f : 1.f;

@@ -10,9 +10,9 @@ namespace ws {
 /// Parts pivot at their joint (a leg at the hip, the head at the neck), so a rotation swings
 /// the whole limb.
 struct PartTransform {
-    glm::vec3 position{0.f};              ///< metres, added to the rest position
+    glm::vec3 position{0.f};                 ///< metres, added to the rest position
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};  ///< applied after the rest rotation
-    glm::vec3 scale{1.f};                 ///< multiplies the rest scale
+    glm::vec3 scale{1.f};                    ///< multiplies the rest scale
 
     /// Blend from `a` (t = 0) to `b` (t = 1); rotations take the short way round.
     static PartTransform mix(const PartTransform& a, const PartTransform& b, float t);

@@ -13,7 +13,7 @@ namespace ws {
 /// A part that a pose does not list is at rest. Slots keep their index once added, so a
 /// caller can look a name up once and read `at(slot)` every frame.
 class Pose {
-public:
+  public:
     /// Slot of `name`, added at rest when missing.
     int addPart(std::string_view name);
     /// Slot of `name`, or -1.
@@ -40,7 +40,7 @@ public:
     /// 1 takes `top`); parts `top` does not list stay as they are.
     void overlay(const Pose& top, float weight);
 
-private:
+  private:
     std::vector<std::string> names_;
     std::vector<PartTransform> parts_;
 };

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/anim/PartTransform.h"
 
@@ -12,7 +11,7 @@ class Pose;
 /// Weighted sum of part offsets, by pose slot: the players add every sampled clip with its
 /// weight, then mix the result into their pose. Reused frame after frame without allocating.
 class PoseAccumulator {
-public:
+  public:
     /// Clears the sums for `slots` slots.
     void reset(size_t slots);
     /// Adds `value` with `weight` (> 0) to `slot`.
@@ -26,7 +25,7 @@ public:
     /// layer, the rest pose). Untouched slots are left alone.
     void mixInto(Pose& pose, float layerWeight) const;
 
-private:
+  private:
     std::vector<glm::vec3> positions_;
     std::vector<glm::vec4> rotations_;  // x, y, z, w, signs aligned to the first addition
     std::vector<glm::vec3> scales_;

@@ -30,7 +30,9 @@ void RootMotionTrack::configure(float length, WrapMode mode) {
     rebuild();
 }
 
-glm::vec4 RootMotionTrack::rateAt(float time) const { return curve_.sample(time, Interpolation::Linear); }
+glm::vec4 RootMotionTrack::rateAt(float time) const {
+    return curve_.sample(time, Interpolation::Linear);
+}
 
 void RootMotionTrack::rebuild() {
     table_.clear();

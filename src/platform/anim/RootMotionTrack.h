@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/anim/KeyCurve.h"
 #include "platform/anim/RootMotion.h"
@@ -14,7 +13,7 @@ namespace ws {
 /// The motion over a stretch of play time follows the clip's wrap mode: a loop keeps adding
 /// a cycle's worth, a clip that has ended adds nothing, and playing backwards undoes motion.
 class RootMotionTrack {
-public:
+  public:
     /// Adds a key `time` seconds into the clip.
     void addKey(float time, const glm::vec3& velocity, float yawDegreesPerSecond);
     bool empty() const { return curve_.empty(); }
@@ -28,7 +27,7 @@ public:
     /// clip wraps by `mode`.
     RootMotion between(float from, float to, WrapMode mode) const;
 
-private:
+  private:
     /// Motion from the start of the clip to `localTime` in [0, length].
     RootMotion fromStart(float localTime) const;
     /// Motion from local time a to local time b (a <= b) inside one cycle.

@@ -24,6 +24,8 @@ float wrapClipTime(float t, float length, WrapMode mode) {
     return std::clamp(t, 0.f, length);
 }
 
-bool wrapRepeats(WrapMode mode) { return mode == WrapMode::Loop || mode == WrapMode::PingPong; }
+bool wrapRepeats(WrapMode mode) {
+    return mode == WrapMode::Loop || mode == WrapMode::PingPong;
+}
 
 }  // namespace ws

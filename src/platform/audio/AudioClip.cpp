@@ -18,4 +18,4 @@ AudioClipPtr makeAudioClip(std::string name, std::vector<float> samples) {
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }
 
-} // namespace ws
+}  // namespace ws

@@ -11,7 +11,7 @@ namespace ws {
 /// Clips are immutable once made and shared through AudioClipPtr, so the
 /// mixer thread can read them while the game drops its own references.
 class AudioClip {
-public:
+  public:
     /// Every clip is stored at this rate (samples per second).
     static constexpr int kSampleRate = 44100;
 
@@ -28,7 +28,7 @@ public:
     /// Largest absolute sample value.
     float peak() const;
 
-private:
+  private:
     std::string name_;
     std::vector<float> samples_;
 };
@@ -39,4 +39,4 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 /// Builds a shared clip from samples.
 AudioClipPtr makeAudioClip(std::string name, std::vector<float> samples);
 
-} // namespace ws
+}  // namespace ws

@@ -1,10 +1,10 @@
 #include "platform/audio/AudioEngine.h"
 
-#include "platform/audio/detail/AudioDevice.h"
-#include "platform/base/LogSink.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/audio/detail/AudioDevice.h"
+#include "platform/base/LogSink.h"
 
 namespace ws {
 
@@ -12,16 +12,22 @@ using Lock = std::lock_guard<std::mutex>;
 
 AudioEngine::AudioEngine() : mixer_(AudioClip::kSampleRate), device_(std::make_unique<AudioDevice>()) {}
 
-AudioEngine::~AudioEngine() { closeDevice(); }
+AudioEngine::~AudioEngine() {
+    closeDevice();
+}
 
 bool AudioEngine::openDevice() {
     if (device_->isOpen()) return true;
     return device_->open(AudioClip::kSampleRate, kBufferFrames, [this](float* out, int frames) { pull(out, frames); });
 }
 
-void AudioEngine::closeDevice() { device_->close(); }
+void AudioEngine::closeDevice() {
+    device_->close();
+}
 
-bool AudioEngine::hasDevice() const { return device_->isOpen(); }
+bool AudioEngine::hasDevice() const {
+    return device_->isOpen();
+}
 
 void AudioEngine::pull(float* out, int frames) {
     Lock lock(mutex_);
@@ -55,7 +61,8 @@ void AudioEngine::mix(float* out, int frames) {
     mixer_.render(out, frames);
 }
 
-template <class F> bool AudioEngine::change(AudioSourceId id, F&& edit) {
+template <class F>
+bool AudioEngine::change(AudioSourceId id, F&& edit) {
     Lock lock(mutex_);
     const AudioSourceSettings* current = mixer_.settings(id);
     if (!current) return false;
@@ -228,4 +235,4 @@ std::uint64_t AudioEngine::framesRendered() const {
     return mixer_.framesRendered();
 }
 
-} // namespace ws
+}  // namespace ws

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
+
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSourceId.h"
 #include "platform/audio/AudioSourceSettings.h"
-
-#include <memory>
-#include <mutex>
+#include "platform/audio/ListenerPose.h"
 
 namespace ws {
 
@@ -25,7 +25,7 @@ class AudioDevice;  // the sound card, in detail/
 /// the device callback, and each call holds it only briefly. Calls are meant
 /// for the game thread; the callback runs on SDL's audio thread.
 class AudioEngine {
-public:
+  public:
     /// Frames per device buffer: about 12 ms at 44.1 kHz.
     static constexpr int kBufferFrames = 512;
 
@@ -90,9 +90,10 @@ public:
     /// Frames mixed or advanced so far.
     std::uint64_t framesRendered() const;
 
-private:
+  private:
     void pull(float* out, int frames);
-    template <class F> bool change(AudioSourceId id, F&& edit);
+    template <class F>
+    bool change(AudioSourceId id, F&& edit);
 
     mutable std::mutex mutex_;
     AudioMixer mixer_;
@@ -100,4 +101,4 @@ private:
     double pendingFrames_ = 0.0;
 };
 
-} // namespace ws
+}  // namespace ws

@@ -185,12 +185,16 @@ bool AudioMixer::setTime(AudioSourceId id, double seconds) {
     if (!s || !s->clip || s->clip->empty()) return false;
     const double last = double(s->clip->sampleCount() - 1) / AudioClip::kSampleRate;
     seconds = std::clamp(seconds, 0.0, last);
-    if (s->playing) s->main.position = seconds * AudioClip::kSampleRate;
-    else s->startTime = seconds;
+    if (s->playing)
+        s->main.position = seconds * AudioClip::kSampleRate;
+    else
+        s->startTime = seconds;
     return true;
 }
 
-void AudioMixer::setMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioMixer::setMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 int AudioMixer::sourceCount() const {
     int n = 0;
@@ -272,8 +276,10 @@ void AudioMixer::render(float* out, int frames) {
         for (std::size_t i = 0; i < src.oneShots.size();) {
             Voice& v = src.oneShots[i];
             const StereoGains g{gains.left * v.volumeScale, gains.right * v.volumeScale};
-            if (renderVoice(v, step, false, g, out, frames)) ++i;
-            else src.oneShots.erase(src.oneShots.begin() + std::ptrdiff_t(i));
+            if (renderVoice(v, step, false, g, out, frames))
+                ++i;
+            else
+                src.oneShots.erase(src.oneShots.begin() + std::ptrdiff_t(i));
         }
         if (src.autoRelease && !src.playing && src.oneShots.empty()) destroySource({index, src.generation});
     }
@@ -295,4 +301,4 @@ void AudioMixer::render(float* out, int frames) {
     framesRendered_ += std::uint64_t(frames);
 }
 
-} // namespace ws
+}  // namespace ws

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioSourceId.h"
 #include "platform/audio/AudioSourceSettings.h"
 #include "platform/audio/AudioSpatial.h"
-
-#include <cstdint>
-#include <vector>
+#include "platform/audio/ListenerPose.h"
 
 namespace ws {
 
@@ -19,7 +19,7 @@ namespace ws {
 /// number of overlapping one-shots that share its settings. Pitch resamples
 /// with linear interpolation, so it changes length and tone together.
 class AudioMixer {
-public:
+  public:
     /// One-shots beyond this many at once take the place of the oldest one.
     static constexpr int kDefaultMaxOneShots = 64;
 
@@ -86,13 +86,13 @@ public:
     /// Frames rendered since creation.
     std::uint64_t framesRendered() const { return framesRendered_; }
 
-private:
+  private:
     struct Voice {
         AudioClipPtr clip;
-        double position = 0.0; ///< in clip samples
+        double position = 0.0;  ///< in clip samples
         float volumeScale = 1.0f;
-        StereoGains gains;     ///< gains reached at the end of the last block
-        bool fresh = true;     ///< no gains yet: start at the target instead of ramping
+        StereoGains gains;  ///< gains reached at the end of the last block
+        bool fresh = true;  ///< no gains yet: start at the target instead of ramping
         std::uint64_t serial = 0;
     };
     struct Source {
@@ -127,4 +127,4 @@ private:
     std::uint64_t nextSerial_ = 1;
 };
 
-} // namespace ws
+}  // namespace ws

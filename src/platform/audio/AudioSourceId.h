@@ -8,4 +8,4 @@ namespace ws {
 /// stops matching because the slot's generation moves on.
 using AudioSourceId = Handle<struct AudioSourceTag>;
 
-} // namespace ws
+}  // namespace ws

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace ws {
@@ -11,8 +10,7 @@ float distanceAttenuation(float distance, float minDistance, float maxDistance, 
     minDistance = std::max(minDistance, 0.001f);
     if (distance <= minDistance) return 1.0f;
     if (distance >= maxDistance || maxDistance <= minDistance) return 0.0f;
-    if (rolloff == AudioRolloff::Linear)
-        return 1.0f - (distance - minDistance) / (maxDistance - minDistance);
+    if (rolloff == AudioRolloff::Linear) return 1.0f - (distance - minDistance) / (maxDistance - minDistance);
     // Inverse distance, lowered by its value at the far end and rescaled so
     // it still starts at 1 but lands on 0 at maxDistance without a step.
     const float atMax = minDistance / maxDistance;
@@ -29,8 +27,10 @@ StereoGains stereoPan(const ListenerPose& listener, const glm::vec3& sourcePosit
     if (rightLen < 1e-6f) return {};
     const float pan = std::clamp(glm::dot(toSource / len, right / rightLen), -1.0f, 1.0f);
     StereoGains g;
-    if (pan > 0.0f) g.left = 1.0f - kPanDepth * pan;
-    else g.right = 1.0f + kPanDepth * pan;
+    if (pan > 0.0f)
+        g.left = 1.0f - kPanDepth * pan;
+    else
+        g.right = 1.0f + kPanDepth * pan;
     return g;
 }
 
@@ -43,4 +43,4 @@ StereoGains sourceGains(const AudioSourceSettings& source, const ListenerPose& l
     return {gain * pan.left, gain * pan.right};
 }
 
-} // namespace ws
+}  // namespace ws

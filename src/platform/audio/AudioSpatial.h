@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio/ListenerPose.h"
 #include "platform/audio/AudioSourceSettings.h"
+#include "platform/audio/ListenerPose.h"
 
 namespace ws {
 
@@ -26,4 +26,4 @@ inline constexpr float kPanDepth = 0.8f;
 /// Volume and pan of a source as the listener hears it (before master volume).
 StereoGains sourceGains(const AudioSourceSettings& source, const ListenerPose& listener);
 
-} // namespace ws
+}  // namespace ws

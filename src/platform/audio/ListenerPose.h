@@ -12,4 +12,4 @@ struct ListenerPose {
     glm::vec3 up{0.0f, 1.0f, 0.0f};
 };
 
-} // namespace ws
+}  // namespace ws

@@ -18,7 +18,9 @@ AudioClipPtr SoundLibrary::find(const std::string& name) const {
     return it == clips_.end() ? AudioClipPtr{} : it->second;
 }
 
-bool SoundLibrary::contains(const std::string& name) const { return clips_.count(name) != 0; }
+bool SoundLibrary::contains(const std::string& name) const {
+    return clips_.count(name) != 0;
+}
 
 std::vector<std::string> SoundLibrary::names() const {
     std::vector<std::string> out;
@@ -27,4 +29,4 @@ std::vector<std::string> SoundLibrary::names() const {
     return out;
 }
 
-} // namespace ws
+}  // namespace ws

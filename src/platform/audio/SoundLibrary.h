@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/audio/AudioClip.h"
 
 namespace ws {
 
 /// The game's clips by name. Owned by the audio service and used from the
 /// game thread only; the clips themselves are shared and may outlive it.
 class SoundLibrary {
-public:
+  public:
     /// Adds a clip under its own name, replacing any clip of that name.
     /// An empty handle or an unnamed clip is refused (logged, returns false).
     bool add(AudioClipPtr clip);
@@ -22,8 +22,8 @@ public:
     std::vector<std::string> names() const;
     std::size_t size() const { return clips_.size(); }
 
-private:
+  private:
     std::map<std::string, AudioClipPtr> clips_;
 };
 
-} // namespace ws
+}  // namespace ws

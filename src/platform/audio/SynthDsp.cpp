@@ -1,15 +1,19 @@
 #include "platform/audio/SynthDsp.h"
 
-#include "platform/audio/SynthFilter.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/SynthFilter.h"
+
 namespace ws::synth {
 
-int frames(double seconds) { return std::max(0, int(std::lround(seconds * kRate))); }
+int frames(double seconds) {
+    return std::max(0, int(std::lround(seconds * kRate)));
+}
 
-Samples silence(double seconds) { return Samples(std::size_t(frames(seconds)), 0.0f); }
+Samples silence(double seconds) {
+    return Samples(std::size_t(frames(seconds)), 0.0f);
+}
 
 float envAD(float t, float attack, float decay) {
     if (t < 0.0f) return 0.0f;
@@ -68,7 +72,7 @@ void fadeTail(Samples& s) {
     for (std::size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= float(i) / float(n);
 }
 
-} // namespace
+}  // namespace
 
 Samples noiseBurst(SynthRandom& rng, double seconds, float fromHz, float toHz, float q, Pass pass, float attack,
                    float decay) {
@@ -187,6 +191,8 @@ float saw(float phase, float dt) {
     return v;
 }
 
-float noteHz(int midi) { return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f); }
+float noteHz(int midi) {
+    return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f);
+}
 
-} // namespace ws::synth
+}  // namespace ws::synth

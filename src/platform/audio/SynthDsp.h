@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/audio/SynthRandom.h"
-
 #include <vector>
+
+#include "platform/audio/SynthRandom.h"
 
 /// Building blocks for the start-up sound synthesis: envelopes, noise
 /// bursts, ringing modes, echoes and loop seams. Everything works on mono
@@ -47,7 +47,7 @@ Samples noiseBurst(SynthRandom& rng, double seconds, float fromHz, float toHz, f
 struct Mode {
     float hz;
     float gain;
-    float decay; ///< time constant, seconds
+    float decay;  ///< time constant, seconds
 };
 /// Sum of damped sines (a struck plate, bar or shell), random phases.
 Samples modes(SynthRandom& rng, double seconds, const std::vector<Mode>& list);
@@ -71,4 +71,4 @@ float saw(float phase, float dt);
 /// Equal-tempered frequency of a MIDI note (69 = A4 = 440 Hz).
 float noteHz(int midi);
 
-} // namespace ws::synth
+}  // namespace ws::synth

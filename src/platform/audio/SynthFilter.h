@@ -9,7 +9,7 @@ namespace ws {
 /// state, stable while its cutoff sweeps every sample, which the synthesised
 /// blasts and voices rely on.
 class SynthFilter {
-public:
+  public:
     struct Out {
         float low, band, high;
     };
@@ -39,9 +39,9 @@ public:
     float band(float x) { return process(x).band; }
     float high(float x) { return process(x).high; }
 
-private:
+  private:
     float k_ = 1.0f, a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f;
     float ic1_ = 0.0f, ic2_ = 0.0f;
 };
 
-} // namespace ws
+}  // namespace ws

@@ -9,7 +9,7 @@ namespace ws {
 /// clip comes out bit-identical on every machine and build. Seeded per clip
 /// from its name, so clips don't depend on the order they are made in.
 class SynthRandom {
-public:
+  public:
     explicit SynthRandom(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
     /// Seed from a name (FNV-1a).
     static SynthRandom fromName(std::string_view name) {
@@ -31,8 +31,8 @@ public:
     /// [-1, 1): white noise
     float bipolar() { return 2.0f * uniform() - 1.0f; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
-} // namespace ws
+}  // namespace ws

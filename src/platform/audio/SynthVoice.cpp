@@ -1,8 +1,8 @@
 #include "platform/audio/SynthVoice.h"
 
-#include "platform/audio/SynthFilter.h"
-
 #include <cmath>
+
+#include "platform/audio/SynthFilter.h"
 
 namespace ws::synth {
 
@@ -43,4 +43,4 @@ Samples voice(const VoiceShape& shape, SynthRandom& rng) {
     return out;
 }
 
-} // namespace ws::synth
+}  // namespace ws::synth

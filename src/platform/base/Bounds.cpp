@@ -17,7 +17,9 @@ void Bounds::add(const Bounds& b) {
     add(b.max);
 }
 
-float Bounds::radius() const { return empty() ? 0.0f : glm::length(max - min) * 0.5f; }
+float Bounds::radius() const {
+    return empty() ? 0.0f : glm::length(max - min) * 0.5f;
+}
 
 bool Bounds::contains(const glm::vec3& p) const {
     return !empty() && p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;

@@ -19,8 +19,12 @@ glm::mat4 CameraModel::projection(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fovDegrees), aspect, n, f);
 }
 
-glm::mat4 CameraModel::viewProjection(float aspect) const { return projection(aspect) * view(); }
+glm::mat4 CameraModel::viewProjection(float aspect) const {
+    return projection(aspect) * view();
+}
 
-Frustum CameraModel::frustum(float aspect) const { return Frustum::fromMatrix(viewProjection(aspect)); }
+Frustum CameraModel::frustum(float aspect) const {
+    return Frustum::fromMatrix(viewProjection(aspect));
+}
 
 }  // namespace ws

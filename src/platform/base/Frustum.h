@@ -10,7 +10,7 @@ namespace ws {
 /// The six planes of a camera's view volume. Pure arithmetic, so headless visibility
 /// and the renderer's culling ask the same questions of the same planes.
 class Frustum {
-public:
+  public:
     /// Planes of the clip matrix `viewProjection` (OpenGL clip space, z in -w..w), as
     /// CameraModel::viewProjection gives it.
     static Frustum fromMatrix(const glm::mat4& viewProjection);
@@ -22,7 +22,7 @@ public:
     /// True when the point is inside or on every plane.
     bool contains(const glm::vec3& p) const;
 
-private:
+  private:
     glm::vec4 planes_[6];  // xyz inward unit normal, w offset: dot(n, p) + w >= 0 inside
 };
 

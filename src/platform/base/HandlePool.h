@@ -13,7 +13,7 @@ namespace ws {
 /// first), so old handles read as missing instead of reaching the next occupant.
 template <class T, class Id>
 class HandlePool {
-public:
+  public:
     Id add(std::unique_ptr<T> value) {
         uint32_t index;
         if (!free_.empty()) {
@@ -65,7 +65,7 @@ public:
     /// Slots, free or not: indices run from 0 to capacity() - 1.
     uint32_t capacity() const { return uint32_t(slots_.size()); }
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<T> value;
         uint32_t generation = 1;

@@ -25,7 +25,9 @@ void LogSink::write(const std::string& line) {
     s.lines.push_back(line);
 }
 
-const std::vector<std::string>& LogSink::captured() { return state().lines; }
+const std::vector<std::string>& LogSink::captured() {
+    return state().lines;
+}
 
 void LogSink::clearCapture() {
     LogState& s = state();

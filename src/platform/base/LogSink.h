@@ -10,7 +10,7 @@ namespace ws {
 /// Each line is echoed to stderr and kept in an in-memory capture that tests read back.
 /// Lines may be written from any thread; read the capture from the main thread only.
 class LogSink {
-public:
+  public:
     static void write(const std::string& line);
     /// Lines written since the last clear (oldest first); the oldest half is dropped
     /// once it holds 20000.

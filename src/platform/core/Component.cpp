@@ -17,12 +17,20 @@ const OpTable& Component::operations() const {
     return empty;
 }
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-const std::string& Component::tag() const { return object_->tag(); }
-bool Component::compareTag(std::string_view t) const { return object_->compareTag(t); }
+const std::string& Component::tag() const {
+    return object_->tag();
+}
+bool Component::compareTag(std::string_view t) const {
+    return object_->compareTag(t);
+}
 
-World& Component::world() const { return *World::current(); }
+World& Component::world() const {
+    return *World::current();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ != nullptr && object_->activeInHierarchy() && !removing_;
@@ -54,15 +62,18 @@ bool Component::call(std::string_view op, const OpArg& arg) {
 
 Scheduler::RoutineId Component::startCoroutine(Task task) {
     if (detached_ || object_ == nullptr || !object_->activeInHierarchy()) {
-        log("Coroutine not started: ", className(), " on \"", object_ ? object_->name() : "?",
-            "\" is not active");
+        log("Coroutine not started: ", className(), " on \"", object_ ? object_->name() : "?", "\" is not active");
         return 0;
     }
     return world().scheduler().start(*this, std::move(task));
 }
 
-void Component::stopCoroutine(Scheduler::RoutineId id) { world().scheduler().stop(id); }
-void Component::stopAllCoroutines() { world().scheduler().stopAll(*this); }
+void Component::stopCoroutine(Scheduler::RoutineId id) {
+    world().scheduler().stop(id);
+}
+void Component::stopAllCoroutines() {
+    world().scheduler().stopAll(*this);
+}
 
 void Component::invoke(const std::string& op, double delay) {
     world().scheduler().invoke(*this, op, delay);
@@ -70,8 +81,12 @@ void Component::invoke(const std::string& op, double delay) {
 void Component::invokeRepeating(const std::string& op, double delay, double rate) {
     world().scheduler().invoke(*this, op, delay, rate);
 }
-void Component::cancelInvoke(const std::string& op) { world().scheduler().cancelInvoke(*this, op); }
-void Component::cancelInvoke() { world().scheduler().cancelInvokes(*this); }
+void Component::cancelInvoke(const std::string& op) {
+    world().scheduler().cancelInvoke(*this, op);
+}
+void Component::cancelInvoke() {
+    world().scheduler().cancelInvokes(*this);
+}
 bool Component::isInvoking(const std::string& op) const {
     return world().scheduler().isInvoking(*this, op);
 }

@@ -15,7 +15,7 @@ class ComponentRegistry;
 class GameObject;
 class Transform;
 class World;
-class Collider;   // physics service
+class Collider;    // physics service
 struct Collision;  // physics service
 
 /// A behaviour attached to a scene object. The engine calls its hooks in the order the
@@ -23,7 +23,7 @@ struct Collision;  // physics service
 /// physics step, each frame, after each frame, hidden (onDisable), removed (onDestroy).
 /// Every class declares WS_COMPONENT(Class) so template copies can copy it.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
@@ -92,7 +92,7 @@ public:
     bool compareTag(std::string_view tag) const;
     World& world() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class Scene;
@@ -112,29 +112,31 @@ private:
 }  // namespace ws
 
 /// Declares the copy and class-name hooks of a component class.
-#define WS_COMPONENT(Class)                                                               \
-public:                                                                                   \
-    std::unique_ptr<::ws::Component> clone() const override {                             \
-        return std::make_unique<Class>(*this);                                            \
-    }                                                                                     \
-    std::string_view className() const override { return #Class; }                        \
-                                                                                          \
-private:
+#define WS_COMPONENT(Class)                                   \
+  public:                                                     \
+    std::unique_ptr<::ws::Component> clone() const override { \
+        return std::make_unique<Class>(*this);                \
+    }                                                         \
+    std::string_view className() const override {             \
+        return #Class;                                        \
+    }                                                         \
+                                                              \
+  private:
 
 /// Declares the table of named operations; define it with WS_DEFINE_OPERATIONS.
-#define WS_OPERATIONS                                                                     \
-public:                                                                                   \
-    const ::ws::OpTable& operations() const override;                                     \
-                                                                                          \
-private:
+#define WS_OPERATIONS                                 \
+  public:                                             \
+    const ::ws::OpTable& operations() const override; \
+                                                      \
+  private:
 
 /// Defines the table: WS_DEFINE_OPERATIONS(MainMenu, t.add("Play", &MainMenu::Play);)
-#define WS_DEFINE_OPERATIONS(Class, ...)                                                  \
-    const ::ws::OpTable& Class::operations() const {                                      \
-        static const ::ws::OpTable table = [] {                                           \
-            ::ws::OpTable t;                                                              \
-            __VA_ARGS__                                                                   \
-            return t;                                                                     \
-        }();                                                                              \
-        return table;                                                                     \
+#define WS_DEFINE_OPERATIONS(Class, ...)             \
+    const ::ws::OpTable& Class::operations() const { \
+        static const ::ws::OpTable table = [] {      \
+            ::ws::OpTable t;                         \
+            __VA_ARGS__                              \
+            return t;                                \
+        }();                                         \
+        return table;                                \
     }

@@ -4,7 +4,9 @@
 
 namespace ws {
 
-ComponentRegistry::~ComponentRegistry() { clear(); }
+ComponentRegistry::~ComponentRegistry() {
+    clear();
+}
 
 int ComponentRegistry::findKind(const void* key) const {
     for (size_t i = 0; i < kinds_.size(); ++i)

@@ -17,7 +17,7 @@ class Component;
 /// A list holds what the scene holds: inactive, disabled and removing components too,
 /// until they are destroyed; each reader picks the ones it wants. Templates are in none.
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     class List;
 
@@ -47,7 +47,7 @@ public:
     /// Forgets every list (the scene is being torn down).
     void clear();
 
-private:
+  private:
     struct Kind {
         const void* key;
         std::vector<Component*> members;
@@ -68,10 +68,11 @@ private:
 /// Components of one kind in creation order, read front to back.
 template <class T>
 class ComponentRegistry::List {
-public:
+  public:
     class iterator {
-    public:
-        iterator(const std::vector<Component*>* members, std::size_t at, std::size_t end) : members_(members), at_(at), end_(end) {
+      public:
+        iterator(const std::vector<Component*>* members, std::size_t at, std::size_t end)
+            : members_(members), at_(at), end_(end) {
             skipGaps();
         }
         T* operator*() const { return static_cast<T*>((*members_)[at_]); }
@@ -82,7 +83,7 @@ public:
         }
         bool operator!=(const iterator& o) const { return at_ != o.at_; }
 
-    private:
+      private:
         void skipGaps() {
             while (at_ < end_ && (*members_)[at_] == nullptr) ++at_;
         }
@@ -95,7 +96,7 @@ public:
     iterator begin() const { return iterator(members_, 0, end_); }
     iterator end() const { return iterator(members_, end_, end_); }
 
-private:
+  private:
     const std::vector<Component*>* members_;
     std::size_t end_;
 };

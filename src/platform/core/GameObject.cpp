@@ -8,8 +8,7 @@
 
 namespace ws {
 
-GameObject::GameObject(Scene* scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children are owned by the scene; detach so they do not point at a dead parent.
@@ -55,7 +54,9 @@ void GameObject::setActive(bool active) {
     refreshActive(true);
 }
 
-void GameObject::parentChanged() { refreshActive(true); }
+void GameObject::parentChanged() {
+    refreshActive(true);
+}
 
 void GameObject::refreshActive(bool notify) {
     const Transform* p = transform_.parent();

@@ -17,7 +17,7 @@ class Scene;
 /// and its components in the order they were added. Owned by its scene; reach it across
 /// frames through Ref<GameObject>, never a raw pointer.
 class GameObject : public Object {
-public:
+  public:
     GameObject(Scene* scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -99,7 +99,7 @@ public:
     /// Calls `op` on this object and all its children.
     bool broadcastMessage(std::string_view op, const OpArg& arg = {});
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class World;
@@ -111,8 +111,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy_ || template_)
             for (T* t : getComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_.children())
-            child->gameObject().collectInChildren<T>(out, includeInactive);
+        for (Transform* child : transform_.children()) child->gameObject().collectInChildren<T>(out, includeInactive);
     }
 
     Scene* scene_;

@@ -9,7 +9,7 @@ namespace ws {
 /// The game's log as game code and tests know it: the one log sink every service
 /// writes to (see LogSink), and `ws::log(...)` to write a line.
 class Log {
-public:
+  public:
     static void line(const std::string& text) { LogSink::write(text); }
     /// Lines written since the last clear (oldest first).
     static const std::vector<std::string>& captured() { return LogSink::captured(); }

@@ -48,7 +48,9 @@ Quat lookRotation(const Vec3& forward, const Vec3& up) {
     return glm::quat_cast(glm::mat3(r, u, f));
 }
 
-Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quat slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, clamp01(t));
+}
 
 float angleBetween(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
@@ -86,8 +88,12 @@ Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
     return current + d / len * maxDelta;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+    return a + deltaAngle(a, b) * clamp01(t);
+}
 
-float clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+float clamp01(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 
 }  // namespace ws

@@ -79,8 +79,12 @@ ObjectId Object::reserve() {
     return id;
 }
 
-void Object::constructNextAs(ObjectId id) { table().pending = id; }
+void Object::constructNextAs(ObjectId id) {
+    table().pending = id;
+}
 
-uint32_t Object::liveCount() { return table().live; }
+uint32_t Object::liveCount() {
+    return table().live;
+}
 
 }  // namespace ws

@@ -14,7 +14,7 @@ using ObjectId = Handle<struct ObjectTag>;
 /// in one process-wide table; destroying the Object bumps the slot's generation, so
 /// every handle to it reads as empty from then on.
 class Object {
-public:
+  public:
     Object();
     /// A copy is a new identity (used by template copies), never a second name for the first.
     Object(const Object&);
@@ -35,7 +35,7 @@ public:
     /// Number of live Objects (for diagnostics and leak tests).
     static uint32_t liveCount();
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -18,7 +18,7 @@ using OpArg = std::variant<std::monostate, int, float, bool, std::string, Vec3>;
 /// messages reach by name. Arguments convert between int, float and bool; an operation
 /// without a parameter also accepts a call that carries one (the argument is dropped).
 class OpTable {
-public:
+  public:
     using Invoker = std::function<bool(Component&, const OpArg&)>;
 
     template <class T>
@@ -53,7 +53,7 @@ public:
     static bool convert(const OpArg& arg, std::string& out);
     static bool convert(const OpArg& arg, Vec3& out);
 
-private:
+  private:
     std::unordered_map<std::string, Invoker> ops_;
 };
 

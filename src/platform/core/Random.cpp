@@ -6,7 +6,9 @@ namespace ws {
 namespace {
 uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
 
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint64_t splitmix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -43,9 +45,13 @@ int Random::range(int minInclusive, int maxExclusive) {
     return int(int64_t(minInclusive) + int64_t((uint64_t(next()) * span) >> 32));
 }
 
-float Random::value() { return float(next() >> 8) * (1.f / 16777215.f); }
+float Random::value() {
+    return float(next() >> 8) * (1.f / 16777215.f);
+}
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vec3 Random::insideUnitSphere() {
     for (;;) {

@@ -8,7 +8,7 @@ namespace ws {
 /// The game's one random source (xoshiro128**), seedable so headless runs repeat.
 /// Our own generator: std:: distributions differ between standard libraries.
 class Random {
-public:
+  public:
     static void seed(uint64_t seed);
     /// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int range(int minInclusive, int maxExclusive);

@@ -29,7 +29,7 @@ inline ObjectId remapped(ObjectId id) {
 /// re-points it to the copy of its target when the target is part of the copied tree.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : id_(p ? static_cast<const Object*>(p)->id() : ObjectId{}) {}
@@ -52,7 +52,7 @@ public:
     void reset() { id_ = {}; }
     ObjectId id() const { return id_; }
 
-private:
+  private:
     ObjectId id_{};
 };
 

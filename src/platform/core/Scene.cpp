@@ -11,7 +11,9 @@ namespace ws {
 Scene::Scene(World& world, std::string name, int buildIndex)
     : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { teardown(); }
+Scene::~Scene() {
+    teardown();
+}
 
 GameObject& Scene::makeObject(std::string name, GameObject* parent, bool asTemplate) {
     auto obj = std::make_unique<GameObject>(this, std::move(name));
@@ -31,7 +33,9 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     return makeObject(std::move(name), parent, false);
 }
 
-GameObject& Scene::createTemplate(std::string name) { return makeObject(std::move(name), nullptr, true); }
+GameObject& Scene::createTemplate(std::string name) {
+    return makeObject(std::move(name), nullptr, true);
+}
 
 namespace {
 void collectTree(const GameObject& o, std::vector<const GameObject*>& out) {
@@ -132,8 +136,7 @@ GameObject* Scene::find(std::string_view name) const {
     for (const auto& o : objects_) {
         if (o->template_ || o->removing_ || !o->activeInHierarchy_ || o->name_ != head) continue;
         if (slash == std::string_view::npos) return o.get();
-        if (Transform* t = o->transform_.find(name.substr(slash + 1));
-            t && t->gameObject().activeInHierarchy_)
+        if (Transform* t = o->transform_.find(name.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
             return &t->gameObject();
     }
     return nullptr;

@@ -15,7 +15,7 @@ class World;
 /// components in the order they were created (the order every hook is called in).
 /// While content builds a scene it is not live: nothing wakes until the world opens it.
 class Scene {
-public:
+  public:
     Scene(World& world, std::string name, int buildIndex);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -67,12 +67,11 @@ public:
     const ComponentRegistry& registry() const { return registry_; }
     size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     GameObject& makeObject(std::string name, GameObject* parent, bool asTemplate);
-    GameObject& copyTree(const GameObject& original, GameObject* parent, const Vec3* position,
-                         const Quat* rotation);
+    GameObject& copyTree(const GameObject& original, GameObject* parent, const Vec3* position, const Quat* rotation);
     void goLive();
     void teardown();
     void compact();
@@ -81,7 +80,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool live_ = false;
-    bool dirty_ = false;  // some objects or components were removed: compact at frame end
+    bool dirty_ = false;          // some objects or components were removed: compact at frame end
     ComponentRegistry registry_;  // before objects_: their components leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;

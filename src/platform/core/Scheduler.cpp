@@ -18,9 +18,13 @@ struct RunningScope {
 };
 }  // namespace
 
-Component* Scheduler::runningOwner() { return g_running; }
+Component* Scheduler::runningOwner() {
+    return g_running;
+}
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+    clear();
+}
 
 void Scheduler::clear() {
     // Move out first: destroying a frame may run destructors that touch the scheduler.
@@ -92,11 +96,16 @@ void Scheduler::removeLater(GameObject& object, double delay) {
 
 bool Scheduler::ready(const WaitCondition& w, const SchedulerClock& c) const {
     switch (w.kind) {
-        case WaitCondition::Kind::None: return true;
-        case WaitCondition::Kind::Frames: return c.frame >= w.frame;
-        case WaitCondition::Kind::GameTime: return c.gameTime >= w.until;
-        case WaitCondition::Kind::RealTime: return c.realTime >= w.until;
-        case WaitCondition::Kind::Child: return !w.childDone || *w.childDone;
+        case WaitCondition::Kind::None:
+            return true;
+        case WaitCondition::Kind::Frames:
+            return c.frame >= w.frame;
+        case WaitCondition::Kind::GameTime:
+            return c.gameTime >= w.until;
+        case WaitCondition::Kind::RealTime:
+            return c.realTime >= w.until;
+        case WaitCondition::Kind::Child:
+            return !w.childDone || *w.childDone;
     }
     return true;
 }
@@ -142,8 +151,7 @@ void Scheduler::tick(const SchedulerClock& clock, World& world) {
             calls_[i].cancelled = true;
         owner->call(op);  // may add calls: index access only from here on
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                                [](const Call& c) { return c.cancelled || !c.owner; }),
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
                  calls_.end());
 
     // Timed removals.

@@ -22,7 +22,7 @@ struct SchedulerClock {
 /// frame after the frame hooks. Everything it holds is owned by a component (or names an
 /// object) through weak handles, so it never touches a removed thing.
 class Scheduler {
-public:
+  public:
     using RoutineId = uint64_t;
 
     /// Runs `task` up to its first wait, then resumes it from tick(). 0 if it finished at once.
@@ -52,7 +52,7 @@ public:
     void clear();
     ~Scheduler();
 
-private:
+  private:
     struct Routine {
         RoutineId id;
         Ref<Component> owner;

@@ -13,7 +13,7 @@ class Scene;
 /// -> present -> removals -> scene switch. Within each phase the systems run in the
 /// order of their slots (SystemSlot), not in the order they were added.
 class System {
-public:
+  public:
     virtual ~System() = default;
     /// Its place in every phase of the frame (see SystemSlot).
     virtual SystemSlot slot() const = 0;

@@ -10,8 +10,8 @@ namespace ws {
 struct WaitCondition {
     enum class Kind { None, Frames, GameTime, RealTime, Child };
     Kind kind = Kind::None;
-    int64_t frame = 0;     ///< resume on or after this frame number (Frames)
-    double until = 0.0;    ///< resume once the clock reaches this time (GameTime, RealTime)
+    int64_t frame = 0;                      ///< resume on or after this frame number (Frames)
+    double until = 0.0;                     ///< resume once the clock reaches this time (GameTime, RealTime)
     std::shared_ptr<const bool> childDone;  ///< resume once set (Child)
 };
 
@@ -19,13 +19,11 @@ struct WaitCondition {
 /// between its steps. Started by Component::startCoroutine, which hands it to the scene's
 /// scheduler; it ends with its component or when the component's object is hidden.
 class Task {
-public:
+  public:
     struct promise_type {
         WaitCondition wait;
         std::shared_ptr<bool> done = std::make_shared<bool>(false);
-        Task get_return_object() {
-            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() { *done = true; }
@@ -56,7 +54,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -70,7 +68,9 @@ struct Task::ChildAwaiter {
     bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 };
-inline Task::ChildAwaiter Task::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Task::ChildAwaiter Task::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 /// Waits `n` frames (1 = resume next frame).
 struct Frames {

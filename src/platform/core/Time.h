@@ -5,24 +5,24 @@ namespace ws {
 
 /// The clocks of the frame loop. Game time is scaled by the time scale, real time is not.
 struct Clock {
-    double time = 0;                 ///< game seconds since start
-    double realTime = 0;             ///< real seconds since start
-    double fixedTime = 0;            ///< game time of the last physics step
-    float deltaTime = 0;             ///< game seconds of this frame (fixed step inside physics hooks)
-    float frameDeltaTime = 0;        ///< game seconds of this frame, even inside physics hooks
-    float unscaledDeltaTime = 0;     ///< real seconds of this frame
-    float fixedDeltaTime = 0.02f;    ///< game seconds of one physics step
-    float timeScale = 1.f;           ///< 0 pauses game time
-    float maximumDeltaTime = 0.333f; ///< most game time of physics steps in one frame (and
-                                     ///< at most World::kMaxPhysicsStepsPerFrame steps)
-    int64_t frameCount = 0;          ///< frames completed since start (0 in the first frame)
-    int targetFrameRate = 60;        ///< frames per second the game asks for; <= 0 unlimited
+    double time = 0;                  ///< game seconds since start
+    double realTime = 0;              ///< real seconds since start
+    double fixedTime = 0;             ///< game time of the last physics step
+    float deltaTime = 0;              ///< game seconds of this frame (fixed step inside physics hooks)
+    float frameDeltaTime = 0;         ///< game seconds of this frame, even inside physics hooks
+    float unscaledDeltaTime = 0;      ///< real seconds of this frame
+    float fixedDeltaTime = 0.02f;     ///< game seconds of one physics step
+    float timeScale = 1.f;            ///< 0 pauses game time
+    float maximumDeltaTime = 0.333f;  ///< most game time of physics steps in one frame (and
+                                      ///< at most World::kMaxPhysicsStepsPerFrame steps)
+    int64_t frameCount = 0;           ///< frames completed since start (0 in the first frame)
+    int targetFrameRate = 60;         ///< frames per second the game asks for; <= 0 unlimited
     bool inPhysicsStep = false;
 };
 
 /// Reads and sets the clocks of the current world (static access for game code).
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static double time();

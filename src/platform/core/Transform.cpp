@@ -47,9 +47,15 @@ void Transform::setLocalScale(const Vec3& s) {
     markDirty();
 }
 
-Vec3 Transform::position() const { return refresh(), worldPosition_; }
-Quat Transform::rotation() const { return refresh(), worldRotation_; }
-Vec3 Transform::lossyScale() const { return refresh(), worldScale_; }
+Vec3 Transform::position() const {
+    return refresh(), worldPosition_;
+}
+Quat Transform::rotation() const {
+    return refresh(), worldRotation_;
+}
+Vec3 Transform::lossyScale() const {
+    return refresh(), worldScale_;
+}
 
 void Transform::setPosition(const Vec3& p) {
     if (parent_ == nullptr) return setLocalPosition(p);

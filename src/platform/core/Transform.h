@@ -13,7 +13,7 @@ class GameObject;
 /// values derived on demand (cached until the object or a parent moves). Parent and
 /// children are part of the transform; children keep the order they were added in.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -83,7 +83,7 @@ public:
     /// move) or its object changed layer, so a mirror can tell whether to read it again.
     uint64_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void markDirty();

@@ -11,7 +11,9 @@ World* g_current = nullptr;
 constexpr int kMaxStartPasses = 16;
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     if (scene_) {
@@ -25,7 +27,9 @@ World::~World() {
     if (g_current == this) g_current = previous_;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+    return g_current;
+}
 
 GameObject& World::detachedHolder() {
     static GameObject holder(nullptr, "detached");

@@ -16,7 +16,7 @@ namespace ws {
 /// driven one frame at a time by runFrame. One world is current at a time; game code
 /// reaches it through World::current() and the static facades (Time, SceneManager...).
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -90,7 +90,7 @@ public:
     /// Queues a component's start for before its first frame (engine internal).
     void queueStart(Component& c);
 
-private:
+  private:
     void runStarts();
     void physicsSteps();
     void oweInSteps(float step);

@@ -1,7 +1,6 @@
 #include "platform/graphics/Camera.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"

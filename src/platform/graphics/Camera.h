@@ -20,15 +20,15 @@ enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };
 /// ascending depth order; a disabled camera draws nothing and sees nothing.
 class Camera : public Component {
     WS_COMPONENT(Camera)
-public:
+  public:
     float fieldOfView = 60.f;  ///< vertical, degrees
     float nearClip = 0.1f;
     float farClip = 1000.f;
-    float depth = 0.f;         ///< draw order: higher draws later (on top)
+    float depth = 0.f;  ///< draw order: higher draws later (on top)
     CameraClear clear = CameraClear::Sky;
     Vec4 backgroundColor{0.2f, 0.3f, 0.4f, 1.f};
-    Vec4 viewport{0.f, 0.f, 1.f, 1.f};  ///< x, y, width, height as fractions of the screen
-    uint32_t cullingMask = 0xFFFFFFFFu; ///< layers it draws and sees
+    Vec4 viewport{0.f, 0.f, 1.f, 1.f};   ///< x, y, width, height as fractions of the screen
+    uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers it draws and sees
 
     /// Width / height of what it draws into.
     float aspect() const;

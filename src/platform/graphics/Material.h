@@ -10,7 +10,7 @@ namespace ws {
 struct Material {
     std::string name = "Default";
     Vec4 color{1.f};
-    std::string texture;   ///< name of a procedural texture ("" = none)
+    std::string texture;  ///< name of a procedural texture ("" = none)
     bool unlit = false;
     bool transparent = false;
     bool operator==(const Material&) const = default;

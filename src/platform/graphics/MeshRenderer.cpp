@@ -17,6 +17,8 @@ void MeshRenderer::addShape(const Shape& s) {
     hash_ = hashShapes(shapes_);
 }
 
-Bounds MeshRenderer::worldBounds() const { return local_.transformed(transform().localToWorld()); }
+Bounds MeshRenderer::worldBounds() const {
+    return local_.transformed(transform().localToWorld());
+}
 
 }  // namespace ws

@@ -14,7 +14,7 @@ namespace ws {
 /// seen sends onBecameInvisible to the components of its object.
 class MeshRenderer : public Component {
     WS_COMPONENT(MeshRenderer)
-public:
+  public:
     Material material;
     bool castShadows = true;
     /// Draws an outline around the model (the target highlight under the crosshair).
@@ -34,7 +34,7 @@ public:
     /// Files it in the scene's registry, which the systems read every frame.
     void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 
-private:
+  private:
     friend class VisibilitySystem;
     std::vector<Shape> shapes_;
     Bounds local_;

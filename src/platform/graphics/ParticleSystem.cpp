@@ -59,9 +59,9 @@ void ParticleSystem::update() {
         p.velocity += g * dt;
         p.position += p.velocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     if (!playing_) return;
     elapsed_ += dt;
     if (!looping && elapsed_ >= duration) {

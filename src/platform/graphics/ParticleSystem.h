@@ -20,21 +20,21 @@ struct Particle {
 /// its object's position into a cone around its forward axis, in game time.
 class ParticleSystem : public Component {
     WS_COMPONENT(ParticleSystem)
-public:
-    float emissionRate = 10.f;     ///< particles per second while playing
-    int burst = 0;                 ///< particles emitted at once when play starts
-    float duration = 1.f;          ///< seconds of emission per cycle
+  public:
+    float emissionRate = 10.f;  ///< particles per second while playing
+    int burst = 0;              ///< particles emitted at once when play starts
+    float duration = 1.f;       ///< seconds of emission per cycle
     bool looping = true;
     bool playOnAwake = true;
     float startLifetime = 1.f;
     float startSpeed = 2.f;
     float startSize = 0.2f;
-    float endSizeFactor = 1.f;     ///< size at the end of life, relative to the start
+    float endSizeFactor = 1.f;  ///< size at the end of life, relative to the start
     Vec4 startColor{1.f};
     Vec4 endColor{1.f, 1.f, 1.f, 0.f};
-    float gravity = 0.f;           ///< multiple of the engine's gravity
-    float coneAngle = 25.f;        ///< degrees around forward
-    float shapeRadius = 0.f;       ///< random start offset within this radius
+    float gravity = 0.f;      ///< multiple of the engine's gravity
+    float coneAngle = 25.f;   ///< degrees around forward
+    float shapeRadius = 0.f;  ///< random start offset within this radius
     int maxParticles = 300;
 
     void play();
@@ -51,7 +51,7 @@ public:
     /// Files it in the scene's registry, which the systems read every frame.
     void enlist(ComponentRegistry& registry) override { registry.add(*this); }
 
-private:
+  private:
     void emit(int count);
     std::vector<Particle> particles_;
     bool playing_ = false;

@@ -17,7 +17,9 @@ Bounds Shape::localBounds() const {
 Shape box(const Vec3& size, const Vec3& offset, const Vec4& color, const Vec3& rotation) {
     return {ShapeKind::Box, size, offset, rotation, color};
 }
-Shape sphere(float d, const Vec3& offset, const Vec4& color) { return {ShapeKind::Sphere, Vec3(d), offset, {}, color}; }
+Shape sphere(float d, const Vec3& offset, const Vec4& color) {
+    return {ShapeKind::Sphere, Vec3(d), offset, {}, color};
+}
 Shape ellipsoid(const Vec3& size, const Vec3& offset, const Vec4& color, const Vec3& rotation) {
     return {ShapeKind::Sphere, size, offset, rotation, color};
 }

@@ -16,7 +16,7 @@ struct Shape {
     Vec3 offset{0.f};
     Vec3 rotation{0.f};  ///< Euler degrees
     Vec4 color{1.f};
-    int segments = 10;   ///< around the axis of round shapes
+    int segments = 10;  ///< around the axis of round shapes
 
     Bounds localBounds() const;
 };

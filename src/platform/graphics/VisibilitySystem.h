@@ -11,13 +11,13 @@ namespace ws {
 /// culls with) and nothing more: the renderer's further culling by fog and detail
 /// distance is a drawing saving of its own and does not count here.
 class VisibilitySystem : public System {
-public:
+  public:
     SystemSlot slot() const override { return SystemSlot::Visibility; }
     void present(World& world) override;
     /// Renderers visible after the last frame (for tests and statistics).
     int visibleCount() const { return visible_; }
 
-private:
+  private:
     int visible_ = 0;
 };
 

@@ -1,17 +1,18 @@
 #include "platform/input/InputState.h"
 
-#include "platform/base/LogSink.h"
-#include "platform/input/KeyNames.h"
-
 #include <algorithm>
 #include <cmath>
-
 #include <glm/common.hpp>
+
+#include "platform/base/LogSink.h"
+#include "platform/input/KeyNames.h"
 
 namespace ws {
 
 namespace {
-bool validButton(int b) { return b >= 0 && b < 3; }
+bool validButton(int b) {
+    return b >= 0 && b < 3;
+}
 
 InputEvent event(InputEvent::Type type) {
     InputEvent e;
@@ -26,7 +27,9 @@ constexpr float kMaxMotion = 4000.f;        // pixels in one event
 constexpr float kMaxScroll = 50.f;          // notches in one event
 constexpr float kMaxWindow = 16384.f;       // pixels
 
-bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 /// Keeps an event inside what a device can report. A value that is not a number would
 /// spread into every pose the view touches and never leave: such events are dropped.
@@ -43,7 +46,7 @@ bool bound(InputEvent& e) {
     e.motion = glm::clamp(e.motion, glm::vec2(-maxMotion), glm::vec2(maxMotion));
     return true;
 }
-} // namespace
+}  // namespace
 
 InputState::InputState() {
     defineKeyAxis("Horizontal", {{"a", "left"}, {"d", "right"}});
@@ -131,9 +134,13 @@ void InputState::pushTouchCancel(int id) {
     push(e);
 }
 
-void InputState::pushFocusLost() { push(event(InputEvent::Type::FocusLost)); }
+void InputState::pushFocusLost() {
+    push(event(InputEvent::Type::FocusLost));
+}
 
-void InputState::pushFocusGained() { push(event(InputEvent::Type::FocusGained)); }
+void InputState::pushFocusGained() {
+    push(event(InputEvent::Type::FocusGained));
+}
 
 void InputState::pushResize(glm::vec2 size) {
     InputEvent e = event(InputEvent::Type::Resize);
@@ -168,53 +175,54 @@ void InputState::update(float realDt) {
 void InputState::apply(const InputEvent& e) {
     using T = InputEvent::Type;
     switch (e.type) {
-    case T::KeyDown:
-        if (keysHeld_.insert(e.key).second) keysPressed_.insert(e.key);
-        break;
-    case T::KeyUp:
-        if (keysHeld_.erase(e.key)) keysReleased_.insert(e.key);
-        break;
-    case T::MouseMove:
-        mousePosition_ = e.position;
-        mouseDelta_ += e.motion;
-        if (tracker_.isDown(kMouseTouchId)) tracker_.move(kMouseTouchId, e.position);
-        break;
-    case T::MouseButtonDown:
-        if (!validButton(e.code) || mouseHeld_[e.code]) break;
-        mouseHeld_[e.code] = mousePressed_[e.code] = true;
-        if (e.code == 0 && mouseAsTouch_ && !tracker_.hasRealTouch()) tracker_.down(kMouseTouchId, mousePosition_, true);
-        break;
-    case T::MouseButtonUp:
-        if (!validButton(e.code) || !mouseHeld_[e.code]) break;
-        mouseHeld_[e.code] = false;
-        mouseReleased_[e.code] = true;
-        if (e.code == 0) tracker_.up(kMouseTouchId, mousePosition_);
-        break;
-    case T::Scroll:
-        scroll_ += e.motion.y;
-        break;
-    case T::TouchDown:
-        tracker_.down(e.code, e.position);
-        break;
-    case T::TouchMove:
-        tracker_.move(e.code, e.position);
-        break;
-    case T::TouchUp:
-        tracker_.up(e.code, e.position);
-        break;
-    case T::TouchCancel:
-        tracker_.cancel(e.code);
-        break;
-    case T::FocusLost:
-        focused_ = false;
-        releaseEverything();
-        break;
-    case T::FocusGained:
-        focused_ = true;
-        break;
-    case T::Resize:
-        screenSize_ = e.position;
-        break;
+        case T::KeyDown:
+            if (keysHeld_.insert(e.key).second) keysPressed_.insert(e.key);
+            break;
+        case T::KeyUp:
+            if (keysHeld_.erase(e.key)) keysReleased_.insert(e.key);
+            break;
+        case T::MouseMove:
+            mousePosition_ = e.position;
+            mouseDelta_ += e.motion;
+            if (tracker_.isDown(kMouseTouchId)) tracker_.move(kMouseTouchId, e.position);
+            break;
+        case T::MouseButtonDown:
+            if (!validButton(e.code) || mouseHeld_[e.code]) break;
+            mouseHeld_[e.code] = mousePressed_[e.code] = true;
+            if (e.code == 0 && mouseAsTouch_ && !tracker_.hasRealTouch())
+                tracker_.down(kMouseTouchId, mousePosition_, true);
+            break;
+        case T::MouseButtonUp:
+            if (!validButton(e.code) || !mouseHeld_[e.code]) break;
+            mouseHeld_[e.code] = false;
+            mouseReleased_[e.code] = true;
+            if (e.code == 0) tracker_.up(kMouseTouchId, mousePosition_);
+            break;
+        case T::Scroll:
+            scroll_ += e.motion.y;
+            break;
+        case T::TouchDown:
+            tracker_.down(e.code, e.position);
+            break;
+        case T::TouchMove:
+            tracker_.move(e.code, e.position);
+            break;
+        case T::TouchUp:
+            tracker_.up(e.code, e.position);
+            break;
+        case T::TouchCancel:
+            tracker_.cancel(e.code);
+            break;
+        case T::FocusLost:
+            focused_ = false;
+            releaseEverything();
+            break;
+        case T::FocusGained:
+            focused_ = true;
+            break;
+        case T::Resize:
+            screenSize_ = e.position;
+            break;
     }
 }
 
@@ -231,15 +239,25 @@ void InputState::releaseEverything() {
     tracker_.cancelAll();
 }
 
-bool InputState::isKeyHeld(const std::string& key) const { return keysHeld_.count(normalizeKeyName(key)) != 0; }
-bool InputState::wasKeyPressed(const std::string& key) const { return keysPressed_.count(normalizeKeyName(key)) != 0; }
+bool InputState::isKeyHeld(const std::string& key) const {
+    return keysHeld_.count(normalizeKeyName(key)) != 0;
+}
+bool InputState::wasKeyPressed(const std::string& key) const {
+    return keysPressed_.count(normalizeKeyName(key)) != 0;
+}
 bool InputState::wasKeyReleased(const std::string& key) const {
     return keysReleased_.count(normalizeKeyName(key)) != 0;
 }
 
-bool InputState::isMouseButtonHeld(int button) const { return validButton(button) && mouseHeld_[button]; }
-bool InputState::wasMouseButtonPressed(int button) const { return validButton(button) && mousePressed_[button]; }
-bool InputState::wasMouseButtonReleased(int button) const { return validButton(button) && mouseReleased_[button]; }
+bool InputState::isMouseButtonHeld(int button) const {
+    return validButton(button) && mouseHeld_[button];
+}
+bool InputState::wasMouseButtonPressed(int button) const {
+    return validButton(button) && mousePressed_[button];
+}
+bool InputState::wasMouseButtonReleased(int button) const {
+    return validButton(button) && mouseReleased_[button];
+}
 
 bool InputState::warnUnknown(const char* what, const std::string& name) const {
     if (warned_.insert(name).second) log("[input] unknown ", what, " '", name, "'");
@@ -310,4 +328,4 @@ bool InputState::wasButtonReleased(const std::string& name) const {
     return false;
 }
 
-} // namespace ws
+}  // namespace ws

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "platform/input/InputEvent.h"
-#include "platform/input/KeyAxis.h"
-#include "platform/input/Touch.h"
-#include "platform/input/TouchTracker.h"
-
-#include <glm/vec2.hpp>
-
 #include <array>
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/input/InputEvent.h"
+#include "platform/input/KeyAxis.h"
+#include "platform/input/Touch.h"
+#include "platform/input/TouchTracker.h"
 
 namespace ws {
 
 /// Keys and mouse buttons behind a named button ("Fire1", "Jump").
 struct ButtonBinding {
     std::vector<std::string> keys;
-    std::vector<int> mouseButtons; ///< 0 left, 1 right, 2 middle
+    std::vector<int> mouseButtons;  ///< 0 left, 1 right, 2 middle
 };
 
 /// What the player is doing with keyboard, mouse and fingers this frame.
@@ -42,7 +41,7 @@ struct ButtonBinding {
 /// The mouse acts as one finger (id kMouseTouchId) when its left button goes
 /// down while no real finger is on the screen.
 class InputState {
-public:
+  public:
     InputState();
 
     // ---- events: queued, applied at the next update() -------------------
@@ -121,7 +120,7 @@ public:
     /// Updates so far.
     long frameCount() const { return frame_; }
 
-private:
+  private:
     void apply(const InputEvent& e);
     void releaseEverything();
     bool warnUnknown(const char* what, const std::string& name) const;
@@ -143,4 +142,4 @@ private:
     mutable std::unordered_set<std::string> warned_;
 };
 
-} // namespace ws
+}  // namespace ws

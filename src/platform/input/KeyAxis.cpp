@@ -19,4 +19,4 @@ void KeyAxis::update(float raw, float dt) {
     value_ = raw > 0.0f ? std::min(raw, value_ + step) : std::max(raw, value_ - step);
 }
 
-} // namespace ws
+}  // namespace ws

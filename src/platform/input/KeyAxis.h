@@ -9,16 +9,16 @@ namespace ws {
 /// the keys' direction and back to rest instead of jumping, the way game
 /// movement input usually feels.
 struct KeyAxisConfig {
-    std::vector<std::string> negative; ///< keys for -1 (e.g. "a", "left")
-    std::vector<std::string> positive; ///< keys for +1 (e.g. "d", "right")
-    float sensitivity = 3.0f; ///< units per second towards the pressed direction
-    float gravity = 3.0f;     ///< units per second back to 0 with no key held
-    bool snap = true;         ///< pressing the opposite way jumps through 0 at once
+    std::vector<std::string> negative;  ///< keys for -1 (e.g. "a", "left")
+    std::vector<std::string> positive;  ///< keys for +1 (e.g. "d", "right")
+    float sensitivity = 3.0f;           ///< units per second towards the pressed direction
+    float gravity = 3.0f;               ///< units per second back to 0 with no key held
+    bool snap = true;                   ///< pressing the opposite way jumps through 0 at once
 };
 
 /// One smoothed axis fed once per frame with its raw direction.
 class KeyAxis {
-public:
+  public:
     explicit KeyAxis(KeyAxisConfig config = {});
     /// `raw` is -1, 0 or +1 from the keys; `dt` real seconds since the last frame.
     void update(float raw, float dt);
@@ -28,10 +28,10 @@ public:
     float raw() const { return raw_; }
     const KeyAxisConfig& config() const { return config_; }
 
-private:
+  private:
     KeyAxisConfig config_;
     float value_ = 0.0f;
     float raw_ = 0.0f;
 };
 
-} // namespace ws
+}  // namespace ws

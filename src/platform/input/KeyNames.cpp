@@ -10,4 +10,4 @@ std::string normalizeKeyName(std::string_view name) {
     return out;
 }
 
-} // namespace ws
+}  // namespace ws

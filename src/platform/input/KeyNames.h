@@ -11,4 +11,4 @@ namespace ws {
 /// "f1".."f12". Callers may write them in any case ("Left Shift").
 std::string normalizeKeyName(std::string_view name);
 
-} // namespace ws
+}  // namespace ws

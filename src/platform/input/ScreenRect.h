@@ -16,4 +16,4 @@ struct ScreenRect {
     glm::vec2 centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-} // namespace ws
+}  // namespace ws

@@ -64,11 +64,16 @@ void TouchTracker::finishFrame() {
     for (Record& r : records_) {
         Touch& t = r.touch;
         t.delta = t.began ? glm::vec2(0.0f) : t.position - r.previous;
-        if (r.cancelled) t.phase = TouchPhase::Cancelled;
-        else if (r.ended) t.phase = TouchPhase::Ended;
-        else if (t.began) t.phase = TouchPhase::Began;
-        else if (t.delta != glm::vec2(0.0f)) t.phase = TouchPhase::Moved;
-        else t.phase = TouchPhase::Stationary;
+        if (r.cancelled)
+            t.phase = TouchPhase::Cancelled;
+        else if (r.ended)
+            t.phase = TouchPhase::Ended;
+        else if (t.began)
+            t.phase = TouchPhase::Began;
+        else if (t.delta != glm::vec2(0.0f))
+            t.phase = TouchPhase::Moved;
+        else
+            t.phase = TouchPhase::Stationary;
         touches_.push_back(t);
     }
 }
@@ -90,4 +95,4 @@ bool TouchTracker::isDown(int id) const {
     return false;
 }
 
-} // namespace ws
+}  // namespace ws

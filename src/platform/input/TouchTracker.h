@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/input/Touch.h"
-
 #include <vector>
+
+#include "platform/input/Touch.h"
 
 namespace ws {
 
@@ -10,7 +10,7 @@ namespace ws {
 /// once per frame. Used by InputState; events arrive between beginFrame()
 /// and finishFrame().
 class TouchTracker {
-public:
+  public:
     /// Forgets fingers that ended last frame and remembers where the rest are.
     void beginFrame();
     /// A finger touched down. A down for a finger that is already down counts as a move.
@@ -31,7 +31,7 @@ public:
     /// True while `id` is down and not yet lifted.
     bool isDown(int id) const;
 
-private:
+  private:
     struct Record {
         Touch touch;
         glm::vec2 previous{0.0f};
@@ -44,4 +44,4 @@ private:
     std::vector<Touch> touches_;
 };
 
-} // namespace ws
+}  // namespace ws

@@ -13,7 +13,7 @@ bool VirtualButton::capture(const Touch& touch) {
     if (!touch.began || !config_.area.contains(touch.startPosition) || owns(touch.id)) return false;
     if (fingers_.empty()) pressed_ = true;
     fingers_.push_back(touch.id);
-    if (!touch.active()) drop(touch.id); // a tap: pressed and released in one frame
+    if (!touch.active()) drop(touch.id);  // a tap: pressed and released in one frame
     return true;
 }
 
@@ -21,8 +21,10 @@ void VirtualButton::follow(const std::vector<Touch>& touches) {
     for (std::size_t i = 0; i < fingers_.size();) {
         const int id = fingers_[i];
         auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == id; });
-        if (it == touches.end() || !it->active()) drop(id);
-        else ++i;
+        if (it == touches.end() || !it->active())
+            drop(id);
+        else
+            ++i;
     }
 }
 
@@ -50,4 +52,4 @@ void VirtualButton::setConfig(VirtualButtonConfig config) {
     release();
 }
 
-} // namespace ws
+}  // namespace ws

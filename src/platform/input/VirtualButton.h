@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/input/ScreenRect.h"
-#include "platform/input/Touch.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/input/ScreenRect.h"
+#include "platform/input/Touch.h"
 
 namespace ws {
 
 /// Set-up of an on-screen button.
 struct VirtualButtonConfig {
-    ScreenRect area;  ///< fingers that land here press it
-    std::string name; ///< the virtual button it drives ("Fire1", "Jump"...)
+    ScreenRect area;   ///< fingers that land here press it
+    std::string name;  ///< the virtual button it drives ("Fire1", "Jump"...)
 };
 
 /// What a renderer draws for a button.
@@ -24,7 +24,7 @@ struct VirtualButtonView {
 /// One on-screen button. It stays held while any finger that pressed it is
 /// down, even if the finger slides off; it is released when the last lifts.
 class VirtualButton {
-public:
+  public:
     explicit VirtualButton(VirtualButtonConfig config) : config_(std::move(config)) {}
 
     /// Clears this frame's pressed/released marks (once per frame, first).
@@ -48,7 +48,7 @@ public:
     /// Replaces the set-up (a new layout or name); lets go of any finger.
     void setConfig(VirtualButtonConfig config);
 
-private:
+  private:
     void drop(int touchId);
 
     VirtualButtonConfig config_;
@@ -57,4 +57,4 @@ private:
     bool released_ = false;
 };
 
-} // namespace ws
+}  // namespace ws

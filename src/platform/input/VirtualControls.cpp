@@ -119,8 +119,7 @@ bool VirtualControls::ownsTouch(int touchId) const {
 
 bool VirtualControls::holds(int touchId) const {
     return std::any_of(buttons_.begin(), buttons_.end(), [&](const VirtualButton& b) { return b.owns(touchId); }) ||
-           std::any_of(joysticks_.begin(), joysticks_.end(),
-                       [&](const VirtualJoystick& j) { return j.owns(touchId); });
+           std::any_of(joysticks_.begin(), joysticks_.end(), [&](const VirtualJoystick& j) { return j.owns(touchId); });
 }
 
 std::vector<Touch> VirtualControls::freeTouches(const InputState& input) const {
@@ -142,4 +141,4 @@ std::vector<VirtualButtonView> VirtualControls::buttonViews() const {
     return out;
 }
 
-} // namespace ws
+}  // namespace ws

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/input/InputState.h"
 #include "platform/input/VirtualButton.h"
 #include "platform/input/VirtualJoystick.h"
-
-#include <string>
-#include <vector>
 
 namespace ws {
 
@@ -22,7 +22,7 @@ namespace ws {
 /// Controls are kept in the order added and stay until clear(); the indices
 /// returned by add...() name them. Coordinates are window pixels, y down.
 class VirtualControls {
-public:
+  public:
     /// Returns the stick's index.
     int addJoystick(VirtualJoystickConfig config);
     /// Returns the button's index.
@@ -72,14 +72,14 @@ public:
     std::vector<VirtualJoystickView> joystickViews() const;
     std::vector<VirtualButtonView> buttonViews() const;
 
-private:
+  private:
     void releaseAll();
     bool holds(int touchId) const;
 
     std::vector<VirtualJoystick> joysticks_;
     std::vector<VirtualButton> buttons_;
-    std::vector<int> claimed_; ///< fingers the controls had this frame
+    std::vector<int> claimed_;  ///< fingers the controls had this frame
     bool enabled_ = true;
 };
 
-} // namespace ws
+}  // namespace ws

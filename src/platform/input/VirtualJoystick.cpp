@@ -1,12 +1,13 @@
 #include "platform/input/VirtualJoystick.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 namespace ws {
 
-VirtualJoystick::VirtualJoystick(VirtualJoystickConfig config) { setConfig(std::move(config)); }
+VirtualJoystick::VirtualJoystick(VirtualJoystickConfig config) {
+    setConfig(std::move(config));
+}
 
 void VirtualJoystick::setConfig(VirtualJoystickConfig config) {
     config_ = std::move(config);
@@ -15,7 +16,9 @@ void VirtualJoystick::setConfig(VirtualJoystickConfig config) {
     release();
 }
 
-glm::vec2 VirtualJoystick::rest() const { return config_.restPosition.value_or(config_.area.centre()); }
+glm::vec2 VirtualJoystick::rest() const {
+    return config_.restPosition.value_or(config_.area.centre());
+}
 
 bool VirtualJoystick::capture(const Touch& touch) {
     if (finger_ || !touch.began || !config_.area.contains(touch.startPosition)) return false;
@@ -30,8 +33,10 @@ void VirtualJoystick::follow(const std::vector<Touch>& touches) {
     if (!finger_) return;
     for (const Touch& t : touches)
         if (t.id == *finger_) {
-            if (t.active()) aim(t.position);
-            else release();
+            if (t.active())
+                aim(t.position);
+            else
+                release();
             return;
         }
     release();
@@ -57,7 +62,7 @@ void VirtualJoystick::aim(glm::vec2 fingerPosition) {
     // Rescale past the dead zone so the stick still reaches exactly 1.
     const float magnitude =
         deflection <= config_.deadZone ? 0.0f : (deflection - config_.deadZone) / (1.0f - config_.deadZone);
-    value_ = glm::vec2(direction.x, -direction.y) * magnitude; // screen y is down, the axis up
+    value_ = glm::vec2(direction.x, -direction.y) * magnitude;  // screen y is down, the axis up
 }
 
 VirtualJoystickView VirtualJoystick::view() const {
@@ -70,4 +75,4 @@ void VirtualJoystick::setArea(const ScreenRect& area, std::optional<glm::vec2> r
     release();
 }
 
-} // namespace ws
+}  // namespace ws

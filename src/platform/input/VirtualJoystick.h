@@ -1,37 +1,37 @@
 #pragma once
 
-#include "platform/input/ScreenRect.h"
-#include "platform/input/Touch.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/input/ScreenRect.h"
+#include "platform/input/Touch.h"
 
 namespace ws {
 
 /// Set-up of an on-screen stick.
 struct VirtualJoystickConfig {
-    ScreenRect area;          ///< a finger that lands here takes the stick
-    float radius = 80.0f;     ///< knob travel for full deflection, pixels
-    float deadZone = 0.1f;    ///< share of the radius (0..1) that still reads 0
-    std::string horizontalAxis = "Horizontal"; ///< axis fed with x (right +); empty: none
-    std::string verticalAxis = "Vertical";     ///< axis fed with y (up +); empty: none
+    ScreenRect area;                            ///< a finger that lands here takes the stick
+    float radius = 80.0f;                       ///< knob travel for full deflection, pixels
+    float deadZone = 0.1f;                      ///< share of the radius (0..1) that still reads 0
+    std::string horizontalAxis = "Horizontal";  ///< axis fed with x (right +); empty: none
+    std::string verticalAxis = "Vertical";      ///< axis fed with y (up +); empty: none
     bool dynamicBase = true;  ///< the base jumps under the finger; otherwise it stays at the rest position
-    std::optional<glm::vec2> restPosition;     ///< where the idle base sits; the area's centre if unset
+    std::optional<glm::vec2> restPosition;  ///< where the idle base sits; the area's centre if unset
 };
 
 /// What a renderer draws for a stick, in screen pixels (y down).
 struct VirtualJoystickView {
     ScreenRect area;
     glm::vec2 base{0.0f};
-    glm::vec2 knob{0.0f}; ///< never farther than `radius` from the base
+    glm::vec2 knob{0.0f};  ///< never farther than `radius` from the base
     float radius = 0.0f;
     bool active = false;  ///< a finger holds it
 };
 
 /// One on-screen stick driven by one finger at a time.
 class VirtualJoystick {
-public:
+  public:
     explicit VirtualJoystick(VirtualJoystickConfig config);
 
     /// Takes `touch` if the stick is free and the touch began inside the
@@ -53,7 +53,7 @@ public:
     /// Replaces the whole set-up (a new layout or axis names); lets go of any finger.
     void setConfig(VirtualJoystickConfig config);
 
-private:
+  private:
     glm::vec2 rest() const;
     void aim(glm::vec2 fingerPosition);
 
@@ -64,4 +64,4 @@ private:
     glm::vec2 value_{0.0f};
 };
 
-} // namespace ws
+}  // namespace ws

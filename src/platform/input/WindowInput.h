@@ -11,7 +11,7 @@ class SdlInputSource;
 /// InputState once a frame. The window system's side lives in detail/; without a window
 /// there is nothing to read, and the game runs on injected events alone.
 class WindowInput {
-public:
+  public:
     WindowInput();
     ~WindowInput();
     WindowInput(const WindowInput&) = delete;
@@ -29,7 +29,7 @@ public:
     /// True once the window system runs, i.e. the game has a window to read input from.
     static bool windowSystemUp();
 
-private:
+  private:
     std::unique_ptr<SdlInputSource> source_;
 };
 

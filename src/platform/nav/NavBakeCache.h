@@ -15,7 +15,7 @@ namespace ws {
 /// temporary name and renamed. A file that is damaged, truncated or of another format is
 /// ignored with a log line and replaced by the next store.
 class NavBakeCache {
-public:
+  public:
     /// Counters since construction, for tests and load-time statistics.
     struct Stats {
         int memoryHits = 0;
@@ -43,7 +43,7 @@ public:
     /// Where `key` is (or would be) stored on disk; empty without a directory.
     std::string filePath(uint64_t key) const;
 
-private:
+  private:
     std::shared_ptr<const std::vector<uint8_t>> readFile(uint64_t key);
     void writeFile(uint64_t key, const std::vector<uint8_t>& data);
 

@@ -1,8 +1,8 @@
 #include "platform/nav/NavCrowd.h"
 
-#include <algorithm>
-
 #include <DetourCommon.h>
+
+#include <algorithm>
 
 #include "platform/base/LogSink.h"
 #include "platform/nav/NavMesh.h"
@@ -15,7 +15,9 @@ namespace ws {
 using navdetail::AgentSlot;
 
 namespace {
-const float* fv(const glm::vec3& v) { return &v.x; }
+const float* fv(const glm::vec3& v) {
+    return &v.x;
+}
 // Sending an agent again to (about) its current destination keeps the path.
 constexpr float kSameDestination = 0.01f;
 }  // namespace
@@ -33,7 +35,9 @@ AgentSlot* NavCrowd::Impl::find(NavAgentId id) {
     return s.used && s.generation == id.generation ? &s : nullptr;
 }
 
-const AgentSlot* NavCrowd::Impl::find(NavAgentId id) const { return const_cast<Impl*>(this)->find(id); }
+const AgentSlot* NavCrowd::Impl::find(NavAgentId id) const {
+    return const_cast<Impl*>(this)->find(id);
+}
 
 const dtCrowdAgent* NavCrowd::Impl::agentOf(const AgentSlot& s) const {
     return s.crowdIndex >= 0 ? crowd->getAgent(s.crowdIndex) : nullptr;
@@ -113,8 +117,7 @@ void NavCrowd::Impl::clearDestination(AgentSlot& s) {
 
 // --- Agents -------------------------------------------------------------------------
 
-NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const NavCrowdSettings& settings)
-    : impl_(std::make_unique<Impl>()) {
+NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const NavCrowdSettings& settings) : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.mesh = std::move(mesh);
     m.settings = settings;
@@ -138,7 +141,9 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, const NavCrowdSettings& settin
 
 NavCrowd::~NavCrowd() = default;
 
-const std::shared_ptr<NavMesh>& NavCrowd::mesh() const { return impl_->mesh; }
+const std::shared_ptr<NavMesh>& NavCrowd::mesh() const {
+    return impl_->mesh;
+}
 
 void NavCrowd::setGroundHeight(GroundHeightFn fn) {
     impl_->ground = std::move(fn);
@@ -180,9 +185,15 @@ void NavCrowd::remove(NavAgentId id) {
     m.touch();
 }
 
-bool NavCrowd::valid(NavAgentId id) const { return impl_->find(id) != nullptr; }
-int NavCrowd::count() const { return impl_->live; }
-int NavCrowd::capacity() const { return impl_->capacity; }
+bool NavCrowd::valid(NavAgentId id) const {
+    return impl_->find(id) != nullptr;
+}
+int NavCrowd::count() const {
+    return impl_->live;
+}
+int NavCrowd::capacity() const {
+    return impl_->capacity;
+}
 
 // --- Set-up -------------------------------------------------------------------------
 
@@ -199,12 +210,12 @@ void NavCrowd::setParams(NavAgentId id, const NavAgentParams& params) {
     }
 }
 
-#define WS_NAV_SETTER(Name, field, Type)                  \
-    void NavCrowd::Name(NavAgentId id, Type value) {      \
-        if (AgentSlot* s = impl_->find(id)) {             \
-            s->params.field = value;                      \
-            impl_->applyParams(*s);                       \
-        }                                                 \
+#define WS_NAV_SETTER(Name, field, Type)             \
+    void NavCrowd::Name(NavAgentId id, Type value) { \
+        if (AgentSlot* s = impl_->find(id)) {        \
+            s->params.field = value;                 \
+            impl_->applyParams(*s);                  \
+        }                                            \
     }
 WS_NAV_SETTER(setSpeed, speed, float)
 WS_NAV_SETTER(setAngularSpeed, angularSpeed, float)

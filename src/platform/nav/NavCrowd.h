@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/nav/NavAgentId.h"
 #include "platform/nav/NavAgentParams.h"
@@ -43,7 +42,7 @@ struct NavCrowdSettings {
 /// search budget per update (see NavCrowdSettings), and may be any length. Not
 /// thread-safe.
 class NavCrowd {
-public:
+  public:
     /// Ground height under a position on the mesh (e.g. a physics ray down), or none to
     /// keep the mesh height. The mesh floats a little above the ground it was baked
     /// from, so owners that draw or collide want the real ground.
@@ -170,7 +169,7 @@ public:
     /// Internal to ws_nav.
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -9,7 +9,9 @@ namespace ws {
 using navdetail::AgentSlot;
 
 namespace {
-glm::vec3 vec(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
+glm::vec3 vec(const float* v) {
+    return glm::vec3(v[0], v[1], v[2]);
+}
 }  // namespace
 
 glm::vec3 NavCrowd::meshPosition(NavAgentId id) const {

@@ -1,10 +1,10 @@
 // The per-frame part of NavCrowd: braking towards the stopping point, the crowd step,
 // arrival and heading.
+#include <DetourCommon.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <DetourCommon.h>
 
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/detail/CrowdImpl.h"
@@ -93,8 +93,7 @@ void NavCrowd::Impl::settle(uint32_t slotIndex, AgentSlot& s, float dt) {
         // Only near the stopping point does the exact figure matter; far off a lower
         // bound says "not arrived" without walking the whole corridor.
         bool exact = true;
-        const float r =
-            navdetail::pathRemaining(*ag, s, *query, scratch, p.stoppingDistance + kRearm + 1.0f, exact);
+        const float r = navdetail::pathRemaining(*ag, s, *query, scratch, p.stoppingDistance + kRearm + 1.0f, exact);
         if (exact) {
             s.remaining = r;
             s.remainingEpoch = epoch;

@@ -11,7 +11,9 @@
 
 namespace ws {
 namespace {
-const float* fv(const glm::vec3& v) { return &v.x; }
+const float* fv(const glm::vec3& v) {
+    return &v.x;
+}
 }  // namespace
 
 std::shared_ptr<NavMesh> NavMesh::fromData(std::shared_ptr<const std::vector<uint8_t>> data) {
@@ -52,11 +54,21 @@ std::shared_ptr<NavMesh> NavMesh::fromData(std::shared_ptr<const std::vector<uin
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 NavMesh::~NavMesh() = default;
 
-const std::shared_ptr<const std::vector<uint8_t>>& NavMesh::bakedData() const { return impl_->data; }
-glm::vec3 NavMesh::boundsMin() const { return impl_->bmin; }
-glm::vec3 NavMesh::boundsMax() const { return impl_->bmax; }
-int NavMesh::tileCount() const { return impl_->tiles; }
-int NavMesh::polygonCount() const { return impl_->polys; }
+const std::shared_ptr<const std::vector<uint8_t>>& NavMesh::bakedData() const {
+    return impl_->data;
+}
+glm::vec3 NavMesh::boundsMin() const {
+    return impl_->bmin;
+}
+glm::vec3 NavMesh::boundsMax() const {
+    return impl_->bmax;
+}
+int NavMesh::tileCount() const {
+    return impl_->tiles;
+}
+int NavMesh::polygonCount() const {
+    return impl_->polys;
+}
 
 std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& pos, const glm::vec3& ext) const {
     dtPolyRef ref = 0;
@@ -77,8 +89,8 @@ NavPath NavMesh::findPath(const glm::vec3& from, const glm::vec3& to, const glm:
 
     std::vector<dtPolyRef> polys(navdetail::kMaxPathPolys);
     int count = 0;
-    const dtStatus status = q.findPath(startRef, endRef, &start.x, &end.x, &impl_->filter, polys.data(), &count,
-                                       int(polys.size()));
+    const dtStatus status =
+        q.findPath(startRef, endRef, &start.x, &end.x, &impl_->filter, polys.data(), &count, int(polys.size()));
     if (dtStatusFailed(status) || count == 0) return out;
     const bool partial = polys[count - 1] != endRef;
     if (partial) {
@@ -108,8 +120,7 @@ NavPath NavMesh::findPath(const glm::vec3& from, const glm::vec3& to, const glm:
                                           &ncorners, maxCorners)))
         return out;
     out.corners.reserve(ncorners);
-    for (int i = 0; i < ncorners; ++i)
-        out.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    for (int i = 0; i < ncorners; ++i) out.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     out.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return out;
 }

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/nav/NavPath.h"
 
@@ -18,7 +17,7 @@ namespace ws {
 /// Heights are mesh heights: the mesh floats up to about half a metre above the ground
 /// it was baked from. Snap what is drawn or collides to the physics ground.
 class NavMesh {
-public:
+  public:
     /// Rebuilds a mesh from the bytes of bakedData(); null (logged) when they are not
     /// a mesh of this build's format.
     static std::shared_ptr<NavMesh> fromData(std::shared_ptr<const std::vector<uint8_t>> data);
@@ -59,7 +58,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     explicit NavMesh(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -30,7 +30,9 @@ uint64_t NavMeshBuilder::contentKey(const NavBakeInput& input, const NavBakeSett
     return navdetail::bakeKey(input, settings);
 }
 
-int NavMeshBuilder::bakeCount() { return gBakes.load(); }
+int NavMeshBuilder::bakeCount() {
+    return gBakes.load();
+}
 
 std::shared_ptr<NavMesh> NavMeshBuilder::build(const NavBakeInput& input) {
     const uint64_t key = contentKey(input, settings_);

@@ -13,7 +13,7 @@ class NavMesh;
 /// Bakes navigation meshes from scene geometry, tile by tile on several threads, and
 /// skips the bake when a cache already holds the result for the same input.
 class NavMeshBuilder {
-public:
+  public:
     explicit NavMeshBuilder(NavBakeSettings settings = {});
 
     /// Looks bakes up in `cache` first and stores new ones there. Not owned; it must
@@ -32,7 +32,7 @@ public:
     /// Bakes actually run (cache hits not counted) by every builder in this process.
     static int bakeCount();
 
-private:
+  private:
     std::shared_ptr<const std::vector<uint8_t>> bake(const NavBakeInput& input);
 
     NavBakeSettings settings_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/physics/CharacterMover.h"
@@ -12,8 +11,10 @@ namespace ws {
 void CharacterMotor::setMoveInput(const glm::vec3& direction) {
     glm::vec3 flat(direction.x, 0.0f, direction.z);
     const float length = glm::length(flat);
-    if (!std::isfinite(length)) flat = glm::vec3(0.0f);
-    else if (length > 1.0f) flat /= length;
+    if (!std::isfinite(length))
+        flat = glm::vec3(0.0f);
+    else if (length > 1.0f)
+        flat /= length;
     input_ = flat;
 }
 

@@ -25,7 +25,7 @@ struct MotorSettings {
 /// jump input and a speed multiplier into a move each physics step, with acceleration,
 /// gravity, jumping and landing. Holds no world state of its own besides its velocity.
 class CharacterMotor {
-public:
+  public:
     explicit CharacterMotor(const MotorSettings& settings = {}) : settings(settings) {}
 
     MotorSettings settings;
@@ -51,7 +51,7 @@ public:
     /// True from a jump until the character lands.
     bool isJumping() const { return jumping_; }
 
-private:
+  private:
     glm::vec3 input_{0.0f};
     bool jumpInput_ = false;
     glm::vec3 velocity_{0.0f};

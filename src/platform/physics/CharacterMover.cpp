@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <sstream>
 
 #include "platform/base/LogSink.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -30,8 +29,7 @@ CharacterDesc checked(CharacterDesc d) {
     if (!(d.height >= 2.0f * d.radius)) d.height = 2.0f * d.radius;
     d.slopeLimit = std::clamp(std::isfinite(d.slopeLimit) ? d.slopeLimit : 45.0f, 0.0f, 89.0f);
     d.stepOffset = std::clamp(std::isfinite(d.stepOffset) ? d.stepOffset : 0.0f, 0.0f, d.height);
-    d.skinWidth = std::clamp(std::isfinite(d.skinWidth) ? d.skinWidth : 0.02f, 1e-4f,
-                             d.radius * 0.5f);
+    d.skinWidth = std::clamp(std::isfinite(d.skinWidth) ? d.skinWidth : 0.02f, 1e-4f, d.radius * 0.5f);
     if (!finite(d.position)) d.position = glm::vec3(0.0f);
     return d;
 }
@@ -129,13 +127,10 @@ uint8_t CharacterMover::move(const glm::vec3& displacement, float dt) {
     if ((a.flags & CollidedSides) && grounded_ && desc_.stepOffset > 0.0f) {
         const std::vector<RaycastHit> flatHits = hits_;
         const Attempt lifted = attempt(horizontal, displacement.y, desc_.stepOffset, grounded_);
-        const auto progress = [&](const Attempt& t) {
-            return glm::dot(t.position - position_, horizontal);
-        };
+        const auto progress = [&](const Attempt& t) { return glm::dot(t.position - position_, horizontal); };
         const float further = 1.5f * desc_.skinWidth * glm::length(horizontal);
         const bool climbed = lifted.position.y > a.position.y + 1e-3f;
-        if (!lifted.steppedOntoSteep && lifted.grounded &&
-            (climbed || progress(lifted) > progress(a) + further)) {
+        if (!lifted.steppedOntoSteep && lifted.grounded && (climbed || progress(lifted) > progress(a) + further)) {
             a = lifted;
         } else {
             hits_ = flatHits;
@@ -150,8 +145,8 @@ uint8_t CharacterMover::move(const glm::vec3& displacement, float dt) {
     return flags_;
 }
 
-CharacterMover::Attempt CharacterMover::attempt(const glm::vec3& horizontal, float vertical,
-                                                float stepUp, bool wasGrounded) {
+CharacterMover::Attempt CharacterMover::attempt(const glm::vec3& horizontal, float vertical, float stepUp,
+                                                bool wasGrounded) {
     Attempt out;
     glm::vec3 p = position_;
     // Up: any upward motion, plus the step offset when walking on the ground, so the
@@ -192,8 +187,7 @@ void CharacterMover::downPass(glm::vec3& p, float down, float snap, float raised
     const bool standable = walkable(hit, centreAtHit, surface);
     // After a step-up, what the capsule lands on must be no higher than the step offset
     // above where it stood: the round bottom can rest on the edge of a taller ledge.
-    const float contactY = centreAtHit.y - (desc_.height * 0.5f - desc_.radius) -
-                           hit.normal.y * desc_.radius;
+    const float contactY = centreAtHit.y - (desc_.height * 0.5f - desc_.radius) - hit.normal.y * desc_.radius;
     const float startFoot = position_.y - desc_.height * 0.5f;
     if (raised > 0.0f && contactY > startFoot + desc_.stepOffset + 1e-3f) {
         out.steppedOntoSteep = true;
@@ -221,8 +215,7 @@ void CharacterMover::downPass(glm::vec3& p, float down, float snap, float raised
     if (down - travel > 0.0f) p = slide(p, glm::vec3(0.0f, travel - down, 0.0f), true, out);
 }
 
-bool CharacterMover::probe(const glm::vec3& from, const glm::vec3& motion, RaycastHit& hit,
-                           float& travel) {
+bool CharacterMover::probe(const glm::vec3& from, const glm::vec3& motion, RaycastHit& hit, float& travel) {
     // Sweep the skin further than asked: a move that would end closer to something than
     // the skin is cut short, so the capsule never ends up touching what it walks into.
     const float length = glm::length(motion);
@@ -231,8 +224,8 @@ bool CharacterMover::probe(const glm::vec3& from, const glm::vec3& motion, Rayca
     const glm::vec3 dir = motion / length;
     const float reach = length + desc_.skinWidth;
     const bool vertical = motion.x == 0.0f && motion.z == 0.0f;
-    const bool found = vertical ? sweeper_->sweepVertical(from, dir.y * reach, hit)
-                                : sweeper_->sweep(from, dir * reach, hit);
+    const bool found =
+        vertical ? sweeper_->sweepVertical(from, dir.y * reach, hit) : sweeper_->sweep(from, dir * reach, hit);
     if (!found) return false;
     note(hit);
     travel = std::clamp(hit.distance - desc_.skinWidth, 0.0f, length);
@@ -285,9 +278,8 @@ glm::vec3 CharacterMover::slide(glm::vec3 p, const glm::vec3& motion, bool falli
             // Into a corner of two planes: only the crease between them is free.
             const glm::vec3 crease = glm::cross(previousPlane, plane);
             const float creaseLength = glm::length(crease);
-            next = creaseLength > 1e-4f
-                       ? crease / creaseLength * glm::dot(left, crease / creaseLength)
-                       : glm::vec3(0.0f);
+            next =
+                creaseLength > 1e-4f ? crease / creaseLength * glm::dot(left, crease / creaseLength) : glm::vec3(0.0f);
         }
         if (glm::dot(next, motion) <= 0.0f) break;  // never bounce back
         previousPlane = plane;
@@ -297,18 +289,15 @@ glm::vec3 CharacterMover::slide(glm::vec3 p, const glm::vec3& motion, bool falli
     return p;
 }
 
-std::optional<glm::vec3> CharacterMover::surfaceBeyond(const RaycastHit& hit,
-                                                       const glm::vec3& centreAtHit) const {
+std::optional<glm::vec3> CharacterMover::surfaceBeyond(const RaycastHit& hit, const glm::vec3& centreAtHit) const {
     // The contact lies on the capsule's round bottom; it is worked out from the capsule,
     // since Bullet's point is not reliable for sweeps that start touching.
-    const glm::vec3 bottomCentre =
-        centreAtHit - glm::vec3(0.0f, desc_.height * 0.5f - desc_.radius, 0.0f);
+    const glm::vec3 bottomCentre = centreAtHit - glm::vec3(0.0f, desc_.height * 0.5f - desc_.radius, 0.0f);
     const glm::vec3 contact = bottomCentre - hit.normal * desc_.radius;
     const glm::vec3 flat(-hit.normal.x, 0.0f, -hit.normal.z);
     if (glm::length(flat) < 1e-5f) return hit.normal;
     const float nudge = std::min(0.02f, desc_.radius * 0.1f);
-    return sweeper_->surfaceBelow(contact + glm::normalize(flat) * nudge + glm::vec3(0, 0.05f, 0),
-                                  0.1f);
+    return sweeper_->surfaceBelow(contact + glm::normalize(flat) * nudge + glm::vec3(0, 0.05f, 0), 0.1f);
 }
 
 bool CharacterMover::isSlope(const RaycastHit& hit, const glm::vec3& centreAtHit) const {
@@ -318,8 +307,7 @@ bool CharacterMover::isSlope(const RaycastHit& hit, const glm::vec3& centreAtHit
     return beyond && glm::dot(*beyond, hit.normal) >= 0.966f;  // within 15 degrees
 }
 
-bool CharacterMover::walkable(const RaycastHit& hit, const glm::vec3& centreAtHit,
-                              glm::vec3& surface) const {
+bool CharacterMover::walkable(const RaycastHit& hit, const glm::vec3& centreAtHit, glm::vec3& surface) const {
     const float cosLimit = std::cos(glm::radians(desc_.slopeLimit)) - 1e-4f;
     if (hit.normal.y >= cosLimit) {
         surface = hit.normal;

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "platform/physics/PhysicsIds.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -58,7 +57,7 @@ struct CharacterDesc {
 /// Lives in a PhysicsWorld through one kinematic body with one capsule collider; destroy
 /// the mover before its world.
 class CharacterMover {
-public:
+  public:
     CharacterMover(PhysicsWorld& world, const CharacterDesc& desc);
     ~CharacterMover();
     CharacterMover(const CharacterMover&) = delete;
@@ -99,7 +98,7 @@ public:
     BodyId body() const { return body_; }
     ColliderId collider() const { return collider_; }
 
-private:
+  private:
     struct Attempt;
     void refreshFilter();
     Attempt attempt(const glm::vec3& horizontal, float vertical, float stepUp, bool wasGrounded);

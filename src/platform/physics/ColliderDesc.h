@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "platform/physics/PhysicsLayers.h"
 

@@ -29,7 +29,9 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
     }
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return toGlm(impl_->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return toGlm(impl_->world.getGravity());
+}
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     if (layerBit(a) == 0 || layerBit(b) == 0) {
@@ -74,7 +76,9 @@ void PhysicsWorld::step(float dt) {
     ++impl_->steps;
 }
 
-uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+uint64_t PhysicsWorld::stepCount() const {
+    return impl_->steps;
+}
 
 const std::vector<ContactEvent>& PhysicsWorld::contactEvents() const {
     return impl_->contacts.contacts();
@@ -84,11 +88,17 @@ const std::vector<TriggerEvent>& PhysicsWorld::triggerEvents() const {
     return impl_->contacts.triggers();
 }
 
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size();
+}
 
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders.size();
+}
 
-bool PhysicsWorld::isValid(BodyId body) const { return impl_->bodies.get(body) != nullptr; }
+bool PhysicsWorld::isValid(BodyId body) const {
+    return impl_->bodies.get(body) != nullptr;
+}
 
 bool PhysicsWorld::isValid(ColliderId collider) const {
     return impl_->colliders.get(collider) != nullptr;

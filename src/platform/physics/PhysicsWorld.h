@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "platform/base/Bounds.h"
 #include "platform/physics/BodyDesc.h"
@@ -29,7 +28,7 @@ struct WorldImpl;
 /// zero value). Everything runs on the main thread. Units: metres, seconds, kilograms,
 /// radians per second for spin; Y is up.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -169,8 +168,8 @@ public:
     // ignore-raycast layer and triggers are not seen (QueryFilter).
 
     /// The nearest collider along the ray.
-    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                      float maxDistance, const QueryFilter& filter = {}) const;
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      const QueryFilter& filter = {}) const;
     /// Every collider along the ray, once each at its nearest point, near to far.
     /// `hits` is cleared first.
     void raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -178,18 +177,16 @@ public:
     /// The first collider a sphere of `radius` meets moving from `origin` along
     /// `direction`. See QueryFilter::reportInitialOverlaps for a sphere that starts
     /// touching something.
-    std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius,
-                                         const glm::vec3& direction, float maxDistance,
-                                         const QueryFilter& filter = {}) const;
+    std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                         float maxDistance, const QueryFilter& filter = {}) const;
     /// Every collider the moving sphere meets, once each, near to far.
-    void sphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                       float maxDistance, std::vector<RaycastHit>& hits,
-                       const QueryFilter& filter = {}) const;
+    void sphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
+                       std::vector<RaycastHit>& hits, const QueryFilter& filter = {}) const;
     /// Colliders that touch or overlap the sphere, each once, in collider order.
     void overlapSphere(const glm::vec3& center, float radius, std::vector<ColliderId>& out,
                        const QueryFilter& filter = {}) const;
 
-private:
+  private:
     friend class CharacterMover;
     friend class RawBulletProbe;
     std::unique_ptr<detail::WorldImpl> impl_;

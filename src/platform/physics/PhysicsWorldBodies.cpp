@@ -20,8 +20,7 @@ bool finite(const glm::vec3& v) {
 }
 
 btRigidBody* dynamicBody(BodyRecord* body) {
-    return (body && body->rigid && body->desc.type == BodyType::Dynamic) ? body->rigid.get()
-                                                                          : nullptr;
+    return (body && body->rigid && body->desc.type == BodyType::Dynamic) ? body->rigid.get() : nullptr;
 }
 
 }  // namespace
@@ -78,7 +77,9 @@ void PhysicsWorld::setKinematic(BodyId id, bool kinematic) {
     setBodyType(id, kinematic ? BodyType::Kinematic : BodyType::Dynamic);
 }
 
-bool PhysicsWorld::isKinematic(BodyId id) const { return bodyType(id) == BodyType::Kinematic; }
+bool PhysicsWorld::isKinematic(BodyId id) const {
+    return bodyType(id) == BodyType::Kinematic;
+}
 
 glm::vec3 PhysicsWorld::position(BodyId id) const {
     const BodyRecord* body = impl_->body(id, "position");
@@ -278,9 +279,15 @@ void PhysicsWorld::addForce(BodyId id, const glm::vec3& force, ForceMode mode) {
     if (r == nullptr) return;
     const btVector3 f = toBt(force);
     switch (mode) {
-        case ForceMode::Force: r->applyCentralForce(f); break;
-        case ForceMode::Acceleration: r->applyCentralForce(f / r->getInvMass()); break;
-        case ForceMode::Impulse: r->applyCentralImpulse(f); break;
+        case ForceMode::Force:
+            r->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            r->applyCentralForce(f / r->getInvMass());
+            break;
+        case ForceMode::Impulse:
+            r->applyCentralImpulse(f);
+            break;
         case ForceMode::VelocityChange:
             r->setLinearVelocity(r->getLinearVelocity() + f * r->getLinearFactor());
             break;
@@ -288,18 +295,25 @@ void PhysicsWorld::addForce(BodyId id, const glm::vec3& force, ForceMode mode) {
     r->activate(true);
 }
 
-void PhysicsWorld::addForceAtPosition(BodyId id, const glm::vec3& force, const glm::vec3& point,
-                                      ForceMode mode) {
+void PhysicsWorld::addForceAtPosition(BodyId id, const glm::vec3& force, const glm::vec3& point, ForceMode mode) {
     btRigidBody* r = dynamicBody(impl_->body(id, "addForceAtPosition"));
     if (r == nullptr) return;
     const btVector3 f = toBt(force);
     const btVector3 arm = toBt(point) - r->getWorldTransform().getOrigin();
     const float m = 1.0f / r->getInvMass();
     switch (mode) {
-        case ForceMode::Force: r->applyForce(f, arm); break;
-        case ForceMode::Acceleration: r->applyForce(f * m, arm); break;
-        case ForceMode::Impulse: r->applyImpulse(f, arm); break;
-        case ForceMode::VelocityChange: r->applyImpulse(f * m, arm); break;
+        case ForceMode::Force:
+            r->applyForce(f, arm);
+            break;
+        case ForceMode::Acceleration:
+            r->applyForce(f * m, arm);
+            break;
+        case ForceMode::Impulse:
+            r->applyImpulse(f, arm);
+            break;
+        case ForceMode::VelocityChange:
+            r->applyImpulse(f * m, arm);
+            break;
     }
     r->activate(true);
 }
@@ -309,7 +323,9 @@ void PhysicsWorld::addTorque(BodyId id, const glm::vec3& torque, ForceMode mode)
     if (r == nullptr) return;
     const btVector3 t = toBt(torque);
     switch (mode) {
-        case ForceMode::Force: r->applyTorque(t); break;
+        case ForceMode::Force:
+            r->applyTorque(t);
+            break;
         case ForceMode::Acceleration: {
             // Torque that gives this angular acceleration: the world inertia times it.
             const btVector3 inv = r->getInvInertiaDiagLocal();
@@ -319,7 +335,9 @@ void PhysicsWorld::addTorque(BodyId id, const glm::vec3& torque, ForceMode mode)
             r->applyTorque(basis * (local * (basis.transpose() * t)));
             break;
         }
-        case ForceMode::Impulse: r->applyTorqueImpulse(t); break;
+        case ForceMode::Impulse:
+            r->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             r->setAngularVelocity(r->getAngularVelocity() + t * r->getAngularFactor());
             break;

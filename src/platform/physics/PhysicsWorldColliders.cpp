@@ -33,8 +33,7 @@ ColliderId PhysicsWorld::addCollider(BodyId bodyId, const ColliderDesc& desc) {
         log("PhysicsWorld::addCollider: a terrain collider needs a static body");
         return {};
     }
-    if (body->isMoving() && desc.shape == ColliderShape::Mesh && !desc.trigger &&
-        hasSolidMesh(*impl_, *body)) {
+    if (body->isMoving() && desc.shape == ColliderShape::Mesh && !desc.trigger && hasSolidMesh(*impl_, *body)) {
         log("PhysicsWorld::addCollider: a moving body takes one mesh collider");
         return {};
     }
@@ -126,8 +125,7 @@ void PhysicsWorld::setColliderUserData(ColliderId id, uint64_t userData) {
     }
 }
 
-void PhysicsWorld::setColliderOffset(ColliderId id, const glm::vec3& offset,
-                                     const glm::quat& rotation) {
+void PhysicsWorld::setColliderOffset(ColliderId id, const glm::vec3& offset, const glm::quat& rotation) {
     ColliderRecord* collider = impl_->collider(id, "setColliderOffset");
     if (collider == nullptr) return;
     collider->desc.offset = offset;

@@ -1,8 +1,8 @@
 // PhysicsWorld: ray casts, sphere casts and overlap tests.
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "platform/base/LogSink.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -36,8 +36,7 @@ bool goodRadius(float radius, const char* what) {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin,
-                                                const glm::vec3& direction, float maxDistance,
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 const QueryFilter& filter) const {
     glm::vec3 unit;
     if (!prepare(direction, maxDistance, unit, "raycast")) return std::nullopt;
@@ -46,58 +45,50 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin,
     return hit;
 }
 
-void PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                              float maxDistance, std::vector<RaycastHit>& hits,
-                              const QueryFilter& filter) const {
+void PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                              std::vector<RaycastHit>& hits, const QueryFilter& filter) const {
     hits.clear();
     glm::vec3 unit;
     if (!prepare(direction, maxDistance, unit, "raycastAll")) return;
     detail::rayAll(*impl_, origin, unit, maxDistance, filter, hits);
 }
 
-std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius,
-                                                   const glm::vec3& direction,
-                                                   float maxDistance,
-                                                   const QueryFilter& filter) const {
+std::optional<RaycastHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, const QueryFilter& filter) const {
     glm::vec3 unit;
     if (!goodRadius(radius, "sphereCast")) return std::nullopt;
     if (!prepare(direction, maxDistance, unit, "sphereCast")) return std::nullopt;
     btSphereShape sphere(radius);
     RaycastHit hit;
-    if (!detail::sweepFirst(*impl_, sphere, btQuaternion::getIdentity(), origin, unit,
-                            maxDistance, filter, hit)) {
+    if (!detail::sweepFirst(*impl_, sphere, btQuaternion::getIdentity(), origin, unit, maxDistance, filter, hit)) {
         return std::nullopt;
     }
     return hit;
 }
 
-void PhysicsWorld::sphereCastAll(const glm::vec3& origin, float radius,
-                                 const glm::vec3& direction, float maxDistance,
+void PhysicsWorld::sphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
                                  std::vector<RaycastHit>& hits, const QueryFilter& filter) const {
     hits.clear();
     glm::vec3 unit;
     if (!goodRadius(radius, "sphereCastAll")) return;
     if (!prepare(direction, maxDistance, unit, "sphereCastAll")) return;
     btSphereShape sphere(radius);
-    detail::sweepAll(*impl_, sphere, btQuaternion::getIdentity(), origin, unit, maxDistance,
-                     filter, hits);
+    detail::sweepAll(*impl_, sphere, btQuaternion::getIdentity(), origin, unit, maxDistance, filter, hits);
 }
 
-void PhysicsWorld::overlapSphere(const glm::vec3& center, float radius,
-                                 std::vector<ColliderId>& out, const QueryFilter& filter) const {
+void PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, std::vector<ColliderId>& out,
+                                 const QueryFilter& filter) const {
     out.clear();
     if (!goodRadius(radius, "overlapSphere")) return;
     btSphereShape sphere(radius);
     const btTransform at(btQuaternion::getIdentity(), detail::toBt(center));
-    detail::overlapShape(*impl_, sphere, at, filter, 0.0f,
-                         [&out](const detail::ProbeContact& c) {
-                             if (c.distance > 0.0f) return;
-                             if (std::find(out.begin(), out.end(), c.collider->id) == out.end()) {
-                                 out.push_back(c.collider->id);
-                             }
-                         });
-    std::sort(out.begin(), out.end(),
-              [](ColliderId a, ColliderId b) { return a.index < b.index; });
+    detail::overlapShape(*impl_, sphere, at, filter, 0.0f, [&out](const detail::ProbeContact& c) {
+        if (c.distance > 0.0f) return;
+        if (std::find(out.begin(), out.end(), c.collider->id) == out.end()) {
+            out.push_back(c.collider->id);
+        }
+    });
+    std::sort(out.begin(), out.end(), [](ColliderId a, ColliderId b) { return a.index < b.index; });
 }
 
 }  // namespace ws

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-
 #include <glm/geometric.hpp>
+#include <sstream>
 
 #include "platform/base/LogSink.h"
 
@@ -13,12 +12,10 @@ namespace ws {
 TerrainData::TerrainData(int samplesX, int samplesZ, glm::vec2 footprint, glm::vec3 position,
                          std::vector<float> heights)
     : position_(position) {
-    const bool goodGrid = samplesX >= 2 && samplesZ >= 2 &&
-                          heights.size() == size_t(samplesX) * size_t(samplesZ);
-    const bool goodFootprint = footprint.x > 0.0f && footprint.y > 0.0f &&
-                               std::isfinite(footprint.x) && std::isfinite(footprint.y);
-    const bool finite = std::all_of(heights.begin(), heights.end(),
-                                    [](float h) { return std::isfinite(h); });
+    const bool goodGrid = samplesX >= 2 && samplesZ >= 2 && heights.size() == size_t(samplesX) * size_t(samplesZ);
+    const bool goodFootprint =
+        footprint.x > 0.0f && footprint.y > 0.0f && std::isfinite(footprint.x) && std::isfinite(footprint.y);
+    const bool finite = std::all_of(heights.begin(), heights.end(), [](float h) { return std::isfinite(h); });
     if (goodGrid && goodFootprint && finite) {
         samplesX_ = samplesX;
         samplesZ_ = samplesZ;
@@ -26,9 +23,8 @@ TerrainData::TerrainData(int samplesX, int samplesZ, glm::vec2 footprint, glm::v
         heights_ = std::move(heights);
     } else {
         std::ostringstream line;
-        line << "TerrainData: bad grid " << samplesX << "x" << samplesZ << " with "
-             << heights.size() << " heights over " << footprint.x << "x" << footprint.y
-             << " m; using a flat 2x2 grid";
+        line << "TerrainData: bad grid " << samplesX << "x" << samplesZ << " with " << heights.size()
+             << " heights over " << footprint.x << "x" << footprint.y << " m; using a flat 2x2 grid";
         log(line.str());
         samplesX_ = samplesZ_ = 2;
         footprint_ = goodFootprint ? footprint : glm::vec2(1.0f);

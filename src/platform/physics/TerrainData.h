@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace ws {
 
@@ -13,11 +12,10 @@ namespace ws {
 /// and is what a terrain collider is built from. Immutable once made, so a collider can
 /// point into it; share it as std::shared_ptr<const TerrainData>.
 class TerrainData {
-public:
+  public:
     /// A bad grid (fewer than 2×2 samples, a heights array of the wrong size, a footprint
     /// that is not positive) is logged and replaced by a flat 2×2 grid.
-    TerrainData(int samplesX, int samplesZ, glm::vec2 footprint, glm::vec3 position,
-                std::vector<float> heights);
+    TerrainData(int samplesX, int samplesZ, glm::vec2 footprint, glm::vec3 position, std::vector<float> heights);
 
     int samplesX() const { return samplesX_; }
     int samplesZ() const { return samplesZ_; }
@@ -50,7 +48,7 @@ public:
     /// True when world (x, z) lies on the grid (edges included).
     bool contains(float x, float z) const;
 
-private:
+  private:
     glm::vec3 sampleNormal(int ix, int iz) const;
 
     int samplesX_ = 2;

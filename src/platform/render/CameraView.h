@@ -26,8 +26,8 @@ struct CameraView : CameraModel {
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     /// Layers this camera sees: bit n set shows draws with layer n.
     uint32_t layerMask = 0xFFFFFFFFu;
-    bool fog = true;      ///< applies the environment's fog
-    float lodBias = 1.0f; ///< scales terrain detail distances (2 keeps full detail twice as far)
+    bool fog = true;       ///< applies the environment's fog
+    float lodBias = 1.0f;  ///< scales terrain detail distances (2 keeps full detail twice as far)
 };
 
 }  // namespace ws::gfx

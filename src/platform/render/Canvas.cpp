@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/render/TextLayout.h"
@@ -54,9 +53,8 @@ CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
     }
     if (!batches_.empty()) {
         CanvasBatch& last = batches_.back();
-        const bool sameClip = last.clipped == clipped &&
-                              (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
-                                            last.clip.w == clip.w && last.clip.h == clip.h));
+        const bool sameClip = last.clipped == clipped && (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
+                                                                       last.clip.w == clip.w && last.clip.h == clip.h));
         if (sameClip) {
             // Quads that sample nothing go with any image; the first image claims the batch.
             if (!needsTexture || last.texture == texture) return last;
@@ -75,8 +73,8 @@ CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
     return batches_.back();
 }
 
-void Canvas::quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color,
-                  glm::vec4 params, bool needsTexture, TextureId texture) {
+void Canvas::quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color, glm::vec4 params,
+                  bool needsTexture, TextureId texture) {
     CanvasBatch& batch = batchFor(needsTexture, texture);
     const auto base = static_cast<uint32_t>(vertices_.size());
     const uint32_t packed = packColor(color);
@@ -105,8 +103,10 @@ void Canvas::roundedRect(RectF r, float radius, Color color, float border) {
     // One pixel of margin so the soft edge is not cut by the quad.
     const float m = 1.0f / scale_;
     const RectF grown{r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
-    const glm::vec2 corners[4] = {{grown.x, grown.y}, {grown.x + grown.w, grown.y},
-                                  {grown.x + grown.w, grown.y + grown.h}, {grown.x, grown.y + grown.h}};
+    const glm::vec2 corners[4] = {{grown.x, grown.y},
+                                  {grown.x + grown.w, grown.y},
+                                  {grown.x + grown.w, grown.y + grown.h},
+                                  {grown.x, grown.y + grown.h}};
     const glm::vec2 b(border * scale_, 0);
     const glm::vec2 uvs[4] = {b, b, b, b};
     quad(corners, uvs, {r.x + r.w * 0.5f, r.y + r.h * 0.5f}, color,
@@ -153,8 +153,10 @@ void Canvas::image(RectF r, TextureId texture, Color tint, const ImageFill& fill
             }
         }
     }
-    const glm::vec2 corners[4] = {{shown.x, shown.y}, {shown.x + shown.w, shown.y},
-                                  {shown.x + shown.w, shown.y + shown.h}, {shown.x, shown.y + shown.h}};
+    const glm::vec2 corners[4] = {{shown.x, shown.y},
+                                  {shown.x + shown.w, shown.y},
+                                  {shown.x + shown.w, shown.y + shown.h},
+                                  {shown.x, shown.y + shown.h}};
     const glm::vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
     const glm::vec2 center(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
     if (fill.method == FillMethod::Radial360) {
@@ -163,8 +165,8 @@ void Canvas::image(RectF r, TextureId texture, Color tint, const ImageFill& fill
         if (fill.origin == FillOrigin::Right) start = kPi * 0.5f;
         if (fill.origin == FillOrigin::Bottom) start = kPi;
         if (fill.origin == FillOrigin::Left) start = kPi * 1.5f;
-        quad(corners, uvs, center, tint, {kRadial, amount * (fill.clockwise ? 1.0f : -1.0f), start, textured ? 1.0f : 0.0f},
-             textured, texture);
+        quad(corners, uvs, center, tint,
+             {kRadial, amount * (fill.clockwise ? 1.0f : -1.0f), start, textured ? 1.0f : 0.0f}, textured, texture);
         return;
     }
     quad(corners, uvs, center, tint, {textured ? kImage : kSolid, 0, 0, 0}, textured, texture);

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
+#include <vector>
 
 #include "platform/render/Font.h"
 #include "platform/render/RenderTypes.h"
@@ -35,9 +34,9 @@ struct ImageFill {
 struct CanvasVertex {
     glm::vec2 pos;
     glm::vec2 uv;
-    glm::vec2 local;  ///< pixels from the shape's centre (rounded shapes, radial fill)
-    uint32_t color;   ///< RGBA8, red in the lowest byte
-    glm::vec4 params; ///< x: kind of shape, yzw: its parameters
+    glm::vec2 local;   ///< pixels from the shape's centre (rounded shapes, radial fill)
+    uint32_t color;    ///< RGBA8, red in the lowest byte
+    glm::vec4 params;  ///< x: kind of shape, yzw: its parameters
 };
 
 /// A run of triangles drawn with one image and one clip rectangle.
@@ -55,7 +54,7 @@ struct CanvasBatch {
 /// aspect ratio. Commands are kept until the next begin(), then drawn in order (later on
 /// top). Needs no GPU: layout and measurement work headless.
 class Canvas {
-public:
+  public:
     explicit Canvas(const Font* font = nullptr) : font_(font) {}
 
     void setFont(const Font* font) { font_ = font; }
@@ -97,9 +96,9 @@ public:
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<CanvasBatch>& batches() const { return batches_; }
 
-private:
-    void quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color,
-              glm::vec4 params, bool needsTexture, TextureId texture);
+  private:
+    void quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color, glm::vec4 params,
+              bool needsTexture, TextureId texture);
     void shapeRect(RectF r, Color color, glm::vec4 params);
     void glyphs(RectF box, std::string_view text, const TextStyle& style, Color override, float dilate,
                 glm::vec2 offset);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -12,7 +11,7 @@ namespace ws::gfx {
 /// simpler stand-in, very far ones nothing. Distances are metres from the camera to the
 /// mesh's bounding sphere, stretched by a zoomed camera's magnification and its lodBias.
 struct MeshLod {
-    MeshId farMesh;             ///< drawn instead beyond farDistance (none: keep the mesh)
+    MeshId farMesh;  ///< drawn instead beyond farDistance (none: keep the mesh)
     float farDistance = 0.0f;
     float cullDistance = 0.0f;  ///< not drawn beyond this (0: always drawn)
 };
@@ -50,13 +49,13 @@ struct BillboardStyle {
 
 /// A flat picture laid on a surface: bullet holes, blood, scorch marks, blob shadows.
 struct Decal {
-    glm::vec3 position{0.0f};        ///< on the surface, metres
+    glm::vec3 position{0.0f};            ///< on the surface, metres
     glm::vec3 normal{0.0f, 1.0f, 0.0f};  ///< surface normal (unit)
-    float size = 0.5f;               ///< edge length in metres
-    float rotationDegrees = 0.0f;    ///< turn about the normal
+    float size = 0.5f;                   ///< edge length in metres
+    float rotationDegrees = 0.0f;        ///< turn about the normal
     Color color{1.0f};
-    TextureId texture;               ///< none: a soft disc
-    bool lit = true;                 ///< false for shadows (they darken, not reflect)
+    TextureId texture;  ///< none: a soft disc
+    bool lit = true;    ///< false for shadows (they darken, not reflect)
     uint8_t layer = 0;
 };
 
@@ -66,7 +65,7 @@ struct FrameStats {
     bool repainted = true;
     int cameras = 0;
     int drawCalls = 0;
-    int64_t triangles = 0;        ///< submitted, terrain included
+    int64_t triangles = 0;  ///< submitted, terrain included
     int64_t terrainTriangles = 0;
     int terrainChunksDrawn = 0;
     int terrainChunksCulled = 0;  ///< outside the view or beyond the fog

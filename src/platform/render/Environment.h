@@ -24,7 +24,7 @@ struct Environment {
     Color skyTop{0.25f, 0.45f, 0.8f, 1.0f};
     Color skyHorizon{0.75f, 0.85f, 0.95f, 1.0f};
     Color skyGround{0.45f, 0.45f, 0.42f, 1.0f};  ///< below the horizon
-    bool sunDisc = true;                          ///< a bright disc and halo around the sun
+    bool sunDisc = true;                         ///< a bright disc and halo around the sun
 };
 
 }  // namespace ws::gfx

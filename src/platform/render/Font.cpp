@@ -14,21 +14,23 @@ namespace ws::gfx {
 
 namespace {
 
-constexpr int kPadding = 5;          // atlas pixels of distance field around each glyph
+constexpr int kPadding = 5;  // atlas pixels of distance field around each glyph
 constexpr unsigned char kOnEdge = 128;
 
 std::vector<uint32_t> bakedCodepoints() {
     std::vector<uint32_t> cps;
     for (uint32_t c = 32; c < 127; ++c) cps.push_back(c);
     for (uint32_t c = 160; c < 256; ++c) cps.push_back(c);
-    for (uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu,
-                       0x2190u, 0x2191u, 0x2192u, 0x2193u, 0x25B2u, 0x25B6u, 0x25BCu, 0x25C0u, 0x2605u,
-                       0x2713u, 0x2715u, 0x221Eu})
+    for (uint32_t c :
+         {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u, 0x20ACu, 0x2190u, 0x2191u,
+          0x2192u, 0x2193u, 0x25B2u, 0x25B6u, 0x25BCu, 0x25C0u, 0x2605u, 0x2713u, 0x2715u, 0x221Eu})
         cps.push_back(c);
     return cps;
 }
 
-uint64_t pairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
+uint64_t pairKey(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
 
 struct Bitmap {
     uint32_t codepoint;
@@ -38,7 +40,9 @@ struct Bitmap {
 
 }  // namespace
 
-const char* Font::defaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+const char* Font::defaultPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
 
 std::unique_ptr<Font> Font::load(const std::string& path, float baseSize) {
     std::ifstream file(path, std::ios::binary);
@@ -72,8 +76,8 @@ std::unique_ptr<Font> Font::load(const std::string& path, float baseSize) {
         FontGlyph g;
         g.advance = advance * scale;
         Bitmap bm{cp, 0, 0, 0, 0, nullptr};
-        bm.data = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), kPadding, kOnEdge, distScale, &bm.w,
-                                        &bm.h, &bm.xoff, &bm.yoff);
+        bm.data = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), kPadding, kOnEdge, distScale, &bm.w, &bm.h,
+                                        &bm.xoff, &bm.yoff);
         font->glyphs_[cp] = g;
         if (bm.data) bitmaps.push_back(bm);
     }

@@ -10,17 +10,17 @@ namespace ws::gfx {
 /// One glyph of the baked atlas. Metrics are in pixels at the font's base size; scale them
 /// by size / baseSize() for other sizes.
 struct FontGlyph {
-    float advance = 0;                 ///< pen movement after the glyph
+    float advance = 0;                     ///< pen movement after the glyph
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  ///< quad relative to the pen on the baseline, y down
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  ///< atlas texture coordinates
-    bool visible = false;              ///< false for spaces
+    bool visible = false;                  ///< false for spaces
 };
 
 /// A TrueType font baked into a signed-distance atlas (one 8-bit channel), sharp at any
 /// size and cheap to outline. Needs no GPU: text can be measured headless; the renderer
 /// uploads atlas() once. Covers Latin-1 and a few symbols (arrows, bullet, star, check).
 class Font {
-public:
+  public:
     /// Loads and bakes a .ttf file. Returns null and logs when the file is missing or bad.
     static std::unique_ptr<Font> load(const std::string& path, float baseSize = 40.0f);
     /// Our default face, DejaVu Sans from the system's fonts.
@@ -41,7 +41,7 @@ public:
     int atlasHeight() const { return atlasHeight_; }
     const std::vector<uint8_t>& atlas() const { return atlas_; }
 
-private:
+  private:
     Font() = default;
 
     float baseSize_ = 40;

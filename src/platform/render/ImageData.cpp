@@ -12,7 +12,9 @@ namespace ws::gfx {
 
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 float smooth01(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -75,7 +77,8 @@ ImageData ImageData::ring(int size, float thickness) {
         for (int x = 0; x < size; ++x) {
             const float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
             const float r = std::sqrt(dx * dx + dy * dy);
-            const float a = smooth01(1.0f - thickness - soft, 1.0f - thickness, r) * (1.0f - smooth01(1.0f - soft, 1.0f, r));
+            const float a =
+                smooth01(1.0f - thickness - soft, 1.0f - thickness, r) * (1.0f - smooth01(1.0f - soft, 1.0f, r));
             img.set(x, y, Color(1, 1, 1, a));
         }
     return img;
@@ -94,7 +97,8 @@ ImageData ImageData::noise(int size, Color base, float amount, uint32_t seed, in
     ImageData img = solid(size, size, base);
     cells = std::max(cells, 1);
     auto value = [&](int cx, int cy) {
-        return static_cast<float>(hash2((cx % cells + cells) % cells, (cy % cells + cells) % cells, seed) & 0xFFFF) / 65535.0f;
+        return static_cast<float>(hash2((cx % cells + cells) % cells, (cy % cells + cells) % cells, seed) & 0xFFFF) /
+               65535.0f;
     };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/gtc/type_precision.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/type_precision.hpp>
 
 #include "platform/render/RenderTypes.h"
 

@@ -7,8 +7,8 @@ namespace ws::gfx {
 /// (x texture), lit by the sun and ambient light unless unlit, then fogged.
 struct MaterialDesc {
     Color color{1.0f};
-    TextureId texture{};       ///< none: untextured
-    bool lit = true;           ///< false: full-bright (glows, sky cards, UI-like props)
+    TextureId texture{};  ///< none: untextured
+    bool lit = true;      ///< false: full-bright (glows, sky cards, UI-like props)
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;  ///< draws back faces too (leaves, flags, grass cards)
     bool fog = true;           ///< false ignores the fog (lights far away stay visible)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -96,7 +95,9 @@ MeshData buildLathe(std::span<const glm::vec2> profile, int segments, bool smoot
     segments = std::max(segments, 3);
     const size_t rows = profile.size();
     // The seam reuses angle 0 exactly, so the surface closes without a hairline gap.
-    auto angleOf = [&](int j) { return j % segments == 0 ? 0.0f : 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments); };
+    auto angleOf = [&](int j) {
+        return j % segments == 0 ? 0.0f : 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
+    };
 
     if (smooth) {
         for (size_t i = 0; i < rows; ++i) {
@@ -305,8 +306,10 @@ void MeshBuilder::appendLocal(const MeshData& local, const glm::mat4& m, bool ti
             mesh_.colors.push_back(tintOwnColors ? local.colors[i] * color_ : local.colors[i]);
         else
             mesh_.colors.push_back(color_);
-        if (!local.uvs.empty()) mesh_.uvs.push_back(local.uvs[i]);
-        else if (!mesh_.uvs.empty()) mesh_.uvs.push_back(glm::vec2(0));
+        if (!local.uvs.empty())
+            mesh_.uvs.push_back(local.uvs[i]);
+        else if (!mesh_.uvs.empty())
+            mesh_.uvs.push_back(glm::vec2(0));
     }
     for (size_t t = 0; t + 2 < local.indices.size(); t += 3) {
         const uint32_t a = local.indices[t], b = local.indices[t + 1], c = local.indices[t + 2];

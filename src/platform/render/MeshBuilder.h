@@ -1,9 +1,8 @@
 #pragma once
-#include <span>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <span>
+#include <vector>
 
 #include "platform/render/MeshData.h"
 
@@ -22,7 +21,7 @@ namespace ws::gfx {
 ///     b.cylinder({0.18f, 0.9f, 0.5f}, {0.18f, 0, 0.5f}, 0.07f, 0.05f);          // a leg
 ///     MeshId deer = renderer.createMesh(b.data());
 class MeshBuilder {
-public:
+  public:
     /// Colour of the primitives added from now on (default white).
     MeshBuilder& setColor(Color color);
     /// Shared normals on round shapes from now on (default false: faceted).
@@ -45,8 +44,7 @@ public:
     MeshBuilder& capsule(glm::vec3 a, glm::vec3 b, float radius, int segments = 8, int rings = 6);
     /// A flat outline in the x/y plane (any winding, no holes), extruded `depth` metres
     /// along z, centred on z = 0; moved by `placement` inside the current space.
-    MeshBuilder& extrude(std::span<const glm::vec2> outline, float depth,
-                         const glm::mat4& placement = glm::mat4(1.0f));
+    MeshBuilder& extrude(std::span<const glm::vec2> outline, float depth, const glm::mat4& placement = glm::mat4(1.0f));
     /// Flat rectangle facing +Y, centred at `center`, `size` along x and z, split into cells.
     MeshBuilder& plane(glm::vec3 center, glm::vec2 size, int cellsX = 1, int cellsZ = 1);
     /// Any profile of (radius, height) points, bottom to top, turned about the local y axis
@@ -63,10 +61,9 @@ public:
 
     /// Placement from a position, Euler angles in degrees (pitch x, yaw y, roll z, applied
     /// roll, then pitch, then yaw) and a scale.
-    static glm::mat4 pose(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0),
-                          glm::vec3 scale = glm::vec3(1));
+    static glm::mat4 pose(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0), glm::vec3 scale = glm::vec3(1));
 
-private:
+  private:
     void appendLocal(const MeshData& local, const glm::mat4& m, bool tintOwnColors);
 
     MeshData mesh_;

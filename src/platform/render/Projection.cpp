@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -25,8 +24,7 @@ glm::vec3 worldToViewport(const CameraView& camera, float aspect, const glm::vec
     return {clip.x / w * 0.5f + 0.5f, 0.5f - clip.y / w * 0.5f, eye.z};
 }
 
-void viewportRay(const CameraView& camera, float aspect, glm::vec2 point, glm::vec3& origin,
-                 glm::vec3& direction) {
+void viewportRay(const CameraView& camera, float aspect, glm::vec2 point, glm::vec3& origin, glm::vec3& direction) {
     const glm::mat4 inv = glm::inverse(camera.viewProjection(aspect));
     const glm::vec2 ndc(point.x * 2.0f - 1.0f, 1.0f - point.y * 2.0f);
     glm::vec4 nearPoint = inv * glm::vec4(ndc, -1.0f, 1.0f);

@@ -25,8 +25,7 @@ PixelRect viewportPixels(const RectF& viewport, glm::ivec2 frame);
 glm::vec3 worldToViewport(const CameraView& camera, float aspect, const glm::vec3& world);
 /// The ray through a viewport point (fractions as above): origin on the near plane and a
 /// unit direction.
-void viewportRay(const CameraView& camera, float aspect, glm::vec2 point, glm::vec3& origin,
-                 glm::vec3& direction);
+void viewportRay(const CameraView& camera, float aspect, glm::vec2 point, glm::vec3& origin, glm::vec3& direction);
 
 }  // namespace projection
 }  // namespace ws::gfx

@@ -17,7 +17,9 @@ std::unique_ptr<Renderer> Renderer::create(const RendererConfig& config) {
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Renderer::~Renderer() = default;
 
-glm::ivec2 Renderer::frameSize() const { return impl_->frame; }
+glm::ivec2 Renderer::frameSize() const {
+    return impl_->frame;
+}
 
 void Renderer::setFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
@@ -26,18 +28,26 @@ void Renderer::setFullscreen(bool fullscreen) {
         ws::log("render: fullscreen switch failed: ", SDL_GetError());
 }
 
-bool Renderer::fullscreen() const { return impl_->isFullscreen; }
+bool Renderer::fullscreen() const {
+    return impl_->isFullscreen;
+}
 
 void Renderer::setVsync(bool vsync) {
     // Refused by some drivers (Xvfb): harmless, the frame simply is not synced.
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
 }
 
-void Renderer::setTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void Renderer::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
-void Renderer::resize(int width, int height) { SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1)); }
+void Renderer::resize(int width, int height) {
+    SDL_SetWindowSize(impl_->window, std::max(width, 1), std::max(height, 1));
+}
 
-uint32_t Renderer::windowId() const { return SDL_GetWindowID(impl_->window); }
+uint32_t Renderer::windowId() const {
+    return SDL_GetWindowID(impl_->window);
+}
 
 glm::vec2 Renderer::pixelsPerWindowUnit() const {
     int w = 0, h = 0;
@@ -49,7 +59,8 @@ glm::vec2 Renderer::pixelsPerWindowUnit() const {
 int Renderer::refreshRate() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(impl_->window);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return 60;
 }
 
@@ -81,10 +92,18 @@ void Renderer::beginFrame() {
     r.frameDrawn = false;
 }
 
-void Renderer::setEnvironment(const Environment& env) { impl_->environment = env; }
-const Environment& Renderer::environment() const { return impl_->environment; }
-void Renderer::addCamera(const CameraView& camera) { impl_->cameras.push_back(camera); }
-void Renderer::draw(const DrawItem& item) { impl_->draws.push_back(item); }
+void Renderer::setEnvironment(const Environment& env) {
+    impl_->environment = env;
+}
+const Environment& Renderer::environment() const {
+    return impl_->environment;
+}
+void Renderer::addCamera(const CameraView& camera) {
+    impl_->cameras.push_back(camera);
+}
+void Renderer::draw(const DrawItem& item) {
+    impl_->draws.push_back(item);
+}
 
 void Renderer::drawInstanced(MeshId mesh, MaterialId material, std::span<const glm::mat4> transforms,
                              std::span<const Color> tints, uint8_t layer) {
@@ -99,7 +118,9 @@ void Renderer::drawInstanced(MeshId mesh, MaterialId material, std::span<const g
     }
 }
 
-void Renderer::drawTerrain(TerrainId terrain, uint8_t layer) { impl_->terrainDraws.push_back({terrain, layer}); }
+void Renderer::drawTerrain(TerrainId terrain, uint8_t layer) {
+    impl_->terrainDraws.push_back({terrain, layer});
+}
 
 void Renderer::drawBillboards(std::span<const Billboard> billboards, const BillboardStyle& style) {
     Impl& r = *impl_;
@@ -115,7 +136,9 @@ void Renderer::drawLine(std::span<const glm::vec3> points, float width, Color co
     r.linePoints.insert(r.linePoints.end(), points.begin(), points.end());
 }
 
-void Renderer::drawDecal(const Decal& decal) { impl_->decals.push_back(decal); }
+void Renderer::drawDecal(const Decal& decal) {
+    impl_->decals.push_back(decal);
+}
 
 void Renderer::drawBlobShadow(const glm::vec3& groundPoint, const glm::vec3& groundNormal, float radius,
                               float darkness) {
@@ -128,7 +151,9 @@ void Renderer::drawBlobShadow(const glm::vec3& groundPoint, const glm::vec3& gro
     impl_->decals.push_back(d);
 }
 
-Canvas& Renderer::canvas() { return impl_->canvas; }
+Canvas& Renderer::canvas() {
+    return impl_->canvas;
+}
 
 void Renderer::endFrame() {
     Impl& r = *impl_;
@@ -164,7 +189,8 @@ void Renderer::Impl::drawSubmitted() {
     }
     std::vector<const CameraView*> order;
     for (const CameraView& c : r.cameras) order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(), [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const CameraView* a, const CameraView* b) { return a->depth < b->depth; });
     for (const CameraView* c : order) r.renderCamera(*c);
     r.drawCanvas();
     r.frameKept = false;
@@ -184,12 +210,16 @@ void Renderer::present() {
     // X11 submits the frame with the swap; SDL's offscreen driver swaps a buffer nobody
     // shows and submits nothing, so make sure every shown frame reaches the driver.
     gl.Flush();
-    if (r.frameDrawn) r.noteShown();
-    else r.shownHash.reset();  // a swap without a frame: what the window shows is unknown
+    if (r.frameDrawn)
+        r.noteShown();
+    else
+        r.shownHash.reset();  // a swap without a frame: what the window shows is unknown
     r.frameDrawn = false;
 }
 
-void Renderer::finish() { gl.Finish(); }
+void Renderer::finish() {
+    gl.Finish();
+}
 
 ImageData Renderer::readPixels() {
     Impl& r = *impl_;
@@ -212,9 +242,15 @@ ImageData Renderer::readPixels() {
     return img;
 }
 
-bool Renderer::screenshot(const std::string& path) { return readPixels().writePng(path); }
+bool Renderer::screenshot(const std::string& path) {
+    return readPixels().writePng(path);
+}
 
-const FrameStats& Renderer::stats() const { return impl_->stats; }
-const Font* Renderer::font() const { return impl_->font.get(); }
+const FrameStats& Renderer::stats() const {
+    return impl_->stats;
+}
+const Font* Renderer::font() const {
+    return impl_->font.get();
+}
 
 }  // namespace ws::gfx

@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "platform/render/CameraView.h"
 #include "platform/render/Canvas.h"
@@ -18,7 +17,7 @@ namespace ws::gfx {
 
 /// How the renderer opens its window.
 struct RendererConfig {
-    int width = 1280;   ///< frame pixels
+    int width = 1280;  ///< frame pixels
     int height = 720;
     std::string title = "Wildshot";
     /// A hidden window: screenshots and tests. With no X server SDL's offscreen driver
@@ -57,7 +56,7 @@ struct TextureOptions {
 /// endFrame() submit cameras and draws (copied, nothing needs to outlive the call), then
 /// present() to show the frame or screenshot() to keep it. One renderer per process.
 class Renderer {
-public:
+  public:
     /// Opens the window and context. Returns null and logs a clear reason when SDL video or
     /// OpenGL is unavailable (callers without a GPU path then run headless).
     static std::unique_ptr<Renderer> create(const RendererConfig& config);
@@ -153,7 +152,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     explicit Renderer(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

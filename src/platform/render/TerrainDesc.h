@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/render/RenderTypes.h"
 
@@ -29,9 +28,9 @@ struct TerrainDesc {
     /// Colour by height, ascending. Empty: plain grass green.
     std::vector<TerrainBand> bands;
     Color steepColor{0.45f, 0.42f, 0.38f, 1.0f};  ///< rock on slopes
-    float steepDegrees = 38.0f;                    ///< slope where rock takes over (0: never)
-    float colorNoise = 0.05f;                      ///< brightness jitter per sample, low-poly look
-    bool faceted = false;                          ///< one flat colour per triangle
+    float steepDegrees = 38.0f;                   ///< slope where rock takes over (0: never)
+    float colorNoise = 0.05f;                     ///< brightness jitter per sample, low-poly look
+    bool faceted = false;                         ///< one flat colour per triangle
     uint32_t colorSeed = 1;
 
     /// Cells per chunk side, a power of two. Small chunks cull and simplify finely but cost

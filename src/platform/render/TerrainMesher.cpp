@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -32,7 +31,9 @@ Color bandColor(const std::vector<TerrainBand>& bands, float h) {
 }
 
 /// Grid vertex (i, j) of a chunk, and skirt vertex k of edge e, in the chunk's layout.
-uint32_t gridIndex(int cells, int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); }
+uint32_t gridIndex(int cells, int i, int j) {
+    return static_cast<uint32_t>(j * (cells + 1) + i);
+}
 uint32_t skirtIndex(int cells, int edge, int k) {
     return static_cast<uint32_t>((cells + 1) * (cells + 1) + edge * (cells + 1) + k);
 }
@@ -40,10 +41,18 @@ uint32_t skirtIndex(int cells, int edge, int k) {
 /// Grid coordinates of the k-th vertex along edge e.
 void edgeCell(int cells, int edge, int k, int& i, int& j) {
     switch (edge) {
-        case 0: i = k, j = 0; break;
-        case 1: i = k, j = cells; break;
-        case 2: i = 0, j = k; break;
-        default: i = cells, j = k; break;
+        case 0:
+            i = k, j = 0;
+            break;
+        case 1:
+            i = k, j = cells;
+            break;
+        case 2:
+            i = 0, j = k;
+            break;
+        default:
+            i = cells, j = k;
+            break;
     }
 }
 
@@ -56,8 +65,12 @@ void orientedTri(std::vector<uint32_t>& out, uint32_t a, uint32_t b, uint32_t c,
 
 }  // namespace
 
-int TerrainMesher::chunksX() const { return (desc_.samplesX - 2) / desc_.chunkCells + 1; }
-int TerrainMesher::chunksZ() const { return (desc_.samplesZ - 2) / desc_.chunkCells + 1; }
+int TerrainMesher::chunksX() const {
+    return (desc_.samplesX - 2) / desc_.chunkCells + 1;
+}
+int TerrainMesher::chunksZ() const {
+    return (desc_.samplesZ - 2) / desc_.chunkCells + 1;
+}
 
 Color TerrainMesher::sampleColor(int x, int z) const {
     x = std::clamp(x, 0, desc_.samplesX - 1);
@@ -73,7 +86,8 @@ Color TerrainMesher::sampleColor(int x, int z) const {
             c = c + (desc_.steepColor - c) * t;
         }
     }
-    const float jitter = (static_cast<float>(hashSample(x, z, desc_.colorSeed) & 0xFFFF) / 65535.0f * 2 - 1) * desc_.colorNoise;
+    const float jitter =
+        (static_cast<float>(hashSample(x, z, desc_.colorSeed) & 0xFFFF) / 65535.0f * 2 - 1) * desc_.colorNoise;
     return Color(glm::clamp(glm::vec3(c) * (1.0f + jitter), glm::vec3(0), glm::vec3(1)), c.a);
 }
 
@@ -121,7 +135,8 @@ TerrainLodIndices TerrainMesher::lodIndices(int cells, int level) {
     auto flat = [&](uint32_t index) {
         const int grid = (cells + 1) * (cells + 1);
         if (static_cast<int>(index) < grid) return glm::vec3(index % (cells + 1), 0, index / (cells + 1));
-        const int e = (static_cast<int>(index) - grid) / (cells + 1), k = (static_cast<int>(index) - grid) % (cells + 1);
+        const int e = (static_cast<int>(index) - grid) / (cells + 1),
+                  k = (static_cast<int>(index) - grid) % (cells + 1);
         int i, j;
         edgeCell(cells, e, k, i, j);
         return glm::vec3(i, -1, j);

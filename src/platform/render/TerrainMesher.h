@@ -30,7 +30,7 @@ struct TerrainLodIndices {
 /// Cuts a heightfield into chunks and builds the index lists of each detail level, which
 /// every chunk shares (all chunks have the same vertex layout). Needs no GPU.
 class TerrainMesher {
-public:
+  public:
     explicit TerrainMesher(const TerrainDesc& desc) : desc_(desc) {}
 
     int chunksX() const;
@@ -46,7 +46,7 @@ public:
     /// Triangles in lodIndices(cells, level), all four skirts included.
     static int lodTriangleCount(int cells, int level);
 
-private:
+  private:
     const TerrainDesc& desc_;
 };
 

@@ -25,9 +25,12 @@ uint32_t decodeUtf8(std::string_view s, size_t& i) {
 }
 
 bool parseColor(std::string_view v, Color& out) {
-    static const struct { const char* name; Color c; } named[] = {
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},      {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},  {"lime", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},
+    static const struct {
+        const char* name;
+        Color c;
+    } named[] = {
+        {"white", {1, 1, 1, 1}},           {"black", {0, 0, 0, 1}},      {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},        {"lime", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},
         {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const auto& n : named)
@@ -45,8 +48,7 @@ bool parseColor(std::string_view v, Color& out) {
 }
 
 /// Reads the tag at text[i] == '<'; on success applies it to the stacks and moves i past it.
-bool applyTag(std::string_view text, size_t& i, std::vector<float>& sizes, std::vector<Color>& colors,
-              int& boldDepth) {
+bool applyTag(std::string_view text, size_t& i, std::vector<float>& sizes, std::vector<Color>& colors, int& boldDepth) {
     const size_t close = text.find('>', i);
     if (close == std::string_view::npos) return false;
     const std::string_view tag = text.substr(i + 1, close - i - 1);

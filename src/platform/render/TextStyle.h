@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "platform/render/RenderTypes.h"
@@ -19,7 +18,7 @@ struct TextStyle {
     Color color{1.0f};
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
-    bool wrap = true;       ///< breaks lines at spaces to fit the box width
+    bool wrap = true;  ///< breaks lines at spaces to fit the box width
     bool richText = true;
     bool bold = false;
     float lineSpacing = 1.0f;  ///< multiplies the font's line height

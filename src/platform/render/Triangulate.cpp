@@ -54,8 +54,7 @@ std::vector<uint32_t> triangulatePolygon(std::span<const glm::vec2> polygon) {
             // A full pass without an ear means the outline crosses itself: fan the rest so
             // the shape still shows instead of losing it.
             if (++guard > n) {
-                for (size_t k = 1; k + 1 < ring.size(); ++k)
-                    out.insert(out.end(), {ring[0], ring[k], ring[k + 1]});
+                for (size_t k = 1; k + 1 < ring.size(); ++k) out.insert(out.end(), {ring[0], ring[k], ring[k + 1]});
                 return out;
             }
         }

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace ws::gfx {
 

@@ -1,10 +1,11 @@
 #include "platform/scenes/DesktopUrlOpener.h"
 
-#include <algorithm>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "platform/core/Log.h"

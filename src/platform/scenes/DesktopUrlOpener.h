@@ -10,14 +10,14 @@ namespace ws {
 /// are opened: anything else is refused with a log line. Install it with
 /// SceneManager::setUrlOpener in the windowed game; headless runs and tests only record.
 class DesktopUrlOpener {
-public:
+  public:
     explicit DesktopUrlOpener(std::vector<std::string> allowed, std::string program = "xdg-open");
 
     /// Starts the opener for `url` without waiting for it; false (logged) when the
     /// address is not one of the allowed ones or the program could not be started.
     bool operator()(const std::string& url) const;
 
-private:
+  private:
     std::vector<std::string> allowed_;
     std::string program_;
 };

@@ -70,8 +70,8 @@ bool SceneManager::load(int buildIndex) {
 
 bool SceneManager::loadRelative(int offset) {
     const int target = activeIndex() + offset;
-    return open(target, ("build position " + std::to_string(target) + " (" + std::to_string(offset) +
-                         " from " + std::to_string(activeIndex()) + ")")
+    return open(target, ("build position " + std::to_string(target) + " (" + std::to_string(offset) + " from " +
+                         std::to_string(activeIndex()) + ")")
                             .c_str());
 }
 

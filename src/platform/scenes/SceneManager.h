@@ -18,9 +18,9 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// allowSceneActivation is set, then replaces the open scene at the end of that frame.
 struct AsyncLoad {
     std::string sceneName;
-    float progress = 0.f;               ///< 0 .. 0.9 while loading, 1 once activated
-    bool isDone = false;                ///< the scene has replaced the open one
-    bool allowSceneActivation = true;   ///< false holds the loaded scene back
+    float progress = 0.f;              ///< 0 .. 0.9 while loading, 1 once activated
+    bool isDone = false;               ///< the scene has replaced the open one
+    bool allowSceneActivation = true;  ///< false holds the loaded scene back
     bool failed = false;
 };
 
@@ -28,7 +28,7 @@ struct AsyncLoad {
 /// position, relative to the open scene, reload, background load, quit.
 /// A target outside the list is a build fault: it is logged and the open scene stays.
 class SceneManager : public System {
-public:
+  public:
     explicit SceneManager(World& world);
     ~SceneManager() override;
 
@@ -63,7 +63,7 @@ public:
     SystemSlot slot() const override { return SystemSlot::Scenes; }
     void beginFrame(World& world) override;
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder build;

@@ -28,7 +28,9 @@ std::string duration(int ms) {
     return std::to_string(ms) + " ms";
 }
 
-std::string changes(size_t n) { return std::to_string(n) + (n == 1 ? " change" : " changes"); }
+std::string changes(size_t n) {
+    return std::to_string(n) + (n == 1 ? " change" : " changes");
+}
 
 /// Renames without ever replacing what is at `to`. 0 or an errno value.
 int renameNoReplace(const std::string& from, const std::string& to) {
@@ -82,14 +84,20 @@ SettingsStore::Fault classify(int code, bool writing) {
     using F = SettingsStore::Fault;
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return F::Damaged;
+        case SQLITE_NOTADB:
+            return F::Damaged;
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return F::Locked;
-        case SQLITE_READONLY: return F::ReadOnly;
-        case SQLITE_FULL: return F::DiskFull;
+        case SQLITE_LOCKED:
+            return F::Locked;
+        case SQLITE_READONLY:
+            return F::ReadOnly;
+        case SQLITE_FULL:
+            return F::DiskFull;
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return writing ? F::ReadOnly : F::CannotOpen;
-        default: return F::Other;
+        case SQLITE_PERM:
+            return writing ? F::ReadOnly : F::CannotOpen;
+        default:
+            return F::Other;
     }
 }
 }  // namespace
@@ -113,7 +121,8 @@ SettingsStore::~SettingsStore() {
     std::string error;
     int code = SQLITE_OK;
     if (writeUnsaved(error, code))
-        log("Settings store ", path_, ": the ", changes(n), " kept in memory ", n == 1 ? "is" : "are", " saved at exit");
+        log("Settings store ", path_, ": the ", changes(n), " kept in memory ", n == 1 ? "is" : "are",
+            " saved at exit");
     else
         log("Settings store ", path_, ": ", changes(n), " of this run could not be saved at exit (", error, ") and ",
             n == 1 ? "is" : "are", " lost");
@@ -180,21 +189,30 @@ void SettingsStore::start() {
                    duration(s.options.openBusyTimeoutMs) + ")";
             break;
         case Fault::ReadOnly:
-            what = f.extended == SQLITE_READONLY_DIRECTORY ? "cannot be written: its folder is read-only (" + f.message + ")"
-                                                           : "is read-only (" + f.message + ")";
+            what = f.extended == SQLITE_READONLY_DIRECTORY
+                       ? "cannot be written: its folder is read-only (" + f.message + ")"
+                       : "is read-only (" + f.message + ")";
             break;
-        case Fault::DiskFull: what = "cannot be written because the disk is full (" + f.message + ")"; break;
-        case Fault::CannotOpen: what = std::string(existed ? "cannot be opened (" : "cannot be created (") + f.message + ")"; break;
-        default: what = "cannot be used (" + f.message + ")"; break;
+        case Fault::DiskFull:
+            what = "cannot be written because the disk is full (" + f.message + ")";
+            break;
+        case Fault::CannotOpen:
+            what = std::string(existed ? "cannot be opened (" : "cannot be created (") + f.message + ")";
+            break;
+        default:
+            what = "cannot be used (" + f.message + ")";
+            break;
     }
     std::string outcome;
     if (!existed)
         outcome = ": progress of this run is kept in memory only";
     else if (f.loaded)
-        outcome = ": it is left untouched; the saved progress is shown, but progress of this run is kept in memory only";
+        outcome =
+            ": it is left untouched; the saved progress is shown, but progress of this run is kept in memory only";
     else
-        outcome = ": it is left untouched, the saved progress cannot be read in this run, and progress of this run "
-                  "is kept in memory only";
+        outcome =
+            ": it is left untouched, the saved progress cannot be read in this run, and progress of this run "
+            "is kept in memory only";
     runInMemory(fault, "Settings store " + path_ + " " + what + outcome);
 }
 
@@ -239,8 +257,8 @@ bool SettingsStore::openFile(Failure& f) {
         return fail(rc);
     }
     bool haveTable = false;
-    if ((rc = sqlite3_prepare_v2(s.handle, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
-                                 -1, &st, nullptr)) != SQLITE_OK)
+    if ((rc = sqlite3_prepare_v2(s.handle, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'", -1,
+                                 &st, nullptr)) != SQLITE_OK)
         return fail(rc);
     rc = sqlite3_step(st);
     sqlite3_finalize(st);
@@ -377,7 +395,9 @@ int32_t SettingsStore::get(const std::string& key) const {
     return it == impl_->cache.end() ? 0 : it->second;
 }
 
-size_t SettingsStore::unsavedChanges() const { return impl_->unsaved.size(); }
+size_t SettingsStore::unsavedChanges() const {
+    return impl_->unsaved.size();
+}
 
 bool SettingsStore::set(const std::string& key, int32_t value) {
     Impl& s = *impl_;
@@ -417,8 +437,12 @@ std::string SettingsStore::defaultDirectory() {
     return "wildshot-data";
 }
 
-SettingsStore* SettingsStore::current() { return g_current; }
-void SettingsStore::setCurrent(SettingsStore* store) { g_current = store; }
+SettingsStore* SettingsStore::current() {
+    return g_current;
+}
+void SettingsStore::setCurrent(SettingsStore* store) {
+    g_current = store;
+}
 
 int32_t Settings::getInt(const std::string& key) {
     SettingsStore* s = SettingsStore::current();

@@ -22,7 +22,7 @@ namespace ws {
 /// a value that could not be written (lock, full disk...) is kept in memory and written
 /// again with the next write and at exit. One log line when that starts, one when it ends.
 class SettingsStore {
-public:
+  public:
     /// Why progress is kept in memory instead of the file (None: it is not).
     enum class Fault {
         None,
@@ -75,7 +75,7 @@ public:
     static SettingsStore* current();
     static void setCurrent(SettingsStore* store);
 
-private:
+  private:
     struct Impl;
     struct Failure;
     void start();
@@ -92,7 +92,7 @@ private:
 
 /// Static facade over the current store, for game code: absent keys and a missing store read 0.
 class Settings {
-public:
+  public:
     static int32_t getInt(const std::string& key);
     static void setInt(const std::string& key, int32_t value);
 };

@@ -14,38 +14,47 @@ Tweener* Tweener::get() {
 Tweener::TweenId Tweener::add(Tween t) {
     // One tween of a kind per object: the newest wins (moves and turns run side by side).
     const bool turning = t.kind != Kind::Move;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                                 [&](const Tween& o) {
-                                     return o.object == t.object && (o.kind != Kind::Move) == turning;
-                                 }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(),
+                       [&](const Tween& o) { return o.object == t.object && (o.kind != Kind::Move) == turning; }),
+        tweens_.end());
     t.id = nextId_++;
     tweens_.push_back(std::move(t));
     return tweens_.back().id;
 }
 
 Tweener::TweenId Tweener::moveTo(GameObject& o, const Vec3& target, float seconds, Ease ease, Done done) {
-    Tween t{0, Kind::Move, Ref<GameObject>(&o), {}, o.transform().position(), target, {}, {}, seconds, 0.f,
-            ease, std::move(done)};
+    Tween t{0,   Kind::Move, Ref<GameObject>(&o), {}, o.transform().position(), target, {}, {}, seconds,
+            0.f, ease,       std::move(done)};
     return add(std::move(t));
 }
 
 Tweener::TweenId Tweener::rotateTo(GameObject& o, const Quat& target, float seconds, Ease ease, Done done) {
-    Tween t{0, Kind::Rotate, Ref<GameObject>(&o), {}, {}, {}, o.transform().rotation(), target, seconds, 0.f,
-            ease, std::move(done)};
+    Tween t{0,   Kind::Rotate, Ref<GameObject>(&o), {}, {}, {}, o.transform().rotation(), target, seconds,
+            0.f, ease,         std::move(done)};
     return add(std::move(t));
 }
 
 Tweener::TweenId Tweener::lookAt(GameObject& o, const Vec3& point, float seconds, Ease ease, Done done) {
     const Quat goal = lookRotation(point - o.transform().position());
-    Tween t{0, Kind::LookAtPoint, Ref<GameObject>(&o), {}, {}, point, o.transform().rotation(), goal, seconds,
-            0.f, ease, std::move(done)};
+    Tween t{0,    Kind::LookAtPoint, Ref<GameObject>(&o), {}, {}, point, o.transform().rotation(), goal, seconds, 0.f,
+            ease, std::move(done)};
     return add(std::move(t));
 }
 
 Tweener::TweenId Tweener::lookAt(GameObject& o, GameObject& target, float seconds, Ease ease, Done done) {
-    Tween t{0, Kind::LookAtObject, Ref<GameObject>(&o), Ref<GameObject>(&target), {}, {}, o.transform().rotation(),
-            {}, seconds, 0.f, ease, std::move(done)};
+    Tween t{0,
+            Kind::LookAtObject,
+            Ref<GameObject>(&o),
+            Ref<GameObject>(&target),
+            {},
+            {},
+            o.transform().rotation(),
+            {},
+            seconds,
+            0.f,
+            ease,
+            std::move(done)};
     return add(std::move(t));
 }
 
@@ -78,12 +87,17 @@ void Tweener::animate(World&, float dt) {
         const float e = applyEase(it->ease, p);
         Transform& tr = o->transform();
         switch (it->kind) {
-            case Kind::Move: tr.setPosition(glm::mix(it->fromPos, it->toPos, e)); break;
+            case Kind::Move:
+                tr.setPosition(glm::mix(it->fromPos, it->toPos, e));
+                break;
             case Kind::Rotate:
-            case Kind::LookAtPoint: tr.setRotation(glm::slerp(it->fromRot, it->toRot, e)); break;
+            case Kind::LookAtPoint:
+                tr.setRotation(glm::slerp(it->fromRot, it->toRot, e));
+                break;
             case Kind::LookAtObject:
                 if (GameObject* target = it->target.get())
-                    tr.setRotation(glm::slerp(it->fromRot, lookRotation(target->transform().position() - tr.position()), e));
+                    tr.setRotation(
+                        glm::slerp(it->fromRot, lookRotation(target->transform().position() - tr.position()), e));
                 break;
         }
         if (p >= 1.f) {

@@ -16,15 +16,14 @@ namespace ws {
 /// quietly when their object is removed. A new tween of the same kind on an object
 /// replaces the running one.
 class Tweener : public System {
-public:
+  public:
     using TweenId = uint64_t;
     using Done = std::function<void()>;
 
     /// Moves the object's world position to `target`.
     TweenId moveTo(GameObject& object, const Vec3& target, float seconds, Ease ease = Ease::Linear, Done done = {});
     /// Turns the object's world rotation to `target`.
-    TweenId rotateTo(GameObject& object, const Quat& target, float seconds, Ease ease = Ease::Linear,
-                     Done done = {});
+    TweenId rotateTo(GameObject& object, const Quat& target, float seconds, Ease ease = Ease::Linear, Done done = {});
     /// Turns the object to face `point` (fixed at the time of the call).
     TweenId lookAt(GameObject& object, const Vec3& point, float seconds, Ease ease = Ease::Linear, Done done = {});
     /// Turns the object to keep facing `target` as it moves.
@@ -42,7 +41,7 @@ public:
     /// The tweener of the current world (nullptr when none is installed).
     static Tweener* get();
 
-private:
+  private:
     enum class Kind { Move, Rotate, LookAtPoint, LookAtObject };
     struct Tween {
         TweenId id;

@@ -50,11 +50,16 @@ void fireBindings(const std::vector<OpBinding>& bindings, const Component& sourc
     fireAll(bindings, source, widget, &value);
 }
 
-FiredBindings::FiredBindings() { listeners().push_back(this); }
-FiredBindings::~FiredBindings() { std::erase(listeners(), this); }
+FiredBindings::FiredBindings() {
+    listeners().push_back(this);
+}
+FiredBindings::~FiredBindings() {
+    std::erase(listeners(), this);
+}
 
 int FiredBindings::countFrom(const std::string& sourcePath) const {
-    return int(std::count_if(fired_.begin(), fired_.end(), [&](const FiredBinding& f) { return f.source == sourcePath; }));
+    return int(
+        std::count_if(fired_.begin(), fired_.end(), [&](const FiredBinding& f) { return f.source == sourcePath; }));
 }
 
 std::string objectPath(const GameObject& object) {

@@ -30,7 +30,7 @@ struct FiredBinding {
     std::string source;  ///< path of the widget's object from its root ("Canvas/Exit Dialog/Exit Box/Yes")
     std::string target;  ///< name of the target object; empty when it was gone
     std::string op;
-    bool ran = false;    ///< a component of the target had the operation and ran it
+    bool ran = false;  ///< a component of the target had the operation and ran it
 };
 
 /// While it lives, lists every bound operation any widget fires, oldest first: how the QA
@@ -39,7 +39,7 @@ struct FiredBinding {
 /// once; each sees what fired after it was made. Not for game rules: they react to the
 /// operations themselves.
 class FiredBindings {
-public:
+  public:
     FiredBindings();
     ~FiredBindings();
     FiredBindings(const FiredBindings&) = delete;
@@ -50,7 +50,7 @@ public:
     int countFrom(const std::string& sourcePath) const;
     void clear() { fired_.clear(); }
 
-private:
+  private:
     friend void noteFired(const FiredBinding&);
     std::vector<FiredBinding> fired_;
 };

@@ -7,8 +7,12 @@ Button& Button::bind(GameObject& target, std::string op, OpArg arg) {
     return *this;
 }
 
-void Button::onPointerDown(const PointerEvent&) { pressed_ = interactable; }
-void Button::onPointerUp(const PointerEvent&) { pressed_ = false; }
+void Button::onPointerDown(const PointerEvent&) {
+    pressed_ = interactable;
+}
+void Button::onPointerUp(const PointerEvent&) {
+    pressed_ = false;
+}
 
 void Button::onPointerClick(const PointerEvent&) {
     if (interactable && isActiveAndEnabled()) fireBindings(onClick, *this, "Button");

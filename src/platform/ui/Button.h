@@ -12,7 +12,7 @@ namespace ws {
 /// operations in order. `pressed` is true while a pointer holds it (press feedback).
 class Button : public Widget, public PointerHandler {
     WS_COMPONENT(Button)
-public:
+  public:
     Button() { raycastTarget = true; }
     bool interactable = true;
     std::vector<OpBinding> onClick;
@@ -26,7 +26,7 @@ public:
     void onPointerClick(const PointerEvent&) override;
     void onDisable() override { pressed_ = false; }
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace ws {
 /// referenceHeight units tall, and as wide as the screen's aspect makes it.
 class Canvas : public Component {
     WS_COMPONENT(Canvas)
-public:
+  public:
     /// Draw order between canvases (higher on top, and reached first by a press).
     int sortOrder = 0;
 

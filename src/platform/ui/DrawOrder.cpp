@@ -27,7 +27,8 @@ std::vector<const Canvas*> canvases(const Scene& scene) {
     std::vector<const Canvas*> roots;
     for (const Canvas* c : scene.registry().all<Canvas>())
         if (c->isActiveAndEnabled() && !c->gameObject().isTemplate() && !insideAnotherCanvas(*c)) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     return roots;
 }
 

@@ -5,13 +5,13 @@ namespace ws {
 
 /// A touch or mouse press reaching a widget.
 struct PointerEvent {
-    int pointerId = 0;     ///< touch id; the mouse is -1
-    Vec2 position{0.f};    ///< canvas units
+    int pointerId = 0;   ///< touch id; the mouse is -1
+    Vec2 position{0.f};  ///< canvas units
 };
 
 /// Implemented by components that want pointer notices on their own widget.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}

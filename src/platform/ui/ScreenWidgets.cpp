@@ -74,6 +74,8 @@ std::vector<ScreenText> texts(Scene& scene) {
     return out;
 }
 
-Vec2 toScreen(const Vec2& canvasPos) { return canvasPos * Canvas::scale(); }
+Vec2 toScreen(const Vec2& canvasPos) {
+    return canvasPos * Canvas::scale();
+}
 
 }  // namespace ws::screen_widgets

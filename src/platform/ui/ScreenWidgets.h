@@ -14,9 +14,9 @@ class Scene;
 /// the screen.
 struct ScreenButton {
     Ref<GameObject> object;
-    std::string name;     ///< the object's name
-    std::string label;    ///< what its captions read (plain text), joined by spaces
-    Rect rect;            ///< canvas units
+    std::string name;   ///< the object's name
+    std::string label;  ///< what its captions read (plain text), joined by spaces
+    Rect rect;          ///< canvas units
     bool interactable = true;
     /// Another click target lies over its centre, so a press there would not reach it.
     bool covered = false;
@@ -25,7 +25,7 @@ struct ScreenButton {
 /// A text a player can read now.
 struct ScreenText {
     Ref<GameObject> object;
-    std::string text;     ///< plain text, tags removed
+    std::string text;  ///< plain text, tags removed
     Rect rect;
 };
 

@@ -10,7 +10,7 @@ namespace ws {
 /// value sends the value-changed notice to its bindings (with the value as argument).
 class Slider : public Widget {
     WS_COMPONENT(Slider)
-public:
+  public:
     float minValue = 0.f;
     float maxValue = 1.f;
     Vec4 fillColor{0.25f, 0.8f, 0.3f, 1.f};
@@ -22,7 +22,7 @@ public:
     /// 0..1 position of the value between min and max.
     float normalizedValue() const;
 
-private:
+  private:
     float value_ = 0.f;
 };
 

@@ -8,7 +8,8 @@ std::string Text::plainText() const {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
             const size_t close = text.find('>', i);
-            const std::string_view tag = std::string_view(text).substr(i + 1, close == std::string::npos ? 0 : close - i - 1);
+            const std::string_view tag =
+                std::string_view(text).substr(i + 1, close == std::string::npos ? 0 : close - i - 1);
             if (close != std::string::npos && (tag.rfind("size=", 0) == 0 || tag == "/size" || tag == "b" ||
                                                tag == "/b" || tag.rfind("color=", 0) == 0 || tag == "/color")) {
                 i = close;

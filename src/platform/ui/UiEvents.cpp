@@ -55,7 +55,9 @@ GameObject* UiEvents::hit(Scene& scene, const Vec2& p) {
     return nullptr;
 }
 
-GameObject* UiEvents::handlerAt(Scene& scene, const Vec2& p) { return handlerFor(hit(scene, p)); }
+GameObject* UiEvents::handlerAt(Scene& scene, const Vec2& p) {
+    return handlerFor(hit(scene, p));
+}
 
 GameObject* UiEvents::pointerDown(Scene& scene, int pointerId, const Vec2& canvasPos) {
     GameObject* target = handlerFor(hit(scene, canvasPos));

@@ -15,7 +15,7 @@ class Scene;
 ///  that block what is behind them (a modal dialog's backing); rims, captions and
 /// pictures are no raycast targets, so a press goes through them to what they decorate.
 class UiEvents {
-public:
+  public:
     /// A pointer went down at `canvasPos`. Returns the object that took it, or nullptr.
     static GameObject* pointerDown(Scene& scene, int pointerId, const Vec2& canvasPos);
     static void pointerUp(Scene& scene, int pointerId, const Vec2& canvasPos);

@@ -17,7 +17,7 @@ struct Rect {
 /// canvas): corners = parent corner + anchor * parent size + offset, in canvas units.
 class Widget : public Component {
     WS_COMPONENT(Widget)
-public:
+  public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 offsetMin{-50.f};

@@ -21,7 +21,9 @@ constexpr uint32_t kSweptMask = uint32_t(AS_Bullet::ignoreWalkThru);
 constexpr double kEffectSeconds = 7.0;
 }  // namespace
 
-ws::Rigidbody* AS_Bullet::body() const { return getComponent<ws::Rigidbody>(); }
+ws::Rigidbody* AS_Bullet::body() const {
+    return getComponent<ws::Rigidbody>();
+}
 
 bool AS_Bullet::tagIn(const std::vector<std::string>& tags, const std::string& tag) const {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -189,7 +191,8 @@ void AS_Bullet::arcLookAhead() {
 }
 
 void AS_Bullet::flightLookAhead() {
-    for (const ws::RayHit& h : ws::Physics::raycastAll(transform().position(), transform().forward(), RunningRaylength)) {
+    for (const ws::RayHit& h :
+         ws::Physics::raycastAll(transform().position(), transform().forward(), RunningRaylength)) {
         if (h.collider == nullptr) continue;
         AS_BulletHiter* zone = reportableZone(*h.collider);
         if (zone == nullptr) continue;
@@ -202,7 +205,9 @@ void AS_Bullet::flightLookAhead() {
     }
 }
 
-void AS_Bullet::removeAfter(double seconds) { invoke("RemoveBullet", seconds); }
+void AS_Bullet::removeAfter(double seconds) {
+    invoke("RemoveBullet", seconds);
+}
 
 void AS_Bullet::RemoveBullet() {
     if (gameObject().removing()) return;

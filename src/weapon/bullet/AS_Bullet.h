@@ -20,7 +20,7 @@ class AS_BulletHiter;
 class AS_Bullet : public ws::Component {
     WS_COMPONENT(AS_Bullet)
     WS_OPERATIONS
-public:
+  public:
     /// Impact effect template for objects without a hit zone (may be empty).
     ws::Ref<ws::GameObject> ParticleHit;
     /// Impact effects become children of what was hit.
@@ -75,7 +75,7 @@ public:
     /// first so it is not removed with the bullet.
     void RemoveBullet();
 
-private:
+  private:
     enum class Form { Launch, Flight };
     bool sweptTest(Form form);
     void straightLookAhead();

@@ -10,7 +10,9 @@ void AS_BulletHiter::awake() {
     if (!RootObject) RootObject = &transform().root().gameObject();
 }
 
-void AS_BulletHiter::OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) { leaveMark(hit, bullet); }
+void AS_BulletHiter::OnHit(const BulletHitRecord& hit, AS_Bullet& bullet) {
+    leaveMark(hit, bullet);
+}
 
 void AS_BulletHiter::leaveMark(const BulletHitRecord& hit, AS_Bullet& bullet) {
     ws::GameObject* fx = DecayFX.get();

@@ -13,7 +13,7 @@ class HitZoneHealth;
 /// (a hit sound, a lasting mark); the damaging zones add damage to the target's health.
 class AS_BulletHiter : public ws::Component {
     WS_COMPONENT(AS_BulletHiter)
-public:
+  public:
     /// Impact effect template of this zone (may be empty).
     ws::Ref<ws::GameObject> ParticleHit;
     /// The target the zone belongs to; the collider's topmost parent when left empty.
@@ -30,7 +30,7 @@ public:
 
     void awake() override;
 
-protected:
+  protected:
     /// Plays one of `Sounds` at `point` from a short-lived sound object.
     void playHitSound(const ws::Vec3& point);
     /// What every zone does after its own part: the lasting mark.

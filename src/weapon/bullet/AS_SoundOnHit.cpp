@@ -18,4 +18,6 @@ void AS_SoundOnHit::start() {
     s->play();
 }
 
-void AS_SoundOnHit::update() { followTimeScale(); }
+void AS_SoundOnHit::update() {
+    followTimeScale();
+}

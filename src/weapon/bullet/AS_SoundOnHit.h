@@ -9,7 +9,7 @@
 /// (the time scale, never below 0.5).
 class AS_SoundOnHit : public ws::Component {
     WS_COMPONENT(AS_SoundOnHit)
-public:
+  public:
     ws::Ref<ws::AudioSource> audiosource;
     /// Clip names; one is chosen at random.
     std::vector<std::string> Sounds;
@@ -17,6 +17,6 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     void followTimeScale();
 };

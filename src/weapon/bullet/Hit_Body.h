@@ -6,7 +6,7 @@ class HitZoneHealth;
 /// A body zone: the bullet's damage, reported to the target's health as hit kind 0.
 class Hit_Body : public AS_BulletHiter {
     WS_COMPONENT(Hit_Body)
-public:
+  public:
     /// Hit kind handed to the target's health (2 marks a head hit).
     int Suffix = 0;
     /// Multiplier of the bullet's damage.

@@ -6,7 +6,7 @@ class HitZoneHealth;
 /// A head zone: triple damage, reported to the target's health as hit kind 2.
 class Hit_Head : public AS_BulletHiter {
     WS_COMPONENT(Hit_Head)
-public:
+  public:
     /// Hit kind handed to the target's health (2 marks a head hit).
     int Suffix = 2;
     /// Multiplier of the bullet's damage.

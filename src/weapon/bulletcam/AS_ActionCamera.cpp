@@ -5,7 +5,9 @@
 #include "state/SharedInstance.h"
 #include "weapon/bulletcam/AS_ActionPreset.h"
 
-AS_ActionCamera* AS_ActionCamera::instance() { return sharedInstance(_instance); }
+AS_ActionCamera* AS_ActionCamera::instance() {
+    return sharedInstance(_instance);
+}
 
 AS_ActionPreset* AS_ActionCamera::GetPresets() {
     if (ActionPresets.empty()) return nullptr;

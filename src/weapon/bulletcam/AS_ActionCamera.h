@@ -13,7 +13,7 @@ class AS_ActionPreset;
 /// (`HaveAnotherTimeSytem`).
 class AS_ActionCamera : public ws::Component {
     WS_COMPONENT(AS_ActionCamera)
-public:
+  public:
     /// Presets handed to new bullets.
     std::vector<ws::Ref<AS_ActionPreset>> ActionPresets;
     /// Target root reported by a preset.
@@ -55,6 +55,6 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     ws::Ref<ws::Camera> camera_;
 };

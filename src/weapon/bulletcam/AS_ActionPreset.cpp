@@ -11,7 +11,9 @@ void AS_ActionPreset::Initialize() {
     cam = scene ? scene->findFirst<bulletDetector>() : nullptr;
 }
 
-AS_ActionCamera* AS_ActionPreset::reporting() const { return cam ? ActionCam.get() : nullptr; }
+AS_ActionCamera* AS_ActionPreset::reporting() const {
+    return cam ? ActionCam.get() : nullptr;
+}
 
 void AS_ActionPreset::Shoot(ws::GameObject&) {}
 

@@ -11,7 +11,7 @@ class bulletDetector;
 /// scene's action-camera director; `follow` and the aiming ray build on it.
 class AS_ActionPreset : public ws::Component {
     WS_COMPONENT(AS_ActionPreset)
-public:
+  public:
     /// The scene's director, or empty.
     ws::Ref<AS_ActionCamera> ActionCam;
     /// The scene's bullet hub, or empty; without it the reports go nowhere.
@@ -30,7 +30,7 @@ public:
     /// The bullet is finished.
     virtual void OnBulletDestroy();
 
-protected:
+  protected:
     /// The director named by ActionCam, when the hub is there too.
     AS_ActionCamera* reporting() const;
 };

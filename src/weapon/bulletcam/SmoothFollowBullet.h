@@ -7,7 +7,7 @@
 /// along in slow motion.
 class SmoothFollowBullet : public ws::Component {
     WS_COMPONENT(SmoothFollowBullet)
-public:
+  public:
     /// The point trailed; found by the name "Behind" when empty.
     ws::Ref<ws::GameObject> target;
     /// Metres kept behind the target.

@@ -6,7 +6,7 @@
 /// Full speed only returns through a request with time value 1.
 class TimeManager : public ws::Component {
     WS_COMPONENT(TimeManager)
-public:
+  public:
     /// Time value of the last request.
     float slowDownFactor = 0.f;
     /// Length of the last request: the time scale recovers by 1 / length per real second.
@@ -20,6 +20,6 @@ public:
 
     void update() override;
 
-private:
+  private:
     bool slowMotion_ = false;
 };

@@ -9,7 +9,7 @@ class TimeManager;
 class bulletDetector : public ws::Component {
     WS_COMPONENT(bulletDetector)
     WS_OPERATIONS
-public:
+  public:
     /// The preset it initializes when first active and on `Inetialize`.
     ws::Ref<AS_ActionPreset> ActionPresets;
     /// The slow-motion controller.

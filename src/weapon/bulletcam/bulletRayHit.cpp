@@ -15,7 +15,9 @@ namespace {
 bool rayAhead(const ws::Transform& t, float length, ws::RayHit& hit) {
     return ws::Physics::raycast(t.position(), t.forward(), hit, length);
 }
-bool hasZone(const ws::RayHit& hit) { return hit.collider && hit.collider->getComponent<AS_BulletHiter>(); }
+bool hasZone(const ws::RayHit& hit) {
+    return hit.collider && hit.collider->getComponent<AS_BulletHiter>();
+}
 }  // namespace
 
 float bulletRayHit::closingRayLength(float dist) {
@@ -26,7 +28,9 @@ float bulletRayHit::closingRayLength(float dist) {
     return 0.f;
 }
 
-void bulletRayHit::start() { Gun::camDetachChk = false; }
+void bulletRayHit::start() {
+    Gun::camDetachChk = false;
+}
 
 void bulletRayHit::fixedUpdate() {
     if (follow::followChk && !firstDetecte) confirmationRay();

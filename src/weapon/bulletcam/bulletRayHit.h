@@ -7,7 +7,7 @@
 /// before the bullet strikes. The rifle derives from it and replaces all of this.
 class bulletRayHit : public ws::Component {
     WS_COMPONENT(bulletRayHit)
-public:
+  public:
     /// This bullet has confirmed a hit zone ahead.
     bool firstDetecte = false;
     /// This bullet is closing in on a hit zone.
@@ -21,7 +21,7 @@ public:
     /// Length of the closing ray for a head `dist` metres from the shooter; 0 for none.
     static float closingRayLength(float dist);
 
-private:
+  private:
     void confirmationRay();
     void closingRay();
     void strikeTest();

@@ -5,7 +5,7 @@
 /// camera's follow on.
 class follow : public AS_ActionPreset {
     WS_COMPONENT(follow)
-public:
+  public:
     /// The bullet camera follows the current bullet. Set by the shot decision and by the
     /// look-aheads; cleared by the hit detection and when a bullet is gone.
     static inline bool followChk = false;

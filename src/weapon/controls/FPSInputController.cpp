@@ -11,7 +11,9 @@ void FPSInputController::awake() {
     FPSmotor = getComponent<FPSController>();
 }
 
-void FPSInputController::start() { ws::Time::setTargetFrameRate(1000); }
+void FPSInputController::start() {
+    ws::Time::setTargetFrameRate(1000);
+}
 
 void FPSInputController::update() {
     using ws::Input;

@@ -8,7 +8,7 @@ class GunHanddle;
 /// keys of the touch-input service (the on-screen controls drive the same names).
 class FPSInputController : public ws::Component {
     WS_COMPONENT(FPSInputController)
-public:
+  public:
     ws::Ref<GunHanddle> gunHanddle;
     ws::Ref<FPSController> FPSmotor;
 

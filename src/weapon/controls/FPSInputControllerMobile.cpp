@@ -14,7 +14,9 @@ void FPSInputControllerMobile::awake() {
         a->place(int(screen.x), int(screen.y));
 }
 
-void FPSInputControllerMobile::start() { ws::Time::setTargetFrameRate(1000); }
+void FPSInputControllerMobile::start() {
+    ws::Time::setTargetFrameRate(1000);
+}
 
 ws::Vec2 FPSInputControllerMobile::aimDrag() {
     ws::Vec2 drag(0.f);

@@ -10,7 +10,7 @@ class GunHanddle;
 /// walk, tap or hold to fire, lift a finger off the zoom area to step the scope.
 class FPSInputControllerMobile : public ws::Component {
     WS_COMPONENT(FPSInputControllerMobile)
-public:
+  public:
     ws::Ref<GunHanddle> gunHanddle;
     ws::Ref<FPSController> FPSmotor;
     FPSTouchArea touchMove, touchAim, touchShoot, touchZoom, touchJump;
@@ -22,7 +22,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     ws::Vec2 aimDrag();
     ws::Vec2 moveInput() const;
 };

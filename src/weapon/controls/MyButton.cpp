@@ -12,6 +12,10 @@ void MyButton::onPointerUp(const ws::PointerEvent&) {
     LastReleased = int(ws::Time::frameCount());
 }
 
-bool MyButton::GetButtonDown() const { return lastPressed != -1 && ws::Time::frameCount() == lastPressed + 1; }
+bool MyButton::GetButtonDown() const {
+    return lastPressed != -1 && ws::Time::frameCount() == lastPressed + 1;
+}
 
-bool MyButton::GetButtonUp() const { return LastReleased != -1 && ws::Time::frameCount() == LastReleased + 1; }
+bool MyButton::GetButtonUp() const {
+    return LastReleased != -1 && ws::Time::frameCount() == LastReleased + 1;
+}

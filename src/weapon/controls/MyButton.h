@@ -6,7 +6,7 @@
 /// held, pressed last frame, released last frame.
 class MyButton : public ws::Component, public ws::PointerHandler {
     WS_COMPONENT(MyButton)
-public:
+  public:
     /// The button is held down now.
     bool state = false;
     /// Frame number of the last pointer-down; -1 before the first.

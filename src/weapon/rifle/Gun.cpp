@@ -13,27 +13,27 @@
 #include "weapon/rifle/camRAy.h"
 #include "weapon/view/FPSController.h"
 
-WS_DEFINE_OPERATIONS(Gun,
-    t.add("Shoot", &Gun::Shoot);
-    t.add("Reload", &Gun::Reload);
-    t.add("Zoom", &Gun::Zoom);
-    t.add("ZoomToggle", &Gun::ZoomToggle);
-    t.add("ZoomDelta", &Gun::ZoomDelta);
-    t.add("sliderValue", &Gun::sliderValue);
-    t.add("SetActive", &Gun::SetActive);
-    t.add("bulletOn", &Gun::bulletOn);
-    t.add("CamReset", &Gun::CamReset);)
+WS_DEFINE_OPERATIONS(Gun, t.add("Shoot", &Gun::Shoot); t.add("Reload", &Gun::Reload); t.add("Zoom", &Gun::Zoom);
+                     t.add("ZoomToggle", &Gun::ZoomToggle); t.add("ZoomDelta", &Gun::ZoomDelta);
+                     t.add("sliderValue", &Gun::sliderValue); t.add("SetActive", &Gun::SetActive);
+                     t.add("bulletOn", &Gun::bulletOn); t.add("CamReset", &Gun::CamReset);)
 
-Gun* Gun::instance() { return sharedInstance(_instance); }
+Gun* Gun::instance() {
+    return sharedInstance(_instance);
+}
 
 void Gun::advanceTemp() {
     if (temp >= 5 || temp < 0) temp = 0;
     ++temp;
 }
 
-ws::Animation* Gun::animation() const { return getComponent<ws::Animation>(); }
+ws::Animation* Gun::animation() const {
+    return getComponent<ws::Animation>();
+}
 
-ws::Vec3 Gun::moverVelocity() const { return FPSmotor ? FPSmotor->moverVelocity() : ws::Vec3(0.f); }
+ws::Vec3 Gun::moverVelocity() const {
+    return FPSmotor ? FPSmotor->moverVelocity() : ws::Vec3(0.f);
+}
 
 void Gun::awake() {
     rotationTemp = transform().localRotation();
@@ -113,7 +113,9 @@ void Gun::launchPending() {
     waiting_.clear();
 }
 
-void Gun::bulletOn() { launchPending(); }
+void Gun::bulletOn() {
+    launchPending();
+}
 
 void Gun::Reload() {
     if (gunState != 0) return;
@@ -122,7 +124,9 @@ void Gun::Reload() {
     gunState = 3;
 }
 
-void Gun::Zoom() { Zooming = !Zooming; }
+void Gun::Zoom() {
+    Zooming = !Zooming;
+}
 
 void Gun::ZoomToggle() {
     Zooming = true;
@@ -162,7 +166,9 @@ void Gun::sliderValue() {
     }
 }
 
-void Gun::OffsetAdjust(float x, float y) { Offset += ws::Vec2(x, y); }
+void Gun::OffsetAdjust(float x, float y) {
+    Offset += ws::Vec2(x, y);
+}
 
 void Gun::SetActive(bool on) {
     Active = on;

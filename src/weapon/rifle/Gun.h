@@ -28,7 +28,7 @@ class TimeManager;
 class Gun : public bulletRayHit {
     WS_COMPONENT(Gun)
     WS_OPERATIONS
-public:
+  public:
     /// Bullet templates; each shot copies the one at index `temp` (at least six).
     std::vector<ws::Ref<ws::GameObject>> Bullets;
     /// Control the bullet camera shows once its target is confirmed.
@@ -153,7 +153,7 @@ public:
     void fixedUpdate() override;
     void lateUpdate() override;
 
-private:
+  private:
     ws::Animation* animation() const;
     void stepState(ws::Animation& anim);
     void startReload(ws::Animation& anim);

@@ -34,7 +34,9 @@ void wakePart(ws::GameObject& bullet, size_t index) {
 }
 }  // namespace
 
-bool Gun::bulletLive() const { return bullet && enabled(); }
+bool Gun::bulletLive() const {
+    return bullet && enabled();
+}
 
 void Gun::startFollow() {
     ws::Camera* trailing = followCam.get();
@@ -92,7 +94,8 @@ ws::Task Gun::GunParts() {
     const int mode = ws::Settings::getInt(keys::Mode);
     if (behind && bulletLive() && (mode == ModeHunting || mode == ModeSurvival)) {
         const int levels = int(ZoomFOVLists.size());
-        const int value = mode == ModeHunting ? levels - 3 : (GlobalScripts::CurrentLevelsIndexSurvival != 0 ? levels - 4 : 0);
+        const int value =
+            mode == ModeHunting ? levels - 3 : (GlobalScripts::CurrentLevelsIndexSurvival != 0 ? levels - 4 : 0);
         ws::log("slider value on found ", value);
         if (ws::Slider* s = mainSlider.get()) s->setValue(float(value));
         show(crossHairOwnUse, false);

@@ -4,15 +4,11 @@
 #include "weapon/rifle/Gun.h"
 #include "weapon/view/FPSController.h"
 
-WS_DEFINE_OPERATIONS(GunHanddle,
-    t.add("SwitchGun", static_cast<void (GunHanddle::*)(int)>(&GunHanddle::SwitchGun));
-    t.add("Shoot", &GunHanddle::Shoot);
-    t.add("ZoomToggle", &GunHanddle::ZoomToggle);
-    t.add("Reload", &GunHanddle::Reload);
-    t.add("Zoom", &GunHanddle::Zoom);
-    t.add("ZoomAdjust", &GunHanddle::ZoomAdjust);
-    t.add("OffsetAdjust", &GunHanddle::OffsetAdjust);
-    t.add("HoldBreath", &GunHanddle::HoldBreath);)
+WS_DEFINE_OPERATIONS(GunHanddle, t.add("SwitchGun", static_cast<void (GunHanddle::*)(int)>(&GunHanddle::SwitchGun));
+                     t.add("Shoot", &GunHanddle::Shoot); t.add("ZoomToggle", &GunHanddle::ZoomToggle);
+                     t.add("Reload", &GunHanddle::Reload); t.add("Zoom", &GunHanddle::Zoom);
+                     t.add("ZoomAdjust", &GunHanddle::ZoomAdjust); t.add("OffsetAdjust", &GunHanddle::OffsetAdjust);
+                     t.add("HoldBreath", &GunHanddle::HoldBreath);)
 
 void GunHanddle::start() {
     if (Guns.empty())

@@ -11,7 +11,7 @@ class Gun;
 class GunHanddle : public ws::Component {
     WS_COMPONENT(GunHanddle)
     WS_OPERATIONS
-public:
+  public:
     /// The view camera handed to every rifle.
     ws::Ref<ws::Camera> FPScamera;
     /// The rifles; collected from the holder's active children when first active if empty.

@@ -13,8 +13,12 @@
 #include "weapon/view/FPSController.h"
 
 namespace {
-double now() { return ws::Time::time(); }
-double stepTime() { return ws::World::current() ? ws::World::current()->clock().fixedTime : 0.0; }
+double now() {
+    return ws::Time::time();
+}
+double stepTime() {
+    return ws::World::current() ? ws::World::current()->clock().fixedTime : 0.0;
+}
 }  // namespace
 
 void Gun::playSound(const std::string& clip) {
@@ -174,7 +178,7 @@ void Gun::fixedUpdate() {
     const ws::Vec3 sway = positionTemp + ws::Vec3(amplitude * s * 0.2f, amplitude * c * 0.3f, 0.f);
     model.setLocalPosition(glm::mix(model.localPosition(), sway, ws::clamp01(dt * 4.f)));
     const ws::Vec3 rest = ws::eulerFromQuat(rotationTemp);
-    const ws::Quat lag = ws::quatFromEuler(
-        {rest.x + fps->rotationDif.x, rest.y + fps->rotationDif.y, rest.z + fps->direction.x * 7.f});
+    const ws::Quat lag =
+        ws::quatFromEuler({rest.x + fps->rotationDif.x, rest.y + fps->rotationDif.y, rest.z + fps->direction.x * 7.f});
     model.setLocalRotation(ws::slerp(model.localRotation(), lag, dt * 3.f));
 }

@@ -25,7 +25,9 @@ bool setOutline(ws::GameObject& anyPart, bool on) {
 }
 }  // namespace
 
-camRAy* camRAy::instance() { return sharedInstance(_instance); }
+camRAy* camRAy::instance() {
+    return sharedInstance(_instance);
+}
 
 void camRAy::FirstDetected(ws::GameObject& b, AS_BulletHiter& zone, const ws::Vec3& point) {
     ws::log("camRAy First Detected");

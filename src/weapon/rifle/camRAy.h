@@ -12,7 +12,7 @@ class AS_BulletHiter;
 /// decides whether the bullet camera follows the shot.
 class camRAy : public AS_ActionPreset {
     WS_COMPONENT(camRAy)
-public:
+  public:
     /// The aim marker (the rifle's simpleAim is the same widget); its object's animation
     /// controller pulses it while on a target.
     ws::Ref<ws::Image> simpleAim;
@@ -39,7 +39,7 @@ public:
     void FirstDetected(ws::GameObject& bullet, AS_BulletHiter& zone, const ws::Vec3& point) override;
     void update() override;
 
-private:
+  private:
     void marker(const ws::Vec4& color, bool pulse);
     void label(const char* zone, float metres);
     void hideLabels();

@@ -9,25 +9,27 @@
 #include "platform/physics/scene/Rigidbody.h"
 #include "state/SharedInstance.h"
 
-WS_DEFINE_OPERATIONS(FPSController,
-    t.add("Move", &FPSController::Move);
-    t.add("Holdbreath", &FPSController::Holdbreath);
-    t.add("Stun", &FPSController::Stun);
-    t.add("Boost", &FPSController::Boost);
-    t.add("Jump", &FPSController::Jump);
-    t.add("HideGun", &FPSController::HideGun);
-    t.add("gunViewZoom", &FPSController::gunViewZoom);
-    t.add("CameraForceRotation", &FPSController::CameraForceRotation);)
+WS_DEFINE_OPERATIONS(FPSController, t.add("Move", &FPSController::Move);
+                     t.add("Holdbreath", &FPSController::Holdbreath); t.add("Stun", &FPSController::Stun);
+                     t.add("Boost", &FPSController::Boost); t.add("Jump", &FPSController::Jump);
+                     t.add("HideGun", &FPSController::HideGun); t.add("gunViewZoom", &FPSController::gunViewZoom);
+                     t.add("CameraForceRotation", &FPSController::CameraForceRotation);)
 
 namespace {
 const ws::Vec3 kLeft{-1.f, 0.f, 0.f};
 /// Game time of the current physics step.
-double stepTime() { return ws::World::current() ? ws::World::current()->clock().fixedTime : 0.0; }
+double stepTime() {
+    return ws::World::current() ? ws::World::current()->clock().fixedTime : 0.0;
+}
 }  // namespace
 
-FPSController* FPSController::instance() { return sharedInstance(_instance); }
+FPSController* FPSController::instance() {
+    return sharedInstance(_instance);
+}
 
-ws::Transform& FPSController::turned() { return FPSmain ? FPSmain->transform() : transform(); }
+ws::Transform& FPSController::turned() {
+    return FPSmain ? FPSmain->transform() : transform();
+}
 
 float FPSController::ClampAngle(float angle, float min, float max) {
     if (angle < -360.f) angle += 360.f;
@@ -35,7 +37,9 @@ float FPSController::ClampAngle(float angle, float min, float max) {
     return std::clamp(angle, min, max);
 }
 
-ws::Vec3 FPSController::moverVelocity() const { return motor ? motor->velocity() : ws::Vec3(0.f); }
+ws::Vec3 FPSController::moverVelocity() const {
+    return motor ? motor->velocity() : ws::Vec3(0.f);
+}
 
 void FPSController::Move(ws::Vec3 input) {
     direction = input;
@@ -49,18 +53,32 @@ void FPSController::Move(ws::Vec3 input) {
     characterMotor.setMoveInput(ws::quatFromEuler(e) * input);
 }
 
-void FPSController::Aim(ws::Vec2 look) { mouseDirection = look; }
-void FPSController::Holdbreath(float value) { breathHolderValtarget = value; }
-void FPSController::Stun(float value) { stunY = value; }
-void FPSController::Boost(float value) { characterMotor.boostMults = value; }
-void FPSController::Jump(bool jump) { characterMotor.setJumpInput(jump); }
+void FPSController::Aim(ws::Vec2 look) {
+    mouseDirection = look;
+}
+void FPSController::Holdbreath(float value) {
+    breathHolderValtarget = value;
+}
+void FPSController::Stun(float value) {
+    stunY = value;
+}
+void FPSController::Boost(float value) {
+    characterMotor.boostMults = value;
+}
+void FPSController::Jump(bool jump) {
+    characterMotor.setJumpInput(jump);
+}
 
 void FPSController::HideGun(bool visible) {
     if (ws::Camera* c = GunView.get()) c->setEnabled(visible);
 }
 
-void FPSController::gunViewZoom() { HideGun(false); }
-void FPSController::CameraForceRotation(ws::Vec3 degrees) { localCameraRotationOffset = degrees; }
+void FPSController::gunViewZoom() {
+    HideGun(false);
+}
+void FPSController::CameraForceRotation(ws::Vec3 degrees) {
+    localCameraRotationOffset = degrees;
+}
 
 void FPSController::start() {
     _instance = this;
@@ -126,8 +144,8 @@ void FPSController::fixedUpdate() {
     ws::Camera* cam = FPSCamera.get();
     if (cam == nullptr) return;
     const float t = float(stepTime());
-    const ws::Vec3 bob(amplitude * std::sin(frequency * t * 5.f) * 0.2f, amplitude * std::cos(frequency * t * 10.f) * 0.3f,
-                       0.f);
+    const ws::Vec3 bob(amplitude * std::sin(frequency * t * 5.f) * 0.2f,
+                       amplitude * std::cos(frequency * t * 10.f) * 0.3f, 0.f);
     ws::Transform& ct = cam->transform();
     ct.setLocalPosition(glm::mix(ct.localPosition(), localCameraPositionTemp + bob, ws::clamp01(k)));
     const ws::Quat rest = ws::quatFromEuler(ws::eulerFromQuat(localCameraRotationTemp) + localCameraRotationOffset);

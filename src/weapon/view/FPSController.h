@@ -12,7 +12,7 @@
 class FPSController : public ws::Component {
     WS_COMPONENT(FPSController)
     WS_OPERATIONS
-public:
+  public:
     /// The character's capsule (its own, found when first active).
     ws::Ref<ws::CharacterController> motor;
     /// Look input of this frame (horizontal, vertical), written by an input controller.
@@ -83,6 +83,6 @@ public:
     /// Wraps an angle beyond ±360 once, then clamps it into min..max.
     static float ClampAngle(float angle, float min, float max);
 
-private:
+  private:
     ws::Transform& turned();
 };

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "content/clips/ClipLibrary.h"
 #include "platform/anim/AnimMath.h"
@@ -15,8 +15,8 @@ using namespace ws;
 std::array<float, 10> channels(const PartTransform& t, const PartTransform& reference) {
     const float sign = glm::dot(t.rotation, reference.rotation) < 0.f ? -1.f : 1.f;
     const glm::quat& q = t.rotation;
-    return {t.position.x, t.position.y, t.position.z, sign * q.w, sign * q.x, sign * q.y, sign * q.z,
-            t.scale.x, t.scale.y, t.scale.z};
+    return {t.position.x, t.position.y, t.position.z, sign * q.w, sign * q.x,
+            sign * q.y,   sign * q.z,   t.scale.x,    t.scale.y,  t.scale.z};
 }
 
 /// Pitch of a part's rotation in degrees: how far it tips a forward-pointing part down.
@@ -55,7 +55,8 @@ TEST(ClipLibrary, LoopingClipsJoinSeamlessly) {
                 // No kink either: the motion into the seam carries on out of it.
                 const std::array<float, 10> s0 = channels(start, start), sb = channels(before, start),
                                             sa = channels(after, start);
-                for (size_t k = 0; k < s0.size(); ++k) EXPECT_NEAR(s0[k] - sb[k], sa[k] - s0[k], 1e-4f) << where << " channel " << k;
+                for (size_t k = 0; k < s0.size(); ++k)
+                    EXPECT_NEAR(s0[k] - sb[k], sa[k] - s0[k], 1e-4f) << where << " channel " << k;
             }
         }
     }
@@ -64,14 +65,14 @@ TEST(ClipLibrary, LoopingClipsJoinSeamlessly) {
 TEST(ClipLibrary, OneShotClipsEndAtRestSoTheNextClipTakesOverCleanly) {
     std::vector<ClipPtr> clips;
     for (BodyPlan plan : {BodyPlan::Quadruped, BodyPlan::Biped, BodyPlan::Flyer})
-        for (CreatureClip k : {CreatureClip::Attack, CreatureClip::Hit})
-            clips.push_back(ClipLibrary::make(plan, k));
+        for (CreatureClip k : {CreatureClip::Attack, CreatureClip::Hit}) clips.push_back(ClipLibrary::make(plan, k));
     for (const ClipPtr& c : ClipLibrary::rifle())
         if (c->wrapMode() == WrapMode::Once) clips.push_back(c);
     for (const ClipPtr& clip : clips) {
         const Pose end = clip->sample(clip->length());
         for (size_t i = 0; i < end.size(); ++i)
-            EXPECT_TRUE(PartTransform::nearlyEqual(end.at(i), PartTransform{}, 1e-5f)) << clip->name() << " " << end.name(i);
+            EXPECT_TRUE(PartTransform::nearlyEqual(end.at(i), PartTransform{}, 1e-5f))
+                << clip->name() << " " << end.name(i);
     }
 }
 
@@ -118,7 +119,7 @@ TEST(ClipLibrary, DeathLeavesTheAnimalLyingOnItsSide) {
         const PartTransform* body = player.pose().get("body");
         ASSERT_NE(body, nullptr);
         const glm::vec3 up = body->rotation * glm::vec3(0.f, 1.f, 0.f);
-        EXPECT_LT(std::abs(up.y), 0.1f) << static_cast<int>(plan);  // the back faces sideways
+        EXPECT_LT(std::abs(up.y), 0.1f) << static_cast<int>(plan);     // the back faces sideways
         EXPECT_LT(body->position.y, -0.5f) << static_cast<int>(plan);  // and the body is down
     }
 }

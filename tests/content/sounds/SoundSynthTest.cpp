@@ -1,8 +1,8 @@
-#include "content/sounds/SoundSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "content/sounds/SoundSynth.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using ws::AudioClipPtr;
 using ws::SoundLibrary;
 
 class SynthesisedClips : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         library_ = new SoundLibrary;
         SoundSynth::addAll(*library_);
@@ -72,6 +72,8 @@ TEST_F(SynthesisedClips, SameNameGivesTheSameSamples) {
         EXPECT_EQ(SoundSynth::make(name)->samples(), library_->find(name)->samples()) << name;
 }
 
-TEST(SoundSynth, UnknownNameGivesNoClip) { EXPECT_FALSE(SoundSynth::make("kazoo")); }
+TEST(SoundSynth, UnknownNameGivesNoClip) {
+    EXPECT_FALSE(SoundSynth::make("kazoo"));
+}
 
-} // namespace
+}  // namespace

@@ -82,8 +82,10 @@ TEST_F(Flight, TheFlightEndsExtraFleeSecondsAfterThePlayerLeftItsSenses) {
     float sinceExit = -1.f;
     bool fled = false;
     ASSERT_TRUE(runUntil(20.f, [&] {
-        if (sinceExit >= 0.f) sinceExit += 0.02f;
-        else if (deer->threatIsOutOfTigger) sinceExit = 0.f;
+        if (sinceExit >= 0.f)
+            sinceExit += 0.02f;
+        else if (deer->threatIsOutOfTigger)
+            sinceExit = 0.f;
         fled = fled || deer->isFleeing;
         return fled && !deer->isFleeing;
     }));

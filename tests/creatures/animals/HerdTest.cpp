@@ -16,7 +16,9 @@ bool formHerdIn(MeadowFixture& m, AIGorilla*& lead, float& took) {
         return lead && lead->herdList.count() == 4;
     });
 }
-void warp(AIGorilla& a, const ws::Vec3& to) { a.navMeshAgent->warp(to); }
+void warp(AIGorilla& a, const ws::Vec3& to) {
+    a.navMeshAgent->warp(to);
+}
 }  // namespace
 
 TEST_F(MeadowFixture, AHerdFormsOverTwoMeetings) {
@@ -56,7 +58,8 @@ TEST_F(MeadowFixture, TheHerdFollowsItsLeaderWhenItFlees) {
     open();
     AIGorilla* lead = nullptr;
     float took = 0.f;
-    ASSERT_TRUE(formHerdIn(*this, lead, took)) << took << " the meadow's five deer meet again and again as they graze: a herd";
+    ASSERT_TRUE(formHerdIn(*this, lead, took))
+        << took << " the meadow's five deer meet again and again as they graze: a herd";
     EXPECT_TRUE(lead->herdFull) << "a leader of four is full";
 
     // The player steps out beside the leader: it notices and alarms its herd.
@@ -78,7 +81,8 @@ TEST_F(MeadowFixture, TheHerdFollowsItsLeaderWhenItFlees) {
         ASSERT_NE(m, nullptr);
         EXPECT_TRUE(m->isFleeing) << i;
         EXPECT_EQ(m->animalToFollow.get(), &lead->gameObject()) << i;
-        EXPECT_LT(flatDistance(m->navMeshAgent->destination(), leadAt), 19.f) << "member " << i << " heads for its place by the leader";
+        EXPECT_LT(flatDistance(m->navMeshAgent->destination(), leadAt), 19.f)
+            << "member " << i << " heads for its place by the leader";
         EXPECT_LT(flatDistance(m->transform().position(), leadAt), std::max(20.f, apart[size_t(i - 2)]))
             << "member " << i << " keeps with the leader";
         EXPECT_FLOAT_EQ(m->navMeshAgent->speed(), m->runSpeed) << i;

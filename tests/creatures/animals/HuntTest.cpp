@@ -27,7 +27,8 @@ struct Hunt : MeadowFixture {
     /// The player walks up to the bear until it is inside its senses, then stands.
     void walkUp() {
         auto* cc = player->getComponent<ws::CharacterController>();
-        for (int f = 0; f < 500 && flatDistance(player->transform().position(), bear->transform().position()) > 5.f; ++f) {
+        for (int f = 0; f < 500 && flatDistance(player->transform().position(), bear->transform().position()) > 5.f;
+             ++f) {
             cc->move(ws::Vec3(0, -0.05f, 3.f * 0.02f));
             frames(1);
         }

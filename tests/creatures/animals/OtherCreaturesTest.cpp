@@ -181,8 +181,10 @@ TEST_F(MeadowFixture, CorpsesFallAndAreClearedAfterFiveSeconds) {
         meadow::corpse(s, AnimalKind::Dinosaur);
         meadow::addPlayer(s, {0, 0, -20}, 0.f);
     });
-    ws::GameObject& deer = scene().instantiate(*scene().findTemplate("Deer Corpse"), {0, 1.5f, 0}, ws::Quat(1, 0, 0, 0));
-    ws::GameObject& dino = scene().instantiate(*scene().findTemplate("Dinosaur Corpse"), {5, 1.5f, 0}, ws::Quat(1, 0, 0, 0));
+    ws::GameObject& deer =
+        scene().instantiate(*scene().findTemplate("Deer Corpse"), {0, 1.5f, 0}, ws::Quat(1, 0, 0, 0));
+    ws::GameObject& dino =
+        scene().instantiate(*scene().findTemplate("Dinosaur Corpse"), {5, 1.5f, 0}, ws::Quat(1, 0, 0, 0));
     frames(1);
     EXPECT_TRUE(deer.getComponent<ws::Animation>()->isPlaying("deer_died"));
     EXPECT_TRUE(dino.getComponent<ws::Animation>()->isPlaying("Death"));

@@ -28,7 +28,7 @@ DamageCharacter& enemy(ws::Scene& s, const char* name, bool withDeathObject = tr
 class MyThirdPersonCharacter : public ws::Component {
     WS_COMPONENT(MyThirdPersonCharacter)
     WS_OPERATIONS
-public:
+  public:
     bool dead = false;
     void die() { dead = true; }
 };

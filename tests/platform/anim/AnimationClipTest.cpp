@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 #include "AnimTestClips.h"
 #include "platform/anim/AnimMath.h"
@@ -16,7 +16,10 @@ TEST(AnimationClip, LinearKeysBlendBetweenNeighbours) {
     c.addPositionKey("p", 2.5f, {4.f, 3.f, 0.f});
     c.addPositionKey("p", 0.f, {0.f, 0.f, 0.f});
     c.addPositionKey("p", 1.f, {4.f, 0.f, 0.f});
-    struct Row { float t; glm::vec3 expected; };
+    struct Row {
+        float t;
+        glm::vec3 expected;
+    };
     for (const Row& r : {Row{0.f, {0, 0, 0}}, Row{0.25f, {1, 0, 0}}, Row{1.f, {4, 0, 0}}, Row{1.5f, {4, 1, 0}},
                          Row{2.5f, {4, 3, 0}}, Row{-1.f, {0, 0, 0}}, Row{5.f, {4, 3, 0}}}) {
         const Pose pose = c.sample(r.t);
@@ -30,7 +33,8 @@ TEST(AnimationClip, LinearKeysBlendBetweenNeighbours) {
 TEST(AnimationClip, EvenlySpacedKeysFindTheRightSegmentEverywhere) {
     // Keys every 0.1 s holding t squared: between keys the value is the chord.
     AnimationClip c("c", 1.f);
-    for (int k = 0; k <= 10; ++k) c.addPositionKey("p", 0.1f * static_cast<float>(k), {0.01f * static_cast<float>(k * k), 0.f, 0.f});
+    for (int k = 0; k <= 10; ++k)
+        c.addPositionKey("p", 0.1f * static_cast<float>(k), {0.01f * static_cast<float>(k * k), 0.f, 0.f});
     for (int i = 0; i <= 1000; ++i) {
         const float t = static_cast<float>(i) / 1000.f;
         const int k = std::min(9, static_cast<int>(t * 10.f + 1e-4f));
@@ -74,11 +78,15 @@ TEST(AnimationClip, EulerKeysFollowTheGameAngleConvention) {
 }
 
 TEST(AnimationClip, WrapModesMapPlayTimeIntoTheClip) {
-    struct Row { WrapMode mode; float playTime; float local; };
-    for (const Row& r : {Row{WrapMode::Once, 1.25f, 1.f}, Row{WrapMode::ClampForever, 1.25f, 1.f},
-                         Row{WrapMode::Loop, 1.25f, 0.25f}, Row{WrapMode::Loop, 3.5f, 0.5f},
-                         Row{WrapMode::Loop, -0.25f, 0.75f}, Row{WrapMode::PingPong, 1.25f, 0.75f},
-                         Row{WrapMode::PingPong, 2.25f, 0.25f}, Row{WrapMode::Once, -1.f, 0.f}}) {
+    struct Row {
+        WrapMode mode;
+        float playTime;
+        float local;
+    };
+    for (const Row& r :
+         {Row{WrapMode::Once, 1.25f, 1.f}, Row{WrapMode::ClampForever, 1.25f, 1.f}, Row{WrapMode::Loop, 1.25f, 0.25f},
+          Row{WrapMode::Loop, 3.5f, 0.5f}, Row{WrapMode::Loop, -0.25f, 0.75f}, Row{WrapMode::PingPong, 1.25f, 0.75f},
+          Row{WrapMode::PingPong, 2.25f, 0.25f}, Row{WrapMode::Once, -1.f, 0.f}}) {
         EXPECT_NEAR(wrapClipTime(r.playTime, 1.f, r.mode), r.local, 1e-5f) << "t=" << r.playTime;
         EXPECT_NEAR(test::xOf(test::rampClip("r", 1.f, r.mode)->sample(r.playTime)), r.local, 1e-5f);
     }
@@ -96,7 +104,12 @@ TEST(AnimationClip, EventsArePassedOncePerRoundAndByWrapMode) {
     AnimationClip c("c", 1.f, WrapMode::Loop);
     c.addEvent(0.25f, "step");
     c.addEvent(0.f, "start");
-    struct Row { WrapMode mode; float from, to; bool includeFrom; size_t count; };
+    struct Row {
+        WrapMode mode;
+        float from, to;
+        bool includeFrom;
+        size_t count;
+    };
     for (const Row& r : {Row{WrapMode::Loop, 0.f, 2.6f, true, 6}, Row{WrapMode::Loop, 0.f, 2.6f, false, 5},
                          Row{WrapMode::Loop, 0.3f, 0.9f, false, 0}, Row{WrapMode::Once, 0.f, 2.6f, true, 2},
                          Row{WrapMode::Once, 0.f, 0.25f, false, 1}, Row{WrapMode::PingPong, 0.1f, 2.f, false, 3}}) {
@@ -111,9 +124,9 @@ TEST(AnimationClip, RootMotionFollowsTheWrapMode) {
     clip->setRootMotion({0.f, 0.f, 2.f});
     const RootMotionTrack& root = clip->rootMotion();
     EXPECT_NEAR(root.between(0.3f, 2.8f, WrapMode::Loop).deltaPosition.z, 5.f, 1e-4f);
-    EXPECT_NEAR(root.between(0.5f, 3.f, WrapMode::Once).deltaPosition.z, 1.f, 1e-4f);       // nothing after the end
-    EXPECT_NEAR(root.between(0.f, 1.5f, WrapMode::PingPong).deltaPosition.z, 1.f, 1e-4f);   // 2 m out, 1 m back
-    EXPECT_NEAR(root.between(2.f, 1.f, WrapMode::Loop).deltaPosition.z, -2.f, 1e-4f);       // backwards undoes
+    EXPECT_NEAR(root.between(0.5f, 3.f, WrapMode::Once).deltaPosition.z, 1.f, 1e-4f);      // nothing after the end
+    EXPECT_NEAR(root.between(0.f, 1.5f, WrapMode::PingPong).deltaPosition.z, 1.f, 1e-4f);  // 2 m out, 1 m back
+    EXPECT_NEAR(root.between(2.f, 1.f, WrapMode::Loop).deltaPosition.z, -2.f, 1e-4f);      // backwards undoes
 }
 
 TEST(AnimationClip, TurningRootMotionTracesAnArc) {

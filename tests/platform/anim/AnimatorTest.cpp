@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "AnimTestClips.h"
 #include "platform/anim/Animator.h"
@@ -56,7 +56,8 @@ TEST(Animator, EachConditionKindGatesItsTransition) {
          [](Animator& a) { a.setBool("OnGround", true); }},
         {"false", AnimatorCondition::isFalse("OnGround"), [](Animator& a) { a.setBool("OnGround", true); },
          [](Animator& a) { a.setBool("OnGround", false); }},
-        {"trigger", AnimatorCondition::trigger("Attack"), [](Animator&) {}, [](Animator& a) { a.setTrigger("Attack"); }},
+        {"trigger", AnimatorCondition::trigger("Attack"), [](Animator&) {},
+         [](Animator& a) { a.setTrigger("Attack"); }},
     };
     for (const Row& r : rows) {
         auto c = twoStates();
@@ -200,10 +201,13 @@ TEST(Animator, BlendTreeMixesClipsByItsParameter) {
     c->addFloat("Forward");
     const int base = c->addLayer("Base");
     c->addState(base, AnimatorState::blendTree("Movement", "Forward",
-                                               {{1.f, holdClip("run", 4.f, 0.5f)}, {0.f, holdClip("idle", 0.f, 2.f)},
+                                               {{1.f, holdClip("run", 4.f, 0.5f)},
+                                                {0.f, holdClip("idle", 0.f, 2.f)},
                                                 {0.5f, holdClip("walk", 2.f, 1.f)}}));
     Animator a(c);
-    struct Row { float forward, x, length; };
+    struct Row {
+        float forward, x, length;
+    };
     for (const Row& r : {Row{-1.f, 0.f, 2.f}, Row{0.25f, 1.f, 1.5f}, Row{0.5f, 2.f, 1.f}, Row{0.75f, 3.f, 0.75f},
                          Row{2.f, 4.f, 0.5f}}) {
         a.setFloat("Forward", r.forward);
@@ -275,9 +279,14 @@ TEST(Animator, NormalizedTimeCountsRoundsAndNonLoopingStatesHoldTheirEnd) {
 }
 
 TEST(Animator, CullingDecidesWhatRunsOffScreen) {
-    struct Row { AnimatorCulling culling; float time; bool posed; };
-    for (const Row& r : {Row{AnimatorCulling::AlwaysAnimate, 0.5f, true}, Row{AnimatorCulling::CullUpdateTransforms, 0.5f, false},
-                         Row{AnimatorCulling::CullCompletely, 0.f, false}}) {
+    struct Row {
+        AnimatorCulling culling;
+        float time;
+        bool posed;
+    };
+    for (const Row& r :
+         {Row{AnimatorCulling::AlwaysAnimate, 0.5f, true}, Row{AnimatorCulling::CullUpdateTransforms, 0.5f, false},
+          Row{AnimatorCulling::CullCompletely, 0.f, false}}) {
         auto c = std::make_shared<AnimatorController>("cull");
         c->addState(c->addLayer("Base"), AnimatorState::single("Loop", rampClip("loop", 1.f)));
         Animator a(c);

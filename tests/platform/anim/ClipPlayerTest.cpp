@@ -17,7 +17,11 @@ TEST(ClipPlayer, CrossFadeMovesWeightsLinearlyAndStopsTheFadedClip) {
     player.play("a");
     player.update(0.1f);
     ASSERT_TRUE(player.crossFade("b", 0.5f));
-    struct Row { float dt; float weightA, weightB, x; bool aPlays; };
+    struct Row {
+        float dt;
+        float weightA, weightB, x;
+        bool aPlays;
+    };
     for (const Row& r : {Row{0.125f, 0.75f, 0.25f, 0.25f, true}, Row{0.125f, 0.5f, 0.5f, 0.5f, true},
                          Row{0.25f, 0.f, 1.f, 1.f, false}}) {
         // Asking for the same cross-fade every frame must not slow it down.
@@ -106,7 +110,12 @@ TEST(ClipPlayer, QueuedCrossFadeBeginsWithinTheFadeOfTheEnd) {
 }
 
 TEST(ClipPlayer, WrapModesDecideWhatHappensAtTheEnd) {
-    struct Row { WrapMode mode; bool playing; float normalized; float x; };
+    struct Row {
+        WrapMode mode;
+        bool playing;
+        float normalized;
+        float x;
+    };
     for (const Row& r : {Row{WrapMode::Once, false, 0.f, 0.f}, Row{WrapMode::Loop, true, 1.25f, 0.25f},
                          Row{WrapMode::ClampForever, true, 1.25f, 1.f}, Row{WrapMode::PingPong, true, 1.25f, 0.75f}}) {
         ClipPlayer player;

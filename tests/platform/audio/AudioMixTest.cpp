@@ -1,16 +1,16 @@
 // What the mixer actually writes: levels, pan, resampling, and the real
 // device path with SDL's dummy driver.
 
-#include "platform/audio/AudioEngine.h"
-#include "platform/audio/SoundLibrary.h"
-#include "support/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/SoundLibrary.h"
+#include "support/LogCapture.h"
 
 namespace ws {
 namespace {
@@ -56,7 +56,7 @@ TEST(AudioMix, AConstantClipComesOutAtItsLevelTimesVolumes) {
 
     engine.setVolume(src, 0.5f);
     engine.setMasterVolume(0.5f);
-    mix(engine, 512); // gains glide over one block to avoid clicks
+    mix(engine, 512);  // gains glide over one block to avoid clicks
     Stereo b = mix(engine, 512);
     EXPECT_NEAR(b.left(100), 0.125f, 1e-5f);
 
@@ -72,7 +72,7 @@ TEST(AudioMix, SpatialSourceIsPannedAndFadesWithDistance) {
     s.loop = true;
     s.minDistance = 1.0f;
     s.maxDistance = 50.0f;
-    s.position = {5, 0, 0}; // to the listener's right
+    s.position = {5, 0, 0};  // to the listener's right
     AudioSourceId src = engine.createSource(s);
     engine.setClip(src, sineClip(440.0f, 1.0));
     engine.play(src);
@@ -97,7 +97,7 @@ TEST(AudioMix, HalfPitchHalvesTheFrequency) {
     AudioSourceId src = engine.createSource();
     engine.setClip(src, sineClip(441.0f, 2.0));
     engine.play(src);
-    const int normal = mix(engine, kRate / 2).upwardZeroCrossings(0); // 0.5 s
+    const int normal = mix(engine, kRate / 2).upwardZeroCrossings(0);  // 0.5 s
     engine.setPitch(src, 0.5f);
     const int slow = mix(engine, kRate / 2).upwardZeroCrossings(0);
     EXPECT_NEAR(normal, 220, 2);
@@ -134,7 +134,7 @@ TEST(AudioMix, DummyDeviceMixesAKnownClipInRealTime) {
     EXPECT_NEAR(peak, 0.8f, 0.01f) << "and what it gets is the clip";
 
     std::vector<float> buffer(256);
-    engine.mix(buffer.data(), 128); // refused: the device owns the clock
+    engine.mix(buffer.data(), 128);  // refused: the device owns the clock
     engine.closeDevice();
     EXPECT_FALSE(engine.hasDevice());
     EXPECT_TRUE(engine.isPlaying(src)) << "state survives going headless";
@@ -182,5 +182,5 @@ TEST(SoundLibrary, ARefusedClipIsSaidInTheGamesLog) {
     EXPECT_TRUE(log.contains("[audio] refused a clip without a name"));
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

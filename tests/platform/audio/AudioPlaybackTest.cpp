@@ -1,8 +1,8 @@
 // Play state as the game sees it, tracked headless (no device, nothing mixed).
 
-#include "platform/audio/AudioEngine.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/audio/AudioEngine.h"
 
 namespace ws {
 namespace {
@@ -96,7 +96,7 @@ TEST(AudioPlayback, OneShotsOverlapAndEachEndsAfterItsOwnLength) {
 
 struct PitchCase {
     float pitch;
-    double lengthSeconds; // of a 1 s clip
+    double lengthSeconds;  // of a 1 s clip
 };
 
 class AudioPitch : public ::testing::TestWithParam<PitchCase> {};
@@ -157,5 +157,5 @@ TEST(AudioPlayback, SetTimeStartsPlaybackPartWay) {
     EXPECT_FALSE(engine.isPlaying(src));
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

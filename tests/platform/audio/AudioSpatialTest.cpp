@@ -1,6 +1,6 @@
-#include "platform/audio/AudioSpatial.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/audio/AudioSpatial.h"
 
 namespace ws {
 namespace {
@@ -32,7 +32,7 @@ TEST(AudioSpatial, LogarithmicFallsFasterNearbyThanLinear) {
 }
 
 TEST(AudioSpatial, PanFollowsTheListenersRightHandSide) {
-    ListenerPose ahead; // at origin looking along +Z, +X is right
+    ListenerPose ahead;  // at origin looking along +Z, +X is right
     StereoGains right = stereoPan(ahead, {10, 0, 0});
     EXPECT_FLOAT_EQ(right.right, 1.0f);
     EXPECT_NEAR(right.left, 1.0f - kPanDepth, 1e-5f);
@@ -40,8 +40,8 @@ TEST(AudioSpatial, PanFollowsTheListenersRightHandSide) {
     EXPECT_FLOAT_EQ(front.left, 1.0f);
     EXPECT_FLOAT_EQ(front.right, 1.0f);
 
-    ListenerPose turned; // turned to face +X: the same source is now straight ahead,
-    turned.forward = {1, 0, 0}; // and one at -Z is on the right
+    ListenerPose turned;         // turned to face +X: the same source is now straight ahead,
+    turned.forward = {1, 0, 0};  // and one at -Z is on the right
     StereoGains g = stereoPan(turned, {10, 0, 0});
     EXPECT_FLOAT_EQ(g.left, g.right);
     EXPECT_GT(stereoPan(turned, {0, 0, -10}).right, stereoPan(turned, {0, 0, -10}).left);
@@ -59,5 +59,5 @@ TEST(AudioSpatial, NonSpatialSourcesIgnoreDistance) {
     EXPECT_EQ(g.left + g.right, 0.0f);
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

@@ -1,8 +1,8 @@
+#include "platform/base/Bounds.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
-
-#include "platform/base/Bounds.h"
 
 namespace ws {
 namespace {

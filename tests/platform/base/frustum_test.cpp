@@ -1,9 +1,10 @@
+#include "platform/base/Frustum.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/CameraModel.h"
-#include "platform/base/Frustum.h"
 
 namespace ws {
 namespace {
@@ -16,7 +17,7 @@ TEST(Frustum, KeepsWhatIsAheadDropsWhatIsBehindOrBeyond) {
     EXPECT_FALSE(f.intersectsSphere({0, 0, -10}, 1));
     EXPECT_TRUE(f.intersectsSphere({0, 0, -0.5f}, 1));  // straddles the near plane
     EXPECT_FALSE(f.intersectsSphere({0, 0, 150}, 1));
-    EXPECT_FALSE(f.intersectsSphere({50, 0, 10}, 1));   // far off to the right
+    EXPECT_FALSE(f.intersectsSphere({50, 0, 10}, 1));  // far off to the right
     Bounds box;
     box.add({-1, -1, 20});
     box.add({1, 1, 22});

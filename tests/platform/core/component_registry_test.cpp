@@ -13,7 +13,7 @@ namespace {
 
 class Listed : public ws::Component {
     WS_COMPONENT(Listed)
-public:
+  public:
     std::string label;
     void enlist(ws::ComponentRegistry& registry) override { registry.add(*this); }
 };

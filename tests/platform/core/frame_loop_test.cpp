@@ -9,7 +9,7 @@
 namespace {
 class StepCounter : public ws::Component {
     WS_COMPONENT(StepCounter)
-public:
+  public:
     int steps = 0;
     float lastDelta = 0;
     void fixedUpdate() override {
@@ -43,15 +43,14 @@ TEST_P(PhysicsSteps, FixedStepsFollowGameTimeWithinTheFrameCap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, PhysicsSteps,
-    ::testing::Values(StepCase{"normal_60fps", 1.0 / 60, 1.f, 0.02f, 60, 50},
-                      StepCase{"paused", 1.0 / 60, 0.f, 0.02f, 60, 0},
-                      // slow motion: the step shrinks with the scale, so the count per frame holds
-                      StepCase{"slow_motion", 1.0 / 60, 0.003f, 0.00006f, 60, 50},
-                      // one two-second hitch runs at most 0.333 s of steps, never 100
-                      StepCase{"long_frame_capped", 2.0, 1.f, 0.02f, 1, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, PhysicsSteps,
+                         ::testing::Values(StepCase{"normal_60fps", 1.0 / 60, 1.f, 0.02f, 60, 50},
+                                           StepCase{"paused", 1.0 / 60, 0.f, 0.02f, 60, 0},
+                                           // slow motion: the step shrinks with the scale, so the count per frame holds
+                                           StepCase{"slow_motion", 1.0 / 60, 0.003f, 0.00006f, 60, 50},
+                                           // one two-second hitch runs at most 0.333 s of steps, never 100
+                                           StepCase{"long_frame_capped", 2.0, 1.f, 0.02f, 1, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameLoop, ClocksSeparateGameAndRealTime) {
     HeadlessWorld w;
@@ -70,7 +69,7 @@ namespace {
 /// its first physics step, as a bullet's contact would.
 class SlowMotionOnFirstStep : public ws::Component {
     WS_COMPONENT(SlowMotionOnFirstStep)
-public:
+  public:
     int steps = 0;
     std::vector<float> deltas;
     void fixedUpdate() override {
@@ -83,7 +82,9 @@ public:
 };
 
 /// Game time of physics the world ran so far, against the game time of its frames.
-double physicsLead(ws::World& w) { return w.clock().fixedTime - w.clock().time; }
+double physicsLead(ws::World& w) {
+    return w.clock().fixedTime - w.clock().time;
+}
 }  // namespace
 
 TEST(FrameLoop, SixtyHertzFramesKeepPhysicsWithinAStepOfGameTime) {
@@ -147,7 +148,9 @@ struct BoundCase {
     float timeScale;
     float fixedStep;
 };
-void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhysicsStepBound : public ::testing::TestWithParam<BoundCase> {};
 
@@ -171,12 +174,11 @@ TEST_P(PhysicsStepBound, AFrameRunsAtMostTheBoundAndFallsBehind) {
     EXPECT_EQ(w.world.physicsStepsLastFrame(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, PhysicsStepBound,
-    ::testing::Values(BoundCase{"hitch_of_two_seconds", 2.0, 1.f, 0.02f},
-                      // a stalled frame in the bullet camera: 3 game seconds of 6e-5 s steps
-                      BoundCase{"stall_in_slow_motion", 1000.0, 0.003f, 0.00006f},
-                      // the time scale eased up to half speed while the step stayed tiny
-                      BoundCase{"eased_scale_tiny_step", 1.0 / 60, 0.5f, 0.00008f},
-                      BoundCase{"millisecond_step", 1.0 / 60, 1.f, 0.001f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, PhysicsStepBound,
+                         ::testing::Values(BoundCase{"hitch_of_two_seconds", 2.0, 1.f, 0.02f},
+                                           // a stalled frame in the bullet camera: 3 game seconds of 6e-5 s steps
+                                           BoundCase{"stall_in_slow_motion", 1000.0, 0.003f, 0.00006f},
+                                           // the time scale eased up to half speed while the step stayed tiny
+                                           BoundCase{"eased_scale_tiny_step", 1.0 / 60, 0.5f, 0.00008f},
+                                           BoundCase{"millisecond_step", 1.0 / 60, 1.f, 0.001f}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -6,7 +6,7 @@
 using Journal = std::vector<std::string>;
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Probe::journal.clear(); }
     HeadlessWorld w;
 };
@@ -22,14 +22,14 @@ TEST_F(Lifecycle, SceneContentWakesInCreationOrderThenStartsBeforeFirstFrame) {
     EXPECT_EQ(Probe::journal, (Journal{"a:awake", "a:enable", "b:awake", "b:enable"}));
     Probe::journal.clear();
     w.frames(1);
-    EXPECT_EQ(Probe::journal, (Journal{"a:start", "b:start", "a:fixed", "b:fixed", "a:update", "b:update",
-                                       "a:late", "b:late"}));
+    EXPECT_EQ(Probe::journal,
+              (Journal{"a:start", "b:start", "a:fixed", "b:fixed", "a:update", "b:update", "a:late", "b:late"}));
 }
 
 TEST_F(Lifecycle, ComponentAddedMidFrameStartsNextFrame) {
     struct Spawner : ws::Component {
         WS_COMPONENT(Spawner)
-    public:
+      public:
         bool done = false;
         void update() override {
             if (done) return;
@@ -98,7 +98,7 @@ TEST_F(Lifecycle, RemovalTakesEffectAtEndOfFrameAndHandlesReadEmpty) {
     ws::Ref<Probe> probeRef(&probe);
     struct Remover : ws::Component {
         WS_COMPONENT(Remover)
-    public:
+      public:
         ws::Ref<ws::GameObject> victim;
         bool sawAliveAfterRemove = false;
         void update() override {

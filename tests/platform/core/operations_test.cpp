@@ -9,7 +9,7 @@ TEST(NamedOperations, MessagesReachTheObjectAndItsParentsWithConvertedArguments)
     auto& body = w.scene->createObject("Body");
     auto& bodyProbe = body.addComponent<Probe>();
     auto& leg = w.scene->createObject("Leg", &body);
-    auto& zone = w.scene->createObject("Zone", &leg);  // no receiver here: no error
+    auto& zone = w.scene->createObject("Zone", &leg);    // no receiver here: no error
     EXPECT_TRUE(zone.sendMessageUpwards("Damage", 30));  // int argument into a float parameter
     EXPECT_FLOAT_EQ(bodyProbe.lastFloat, 30.f);
     EXPECT_TRUE(zone.sendMessageUpwards("Hit", 5.f)) << "a no-argument operation takes a call with one";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "support/HeadlessWorld.h"
@@ -9,7 +10,7 @@ namespace {
 /// Starts one timed sequence that records when each wait ends.
 class Sequencer : public ws::Component {
     WS_COMPONENT(Sequencer)
-public:
+  public:
     std::vector<std::string> marks;
     double waitSeconds = 1.0;
     bool real = false;

@@ -13,7 +13,7 @@ using Log = std::vector<std::string>;
 
 /// Writes "phase name" into the shared log at every phase.
 class Recorder : public ws::System {
-public:
+  public:
     Recorder(ws::SystemSlot slot, std::string name, Log& log) : slot_(slot), name_(std::move(name)), log_(&log) {}
     ws::SystemSlot slot() const override { return slot_; }
     void beginFrame(ws::World&) override { note("beginFrame"); }
@@ -23,7 +23,7 @@ public:
     void sceneOpened(ws::World&, ws::Scene&) override { note("sceneOpened"); }
     void sceneClosing(ws::World&, ws::Scene&) override { note("sceneClosing"); }
 
-private:
+  private:
     void note(const char* phase) { log_->push_back(std::string(phase) + " " + name_); }
     ws::SystemSlot slot_;
     std::string name_;
@@ -46,10 +46,9 @@ TEST(SystemOrder, EveryPhaseRunsTheSystemsInSlotOrderWhateverTheyWereAddedIn) {
     using S = ws::SystemSlot;
     // Scrambled on purpose; two share the physics slot and keep the order they came in.
     const std::vector<std::pair<S, std::string>> added{
-        {S::Rendering, "render"},  {S::Physics, "physics-1"}, {S::Animation, "animation"},
-        {S::Input, "input"},       {S::Visibility, "visibility"}, {S::Audio, "audio"},
-        {S::Physics, "physics-2"}, {S::Scenes, "scenes"},     {S::Tweens, "tweens"},
-        {S::Navigation, "nav"},
+        {S::Rendering, "render"},      {S::Physics, "physics-1"}, {S::Animation, "animation"}, {S::Input, "input"},
+        {S::Visibility, "visibility"}, {S::Audio, "audio"},       {S::Physics, "physics-2"},   {S::Scenes, "scenes"},
+        {S::Tweens, "tweens"},         {S::Navigation, "nav"},
     };
     for (const auto& [slot, name] : added) w.world.addSystem(std::make_unique<Recorder>(slot, name, log));
 
@@ -57,8 +56,8 @@ TEST(SystemOrder, EveryPhaseRunsTheSystemsInSlotOrderWhateverTheyWereAddedIn) {
     w.world.runFrame(0.02);
     w.world.openScene(w.world.makeScene("Second", 1));
 
-    const std::vector<std::string> declared{"input",     "scenes",    "physics-1", "physics-2", "nav",
-                                            "tweens",    "animation", "audio",     "visibility", "render"};
+    const std::vector<std::string> declared{"input",  "scenes",    "physics-1", "physics-2",  "nav",
+                                            "tweens", "animation", "audio",     "visibility", "render"};
     for (const char* phase : {"sceneOpened", "beginFrame", "physicsStep", "animate", "present", "sceneClosing"}) {
         std::vector<std::string> expected = declared;
         if (std::string(phase) == "sceneOpened") expected.insert(expected.end(), declared.begin(), declared.end());

@@ -7,7 +7,7 @@ namespace {
 /// A component pointing at parts of its own tree and at something outside it.
 class Rig : public ws::Component {
     WS_COMPONENT(Rig)
-public:
+  public:
     ws::Ref<ws::GameObject> head;
     ws::Ref<Probe> headProbe;
     ws::Ref<ws::GameObject> outside;
@@ -77,7 +77,7 @@ TEST(TemplateCopy, CopyOfLiveObjectMadeMidFrameFollowsTheLifecycle) {
     original.addComponent<Probe>().label = "b";
     struct Gun : ws::Component {
         WS_COMPONENT(Gun)
-    public:
+      public:
         ws::Ref<ws::GameObject> bullet;
         int fired = 0;
         void update() override {
@@ -89,6 +89,6 @@ TEST(TemplateCopy, CopyOfLiveObjectMadeMidFrameFollowsTheLifecycle) {
     Probe::journal.clear();
     w.frames(1);
     // The copy made during the last frame starts now and runs with the original.
-    EXPECT_EQ(Probe::journal, (std::vector<std::string>{"b:start", "b:fixed", "b:fixed", "b:update", "b:update",
-                                                        "b:late", "b:late"}));
+    EXPECT_EQ(Probe::journal,
+              (std::vector<std::string>{"b:start", "b:fixed", "b:fixed", "b:update", "b:update", "b:late", "b:late"}));
 }

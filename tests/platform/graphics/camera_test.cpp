@@ -1,6 +1,7 @@
+#include "platform/graphics/Camera.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Camera.h"
 #include "support/HeadlessWorld.h"
 
 TEST(Camera, ViewportRaysAndProjectionAgreeWithTheWorldAxes) {

@@ -8,7 +8,7 @@
 namespace {
 class SeenCounter : public ws::Component {
     WS_COMPONENT(SeenCounter)
-public:
+  public:
     int visible = 0, invisible = 0;
     void onBecameVisible() override { ++visible; }
     void onBecameInvisible() override { ++invisible; }

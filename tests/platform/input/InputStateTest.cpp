@@ -1,12 +1,12 @@
 // Keyboard and mouse as the desktop game reads them.
 
-#include "platform/input/InputState.h"
-#include "support/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "platform/input/InputState.h"
+#include "support/LogCapture.h"
 
 namespace ws {
 namespace {
@@ -62,20 +62,24 @@ TEST(InputKeys, LosingFocusLetsGoOfEverything) {
 TEST(InputButtons, DefaultNamesFollowMouseAndSpace) {
     struct Case {
         const char* button;
-        int mouse;       // -1: use the key
+        int mouse;  // -1: use the key
         const char* key;
     };
     for (Case c : {Case{"Fire1", 0, ""}, Case{"Fire2", 1, ""}, Case{"Fire3", 2, ""}, Case{"Jump", -1, "space"}}) {
         InputState in;
-        if (c.mouse >= 0) in.pushMouseButtonDown(c.mouse);
-        else in.pushKeyDown(c.key);
+        if (c.mouse >= 0)
+            in.pushMouseButtonDown(c.mouse);
+        else
+            in.pushKeyDown(c.key);
         in.update(kFrame);
         EXPECT_TRUE(in.isButtonHeld(c.button)) << c.button;
         EXPECT_TRUE(in.wasButtonPressed(c.button)) << c.button;
         in.update(kFrame);
         EXPECT_FALSE(in.wasButtonPressed(c.button)) << c.button;
-        if (c.mouse >= 0) in.pushMouseButtonUp(c.mouse);
-        else in.pushKeyUp(c.key);
+        if (c.mouse >= 0)
+            in.pushMouseButtonUp(c.mouse);
+        else
+            in.pushKeyUp(c.key);
         in.update(kFrame);
         EXPECT_FALSE(in.isButtonHeld(c.button)) << c.button;
         EXPECT_TRUE(in.wasButtonReleased(c.button)) << c.button;
@@ -105,7 +109,7 @@ TEST(InputAxes, KeyAxesEaseInAndOutWhileRawJumps) {
     EXPECT_FLOAT_EQ(in.axisRaw("Horizontal"), 0.0f);
     EXPECT_NEAR(in.axis("Horizontal"), 0.7f, 1e-5f) << "falls back gradually";
 
-    in.pushKeyDown("left"); // reversing snaps through zero
+    in.pushKeyDown("left");  // reversing snaps through zero
     in.update(0.1f);
     EXPECT_NEAR(in.axis("Horizontal"), -0.3f, 1e-5f);
     EXPECT_FLOAT_EQ(in.axisRaw("Horizontal"), -1.0f);
@@ -116,8 +120,8 @@ TEST(InputAxes, VerticalTakesWasdAndArrowsAndOppositeKeysCancel) {
         std::vector<const char*> keys;
         float raw;
     };
-    for (const Case& c : {Case{{"w"}, 1}, Case{{"up"}, 1}, Case{{"s"}, -1}, Case{{"down"}, -1},
-                          Case{{"w", "s"}, 0}, Case{{"a"}, 0}}) {
+    for (const Case& c :
+         {Case{{"w"}, 1}, Case{{"up"}, 1}, Case{{"s"}, -1}, Case{{"down"}, -1}, Case{{"w", "s"}, 0}, Case{{"a"}, 0}}) {
         InputState in;
         for (const char* k : c.keys) in.pushKeyDown(k);
         in.update(kFrame);
@@ -129,7 +133,7 @@ TEST(InputAxes, MouseAxesAreMotionScaledWithUpPositive) {
     InputState in;
     in.pushMouseMove({100, 100});
     in.update(kFrame);
-    in.pushMouseMove({130, 80}); // right 30, up 20 in screen pixels
+    in.pushMouseMove({130, 80});  // right 30, up 20 in screen pixels
     in.pushScroll(-2);
     in.update(kFrame);
     EXPECT_EQ(in.mouseDelta(), glm::vec2(30, -20));
@@ -141,7 +145,7 @@ TEST(InputAxes, MouseAxesAreMotionScaledWithUpPositive) {
     EXPECT_FLOAT_EQ(in.axis("Mouse ScrollWheel"), 0.0f);
     EXPECT_EQ(in.mousePosition(), glm::vec2(130, 80));
 
-    in.pushMouseMotion({130, 80}, {-5, 0}); // relative mode: the pointer stays, motion still counts
+    in.pushMouseMotion({130, 80}, {-5, 0});  // relative mode: the pointer stays, motion still counts
     in.update(kFrame);
     EXPECT_FLOAT_EQ(in.axis("Mouse X"), -0.5f);
     EXPECT_FLOAT_EQ(in.axis("Unknown"), 0.0f);
@@ -187,5 +191,5 @@ TEST(InputButtons, AnUnknownNameIsSaidOnceInTheGamesLog) {
     EXPECT_TRUE(log.contains("[input] unknown axis 'Sideways'"));
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

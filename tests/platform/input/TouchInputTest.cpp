@@ -1,8 +1,8 @@
 // Fingers on the screen, and the mouse standing in for one.
 
-#include "platform/input/InputState.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/input/InputState.h"
 
 namespace ws {
 namespace {
@@ -103,5 +103,5 @@ TEST(Touches, MouseActsAsOneFingerOnlyWhenNoRealFingerIsDown) {
     EXPECT_TRUE(off.isButtonHeld("Fire1"));
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

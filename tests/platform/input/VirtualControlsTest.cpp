@@ -1,20 +1,20 @@
 // The on-screen stick and buttons, driven by synthetic fingers.
 
-#include "platform/input/VirtualControls.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+
+#include "platform/input/VirtualControls.h"
 
 namespace ws {
 namespace {
 
 class VirtualControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         input.pushResize({1280, 720});
         VirtualJoystickConfig stick;
-        stick.area = {0, 360, 640, 360}; // bottom-left quarter
+        stick.area = {0, 360, 640, 360};  // bottom-left quarter
         stick.radius = 100.0f;
         stick.deadZone = 0.1f;
         stickIndex = controls.addJoystick(stick);
@@ -34,17 +34,21 @@ protected:
 };
 
 struct Drag {
-    glm::vec2 offset; // screen pixels from where the finger landed, y down
-    glm::vec2 value;  // expected (Horizontal, Vertical), up positive
+    glm::vec2 offset;  // screen pixels from where the finger landed, y down
+    glm::vec2 value;   // expected (Horizontal, Vertical), up positive
 };
 
 TEST_F(VirtualControlsTest, DraggingTheStickGivesDirectionAndMagnitude) {
-    const float past = (0.5f - 0.1f) / 0.9f; // half the radius, dead zone taken out
+    const float past = (0.5f - 0.1f) / 0.9f;  // half the radius, dead zone taken out
     const Drag drags[] = {
-        {{100, 0}, {1, 0}},          {{-100, 0}, {-1, 0}},
-        {{0, -100}, {0, 1}},         {{0, 50}, {0, -past}},
-        {{5, 0}, {0, 0}},            {{0, -9}, {0, 0}},   // inside the dead zone
-        {{300, 0}, {1, 0}},          {{60, -80}, {0.6f, 0.8f}}, // clamped to 1
+        {{100, 0}, {1, 0}},
+        {{-100, 0}, {-1, 0}},
+        {{0, -100}, {0, 1}},
+        {{0, 50}, {0, -past}},
+        {{5, 0}, {0, 0}},
+        {{0, -9}, {0, 0}},  // inside the dead zone
+        {{300, 0}, {1, 0}},
+        {{60, -80}, {0.6f, 0.8f}},  // clamped to 1
         {{30, -40}, {0.6f * past, 0.8f * past}},
     };
     for (const Drag& d : drags) {
@@ -90,7 +94,7 @@ TEST_F(VirtualControlsTest, AFixedBaseMeasuresFromItsRestPosition) {
     fixed.horizontalAxis = "Turn";
     fixed.verticalAxis = "";
     controls.addJoystick(fixed);
-    input.pushTouchDown(4, {950, 150}); // half the radius right of the base, no move needed
+    input.pushTouchDown(4, {950, 150});  // half the radius right of the base, no move needed
     frame();
     EXPECT_NEAR(controls.axis("Turn"), (0.5f - 0.1f) / 0.9f, 1e-4f);
     EXPECT_EQ(controls.axis("Horizontal"), 0.0f) << "the other stick is untouched";
@@ -101,16 +105,16 @@ TEST_F(VirtualControlsTest, AFixedBaseMeasuresFromItsRestPosition) {
 TEST_F(VirtualControlsTest, OneFingerSteersWhileAnotherFires) {
     input.pushTouchDown(0, {300, 600});
     frame();
-    input.pushTouchMove(0, {300, 500}); // full forward
-    input.pushTouchDown(1, {1150, 550}); // on the fire button
+    input.pushTouchMove(0, {300, 500});   // full forward
+    input.pushTouchDown(1, {1150, 550});  // on the fire button
     frame();
     EXPECT_NEAR(controls.axis("Vertical"), 1.0f, 1e-5f);
     EXPECT_TRUE(controls.isButtonHeld("Fire1"));
     EXPECT_TRUE(controls.wasButtonPressed("Fire1"));
     EXPECT_FALSE(controls.isButtonHeld("Jump"));
 
-    input.pushTouchDown(2, {950, 600}); // and a third jumps
-    input.pushTouchMove(1, {1300, 700}); // firing finger slides off the button: still held
+    input.pushTouchDown(2, {950, 600});   // and a third jumps
+    input.pushTouchMove(1, {1300, 700});  // firing finger slides off the button: still held
     frame();
     EXPECT_TRUE(controls.isButtonHeld("Jump"));
     EXPECT_TRUE(controls.isButtonHeld("Fire1"));
@@ -151,8 +155,8 @@ TEST_F(VirtualControlsTest, PressedAndReleasedAreTrueForExactlyOneFrame) {
 }
 
 TEST_F(VirtualControlsTest, FingersOutsideTheControlsAreLeftForTheGame) {
-    input.pushTouchDown(0, {900, 100});  // empty sky: free, e.g. to drag the view
-    input.pushTouchDown(1, {1150, 550}); // fire button
+    input.pushTouchDown(0, {900, 100});   // empty sky: free, e.g. to drag the view
+    input.pushTouchDown(1, {1150, 550});  // fire button
     frame();
     std::vector<Touch> free = controls.freeTouches(input);
     ASSERT_EQ(free.size(), 1u);
@@ -184,7 +188,7 @@ TEST_F(VirtualControlsTest, TheMouseCanWorkTheStickOnADesktop) {
 
 TEST_F(VirtualControlsTest, CombinedQueriesAddKeyboardAndMouse) {
     input.pushKeyDown("d");
-    input.update(0.1f); // smoothed keyboard axis at 0.3
+    input.update(0.1f);  // smoothed keyboard axis at 0.3
     controls.update(input);
     EXPECT_NEAR(controls.combinedAxis("Horizontal", input), 0.3f, 1e-5f);
 
@@ -194,7 +198,7 @@ TEST_F(VirtualControlsTest, CombinedQueriesAddKeyboardAndMouse) {
     frame();
     EXPECT_FLOAT_EQ(controls.combinedAxis("Horizontal", input), 1.0f) << "stick plus keys, clamped";
 
-    input.pushMouseButtonDown(0); // real finger down: the mouse is just Fire1
+    input.pushMouseButtonDown(0);  // real finger down: the mouse is just Fire1
     frame();
     EXPECT_TRUE(controls.combinedButtonHeld("Fire1", input));
     EXPECT_TRUE(controls.combinedButtonPressed("Fire1", input));
@@ -218,5 +222,5 @@ TEST_F(VirtualControlsTest, SwitchedOffControlsLetGoAndIgnoreFingers) {
     EXPECT_TRUE(controls.wasButtonPressed("Fire1"));
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

@@ -12,7 +12,7 @@ using navtest::box;
 using navtest::meadow;
 
 class NavBakeTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { mesh_ = NavMeshBuilder().build(meadow()); }
     static void TearDownTestSuite() { mesh_.reset(); }
     static std::shared_ptr<NavMesh> mesh_;
@@ -20,7 +20,9 @@ protected:
 std::shared_ptr<NavMesh> NavBakeTest::mesh_;
 
 // True when `p` lies inside the wall's footprint grown by `margin`.
-bool inWall(const glm::vec3& p, float margin) { return std::abs(p.x) < 2 + margin && std::abs(p.z) < 5 + margin; }
+bool inWall(const glm::vec3& p, float margin) {
+    return std::abs(p.x) < 2 + margin && std::abs(p.z) < 5 + margin;
+}
 
 TEST_F(NavBakeTest, FlatGroundIsTiledAndWalkableAtGroundHeight) {
     ASSERT_TRUE(mesh_);
@@ -102,8 +104,11 @@ TEST(NavBake, RotatedBoxBlocksItsOwnFootprint) {
     // bounds, the ground stays open.
     const glm::vec3 along = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)) * glm::vec3(1, 0, 0);
     const Probe probes[] = {
-        {along * 0.0f, false}, {along * 3.0f, false}, {along * -3.0f, false},
-        {glm::vec3(2.5f, 0, 2.5f), true}, {glm::vec3(-2.5f, 0, -2.5f), true},
+        {along * 0.0f, false},
+        {along * 3.0f, false},
+        {along * -3.0f, false},
+        {glm::vec3(2.5f, 0, 2.5f), true},
+        {glm::vec3(-2.5f, 0, -2.5f), true},
     };
     for (const Probe& pr : probes) {
         const bool onMesh = mesh->sampleHeight(pr.p, 2.0f).has_value();

@@ -1,11 +1,11 @@
 // The bake cache: a scene loaded again is not baked again, in memory or from disk, and
 // a damaged cache file costs a bake, never a crash.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/nav/NavBakeCache.h"
 #include "platform/nav/NavMesh.h"
@@ -18,12 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class NavCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The process id too: test runs of other build trees may share the folder's name.
-        dir_ = fs::temp_directory_path() /
-               ("wsnav-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("wsnav-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -90,7 +89,8 @@ TEST_F(NavCacheTest, DamagedFileIsIgnoredLoggedAndReplaced) {
     };
     const Damage damages[] = {
         {"empty", [](const fs::path& p) { std::ofstream(p, std::ios::trunc); }},
-        {"garbage", [](const fs::path& p) { std::ofstream(p, std::ios::trunc) << "not a navigation mesh at all, sorry"; }},
+        {"garbage",
+         [](const fs::path& p) { std::ofstream(p, std::ios::trunc) << "not a navigation mesh at all, sorry"; }},
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 100); }},
         {"flipped byte",
          [](const fs::path& p) {

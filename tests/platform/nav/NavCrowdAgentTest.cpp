@@ -151,9 +151,9 @@ TEST_F(CrowdTest, PositionFollowsTheGroundSourceAndMeshPositionTheMesh) {
 
 TEST_F(CrowdTest, HeadingTurnsTheShortWayAtTheAngularSpeed) {
     struct Case {
-        float start;      // degrees
-        glm::vec3 goal;   // from (0, 0, -20)
-        float halfway;    // heading after 0.5 s at 90 degrees/s
+        float start;     // degrees
+        glm::vec3 goal;  // from (0, 0, -20)
+        float halfway;   // heading after 0.5 s at 90 degrees/s
         float end;
     };
     const Case cases[] = {
@@ -242,7 +242,8 @@ TEST(NavCrowdPlanning, ManyFarRequestsAllGetFullPathsSoon) {
     NavBakeInput pillars;
     pillars.terrains.push_back(navtest::flatTerrain(80.0f));
     for (int x = -3; x <= 3; ++x)
-        for (int z = -3; z <= 3; ++z) pillars.boxes.push_back(navtest::box({x * 10.0f, 1, z * 10.0f}, {2, 1, 2}, 20.0f));
+        for (int z = -3; z <= 3; ++z)
+            pillars.boxes.push_back(navtest::box({x * 10.0f, 1, z * 10.0f}, {2, 1, 2}, 20.0f));
     const auto mesh = NavMeshBuilder().build(pillars);
     ASSERT_TRUE(mesh);
     for (int budget : {64, NavCrowdSettings{}.pathIterationsPerUpdate}) {

@@ -17,7 +17,7 @@ inline std::shared_ptr<NavMesh> meadowMesh() {
 }
 
 class CrowdTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {

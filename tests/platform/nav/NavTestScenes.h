@@ -1,10 +1,9 @@
 #pragma once
 // Small scenes for the navigation tests: flat ground, boxes, a raised platform.
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/nav/NavBakeInput.h"
 #include "platform/nav/NavBakeSettings.h"
@@ -34,8 +33,10 @@ inline NavBox box(glm::vec3 center, glm::vec3 half, float yawDegrees = 0.0f) {
 inline NavTriMesh platform(glm::vec3 center, float half, float height) {
     NavTriMesh m;
     const float y = center.y + height;
-    m.vertices = {{center.x - half, y, center.z - half}, {center.x + half, y, center.z - half},
-                  {center.x + half, y, center.z + half}, {center.x - half, y, center.z + half}};
+    m.vertices = {{center.x - half, y, center.z - half},
+                  {center.x + half, y, center.z - half},
+                  {center.x + half, y, center.z + half},
+                  {center.x - half, y, center.z + half}};
     m.indices = {0, 2, 1, 0, 3, 2};
     return m;
 }

@@ -248,8 +248,7 @@ TEST(Body, BadDescriptionsAreLoggedAndRefused) {
     EXPECT_FALSE(world.addCollider(body, ColliderDesc::box({0, 1, 1})));
     EXPECT_FALSE(world.addCollider(body, ColliderDesc::sphere(-1.0f)));
     EXPECT_FALSE(world.addCollider(body, ColliderDesc::triangleMesh(nullptr)));
-    auto terrain = std::make_shared<TerrainData>(2, 2, glm::vec2(1.0f), glm::vec3(0.0f),
-                                                 std::vector<float>(4, 0.0f));
+    auto terrain = std::make_shared<TerrainData>(2, 2, glm::vec2(1.0f), glm::vec3(0.0f), std::vector<float>(4, 0.0f));
     EXPECT_FALSE(world.addCollider(body, ColliderDesc::heightfield(terrain)));
     EXPECT_TRUE(log.contains("terrain collider needs a static body"));
     ColliderDesc odd = ColliderDesc::sphere(0.5f);

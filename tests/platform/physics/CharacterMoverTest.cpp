@@ -27,7 +27,9 @@ CharacterDesc standingAt(float x, float z, float footY = 0.0f) {
 }
 
 /// Drops the mover onto whatever is below and returns the flags of the landing move.
-uint8_t settle(CharacterMover& mover) { return mover.move({0, -0.2f, 0}, kStep); }
+uint8_t settle(CharacterMover& mover) {
+    return mover.move({0, -0.2f, 0}, kStep);
+}
 
 /// Walks with a fixed displacement per step (plus a little downward push, as gravity
 /// would give) and returns how many of the moves ended grounded.
@@ -70,8 +72,8 @@ TEST(CharacterMover, WalksOnFlatGroundKeepingItsSkinAndSpeed) {
 TEST(CharacterMover, StopsAtWallsSlidesAlongThemAndSettlesInCorners) {
     PhysicsWorld world;
     addGround(world);
-    ColliderId east = addBox(world, {5, 1, 0}, {0.5f, 1, 20});   // face at x = 4.5
-    addBox(world, {0, 1, 5}, {20, 1, 0.5f});                      // face at z = 4.5
+    ColliderId east = addBox(world, {5, 1, 0}, {0.5f, 1, 20});  // face at x = 4.5
+    addBox(world, {0, 1, 5}, {20, 1, 0.5f});                    // face at z = 4.5
     CharacterMover mover(world, standingAt(0, -10));
     settle(mover);
 
@@ -269,8 +271,7 @@ TEST(CharacterMover, WalksOverTerrainFollowingItsHeight) {
             heights[size_t(z * n + x)] = 2.0f * std::sin(float(x) * 0.15f) * std::cos(float(z) * 0.1f);
         }
     }
-    auto terrain = std::make_shared<TerrainData>(n, n, glm::vec2(64, 64), glm::vec3(-32, 0, -32),
-                                                 std::move(heights));
+    auto terrain = std::make_shared<TerrainData>(n, n, glm::vec2(64, 64), glm::vec3(-32, 0, -32), std::move(heights));
     BodyDesc ground;
     ground.position = terrain->position();
     world.addCollider(world.createBody(ground), ColliderDesc::heightfield(terrain));

@@ -73,11 +73,9 @@ TEST(ContactEvents, ABallLandingBeginsStaysAndEndsWhenLifted) {
     EXPECT_NEAR(landing->relativeVelocity.y, 9.81f * 0.55f, 0.4f);
     EXPECT_GT(landing->impulse, 0.0f);
 
-    EXPECT_EQ(history(world, 50, 0.02f, [&] { return contactPhase(world, ground, ballCollider); }),
-              "S");
+    EXPECT_EQ(history(world, 50, 0.02f, [&] { return contactPhase(world, ground, ballCollider); }), "S");
     world.setPosition(ball, {0, 5, 0});
-    EXPECT_EQ(history(world, 10, 0.02f, [&] { return contactPhase(world, ground, ballCollider); }),
-              "E-");
+    EXPECT_EQ(history(world, 10, 0.02f, [&] { return contactPhase(world, ground, ballCollider); }), "E-");
 }
 
 TEST(ContactEvents, AnEndIsSentWhenAColliderGoesAway) {

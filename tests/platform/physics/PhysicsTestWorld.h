@@ -1,10 +1,10 @@
 #pragma once
 // Small builders for physics tests: a world with ground, walls and bodies placed in one line.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainData.h"
@@ -23,8 +23,8 @@ inline ColliderId addStatic(PhysicsWorld& world, const glm::vec3& at, ColliderDe
 }
 
 /// A static box centred at `at`.
-inline ColliderId addBox(PhysicsWorld& world, const glm::vec3& at, const glm::vec3& half,
-                         int layer = 0, bool trigger = false, uint64_t userData = 0) {
+inline ColliderId addBox(PhysicsWorld& world, const glm::vec3& at, const glm::vec3& half, int layer = 0,
+                         bool trigger = false, uint64_t userData = 0) {
     ColliderDesc desc = ColliderDesc::box(half);
     desc.layer = layer;
     desc.trigger = trigger;
@@ -38,8 +38,7 @@ inline ColliderId addGround(PhysicsWorld& world) {
 }
 
 /// A dynamic body with one collider.
-inline BodyId addDynamic(PhysicsWorld& world, const glm::vec3& at, const ColliderDesc& desc,
-                         float mass = 1.0f) {
+inline BodyId addDynamic(PhysicsWorld& world, const glm::vec3& at, const ColliderDesc& desc, float mass = 1.0f) {
     BodyDesc body;
     body.type = BodyType::Dynamic;
     body.position = at;

@@ -56,11 +56,16 @@ TEST(Raycast, LayerMasksDecideWhatIsSeen) {
         bool seen;
     };
     const Case cases[] = {
-        {0, kDefaultRaycastLayers, true},   {kIgnoreRaycastLayer, kDefaultRaycastLayers, false},
-        {kIgnoreRaycastLayer, kAllLayers, true}, {5, layerBit(5), true},
-        {0, layerBit(5), false},            {31, kDefaultRaycastLayers, true},
-        {4, gameMask, false},               {26, gameMask, false},
-        {29, gameMask, false},              {28, gameMask, true},
+        {0, kDefaultRaycastLayers, true},
+        {kIgnoreRaycastLayer, kDefaultRaycastLayers, false},
+        {kIgnoreRaycastLayer, kAllLayers, true},
+        {5, layerBit(5), true},
+        {0, layerBit(5), false},
+        {31, kDefaultRaycastLayers, true},
+        {4, gameMask, false},
+        {26, gameMask, false},
+        {29, gameMask, false},
+        {28, gameMask, true},
     };
     for (const Case& c : cases) {
         PhysicsWorld world;

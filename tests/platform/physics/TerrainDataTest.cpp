@@ -15,8 +15,7 @@ std::shared_ptr<TerrainData> grid(int nx, int nz, F f) {
     const glm::vec2 footprint(40, 20);
     for (int z = 0; z < nz; ++z) {
         for (int x = 0; x < nx; ++x) {
-            h[size_t(z * nx + x)] = f(footprint.x * float(x) / float(nx - 1),
-                                      footprint.y * float(z) / float(nz - 1));
+            h[size_t(z * nx + x)] = f(footprint.x * float(x) / float(nx - 1), footprint.y * float(z) / float(nz - 1));
         }
     }
     return std::make_shared<TerrainData>(nx, nz, footprint, glm::vec3(100, 5, -50), std::move(h));
@@ -24,15 +23,15 @@ std::shared_ptr<TerrainData> grid(int nx, int nz, F f) {
 
 TEST(TerrainData, HeightIsBilinearBetweenSamplesAndClampedAtTheEdges) {
     // 2 x 2 samples: 0, 4 along the near edge, 2, 10 along the far one.
-    auto t = std::make_shared<TerrainData>(2, 2, glm::vec2(10, 10), glm::vec3(0, 1, 0),
-                                           std::vector<float>{0, 4, 2, 10});
+    auto t =
+        std::make_shared<TerrainData>(2, 2, glm::vec2(10, 10), glm::vec3(0, 1, 0), std::vector<float>{0, 4, 2, 10});
     EXPECT_EQ(t->size(), glm::vec3(10, 10, 10));
     EXPECT_FLOAT_EQ(t->heightAt(0, 0), 1.0f);
     EXPECT_FLOAT_EQ(t->heightAt(10, 0), 5.0f);
     EXPECT_FLOAT_EQ(t->heightAt(0, 10), 3.0f);
     EXPECT_FLOAT_EQ(t->heightAt(5, 5), 1.0f + (0 + 4 + 2 + 10) / 4.0f);
     EXPECT_FLOAT_EQ(t->heightAt(2.5f, 0), 2.0f);
-    EXPECT_FLOAT_EQ(t->heightAt(-50, 0), 1.0f);   // off the grid: nearest edge
+    EXPECT_FLOAT_EQ(t->heightAt(-50, 0), 1.0f);  // off the grid: nearest edge
     EXPECT_FLOAT_EQ(t->heightAt(50, 50), 11.0f);
     EXPECT_TRUE(t->contains(10, 10));
     EXPECT_FALSE(t->contains(10.1f, 5));
@@ -42,8 +41,8 @@ TEST(TerrainData, NormalsOfAPlaneAreThePlaneNormalEverywhere) {
     // y = 0.5 x - 0.25 z: normal ∝ (-0.5, 1, 0.25).
     auto t = grid(33, 17, [](float x, float z) { return 0.5f * x - 0.25f * z; });
     const glm::vec3 expected = glm::normalize(glm::vec3(-0.5f, 1.0f, 0.25f));
-    for (const glm::vec2 uv : {glm::vec2(0, 0), glm::vec2(0.5f, 0.5f), glm::vec2(0.13f, 0.91f),
-                               glm::vec2(1, 1), glm::vec2(-3, 7)}) {
+    for (const glm::vec2 uv :
+         {glm::vec2(0, 0), glm::vec2(0.5f, 0.5f), glm::vec2(0.13f, 0.91f), glm::vec2(1, 1), glm::vec2(-3, 7)}) {
         const glm::vec3 n = t->interpolatedNormal(uv.x, uv.y);
         EXPECT_NEAR(glm::dot(n, expected), 1.0f, 1e-5f) << uv.x << "," << uv.y;
     }

@@ -57,10 +57,10 @@ TEST(Canvas, BatchesBreakOnlyForAnotherImageOrClip) {
     c.begin({1280, 720});
     const TextureId a{1, 1}, b{2, 1};
     c.fillRect({0, 0, 10, 10}, Color(1));
-    c.image({0, 0, 10, 10}, a);         // claims the first batch's image
+    c.image({0, 0, 10, 10}, a);  // claims the first batch's image
     c.roundedRect({0, 0, 50, 50}, 8, Color(1));
     c.image({0, 0, 10, 10}, a);
-    c.image({0, 0, 10, 10}, b);         // another image: a new batch
+    c.image({0, 0, 10, 10}, b);  // another image: a new batch
     c.pushClip({5, 5, 100, 100});
     c.fillRect({0, 0, 10, 10}, Color(1));  // clipped: a new batch
     c.pushClip({50, 0, 100, 20});

@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <string>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Triangulate.h"
@@ -20,7 +19,8 @@ constexpr float kPi = 3.14159265f;
 float signedVolume(const MeshData& m) {
     double v = 0;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        const glm::vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                        c = m.positions[m.indices[t + 2]];
         v += glm::dot(a, glm::cross(b, c)) / 6.0;
     }
     return static_cast<float>(v);
@@ -31,7 +31,8 @@ float signedVolume(const MeshData& m) {
 bool closedAndConsistent(const MeshData& m) {
     auto key = [](glm::vec3 p) {
         char buf[96];
-        std::snprintf(buf, sizeof buf, "%ld,%ld,%ld", std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+        std::snprintf(buf, sizeof buf, "%ld,%ld,%ld", std::lround(p.x * 1e4f), std::lround(p.y * 1e4f),
+                      std::lround(p.z * 1e4f));
         return std::string(buf);
     };
     std::map<std::pair<std::string, std::string>, int> edges;
@@ -65,19 +66,52 @@ struct SolidCase {
 TEST(MeshBuilder, SolidsAreClosedOutwardAndTheRightSize) {
     const glm::vec2 ell[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};  // concave, area 4
     const std::vector<SolidCase> cases = {
-        {"box", [](MeshBuilder& b) { b.box({1, 2, 3}, {2, 3, 4}); }, 24.0f, 1e-4f},
-        {"cylinder", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, {0, 2, 0}, 1, 1, 32); }, 2 * kPi, 0.02f},
-        {"tilted taper", [](MeshBuilder& b) { b.cylinder({0, 0, 0}, {1, 1, 1}, 0.5f, 0.25f, 24); },
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({1, 2, 3}, {2, 3, 4});
+         },
+         24.0f, 1e-4f},
+        {"cylinder",
+         [](MeshBuilder& b) {
+             b.cylinder({0, 0, 0}, {0, 2, 0}, 1, 1, 32);
+         },
+         2 * kPi, 0.02f},
+        {"tilted taper",
+         [](MeshBuilder& b) {
+             b.cylinder({0, 0, 0}, {1, 1, 1}, 0.5f, 0.25f, 24);
+         },
          kPi * std::sqrt(3.0f) / 3 * (0.25f + 0.125f + 0.0625f), 0.03f},
-        {"cone", [](MeshBuilder& b) { b.cone({0, 0, 0}, {0, 0, 3}, 1, 32); }, kPi, 0.02f},
-        {"sphere", [](MeshBuilder& b) { b.sphere({5, 0, 0}, 1, 32, 16); }, 4.0f / 3 * kPi, 0.03f},
-        {"smooth sphere", [](MeshBuilder& b) { b.setSmooth(true).sphere({0, 0, 0}, 1, 32, 16); }, 4.0f / 3 * kPi, 0.03f},
-        {"ellipsoid", [](MeshBuilder& b) { b.ellipsoid({0, 0, 0}, {1, 2, 3}, 32, 16); }, 8 * kPi, 0.03f},
-        {"capsule", [](MeshBuilder& b) { b.capsule({0, 0, 0}, {0, 0, 2}, 1, 32, 16); }, 2 * kPi + 4.0f / 3 * kPi, 0.03f},
+        {"cone",
+         [](MeshBuilder& b) {
+             b.cone({0, 0, 0}, {0, 0, 3}, 1, 32);
+         },
+         kPi, 0.02f},
+        {"sphere",
+         [](MeshBuilder& b) {
+             b.sphere({5, 0, 0}, 1, 32, 16);
+         },
+         4.0f / 3 * kPi, 0.03f},
+        {"smooth sphere",
+         [](MeshBuilder& b) {
+             b.setSmooth(true).sphere({0, 0, 0}, 1, 32, 16);
+         },
+         4.0f / 3 * kPi, 0.03f},
+        {"ellipsoid",
+         [](MeshBuilder& b) {
+             b.ellipsoid({0, 0, 0}, {1, 2, 3}, 32, 16);
+         },
+         8 * kPi, 0.03f},
+        {"capsule",
+         [](MeshBuilder& b) {
+             b.capsule({0, 0, 0}, {0, 0, 2}, 1, 32, 16);
+         },
+         2 * kPi + 4.0f / 3 * kPi, 0.03f},
         {"extruded L", [&](MeshBuilder& b) { b.extrude(ell, 0.5f); }, 2.0f, 1e-4f},
-        {"mirrored box", [](MeshBuilder& b) {
+        {"mirrored box",
+         [](MeshBuilder& b) {
              b.pushTransform(glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1))).box({1, 0, 0}, {1, 1, 1}).popTransform();
-         }, 1.0f, 1e-4f},
+         },
+         1.0f, 1e-4f},
     };
     for (const SolidCase& c : cases) {
         SCOPED_TRACE(c.name);

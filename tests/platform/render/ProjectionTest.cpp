@@ -16,10 +16,8 @@ TEST(Projection, ForwardIsIntoTheScreenRightIsRightUpIsUp) {
         bool right, left, up, down;
     };
     const Case cases[] = {
-        {{0, 0, 10}, false, false, false, false},
-        {{3, 0, 10}, true, false, false, false},
-        {{-3, 0, 10}, false, true, false, false},
-        {{0, 3, 10}, false, false, true, false},
+        {{0, 0, 10}, false, false, false, false}, {{3, 0, 10}, true, false, false, false},
+        {{-3, 0, 10}, false, true, false, false}, {{0, 3, 10}, false, false, true, false},
         {{0, -3, 10}, false, false, false, true},
     };
     for (const Case& c : cases) {

@@ -33,10 +33,12 @@ inline Renderer* sharedRenderer() {
 }
 
 /// Closes the shared renderer (a test that needs a renderer of its own).
-inline void releaseSharedRenderer() { sharedRendererSlot().reset(); }
+inline void releaseSharedRenderer() {
+    sharedRendererSlot().reset();
+}
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         r = sharedRenderer();
         if (!r) GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): rendering not tested";
@@ -44,7 +46,9 @@ protected:
     Renderer* r = nullptr;
 };
 
-inline glm::ivec4 pixel(const ImageData& img, int x, int y) { return glm::ivec4(img.at(x, y)); }
+inline glm::ivec4 pixel(const ImageData& img, int x, int y) {
+    return glm::ivec4(img.at(x, y));
+}
 
 inline size_t distinctColors(const ImageData& img) {
     std::set<uint32_t> colors;
@@ -77,6 +81,8 @@ inline CameraView lookingForward(glm::vec3 position, float yawDegrees = 0.0f) {
     return c;
 }
 
-inline glm::mat4 at(glm::vec3 p, float scale = 1.0f) { return MeshBuilder::pose(p, glm::vec3(0), glm::vec3(scale)); }
+inline glm::mat4 at(glm::vec3 p, float scale = 1.0f) {
+    return MeshBuilder::pose(p, glm::vec3(0), glm::vec3(scale));
+}
 
 }  // namespace ws::gfx::test

@@ -8,7 +8,7 @@ using test::lookingForward;
 using test::pixel;
 
 class RendererEffectsTest : public test::RenderTest {
-protected:
+  protected:
     void frameOnBlack(const std::function<void()>& draw, CameraView cam = lookingForward({0, 0, 0})) {
         cam.clear = ClearMode::SolidColor;
         r->beginFrame();
@@ -63,10 +63,12 @@ TEST_F(RendererEffectsTest, DecalsAndBlobShadowsLieOnTheGround) {
     CameraView down = lookingForward({0, 5, 0});
     down.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // pitch down
     auto frame = [&](const std::function<void()>& extra) {
-        frameOnBlack([&] {
-            r->draw({ground, mat, glm::mat4(1.0f)});
-            extra();
-        }, down);
+        frameOnBlack(
+            [&] {
+                r->draw({ground, mat, glm::mat4(1.0f)});
+                extra();
+            },
+            down);
         return r->readPixels();
     };
     const glm::ivec4 bare = pixel(frame([] {}), 160, 90);

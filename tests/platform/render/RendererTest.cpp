@@ -313,7 +313,8 @@ TEST_F(RendererTest, CanvasDrawsRoundedPanelsFillsAndClips) {
     // 1280 x 720 canvas units over 320 x 180 pixels: 4 units per pixel.
     c.image({80, 80, 400, 400}, {}, Color(1), {FillMethod::Radial360, 0.25f, FillOrigin::Top, true});
     c.roundedRect({600, 80, 400, 200}, 80, Color(1, 0, 0, 1));
-    const TextureId gradient = r->createTexture(ImageData::verticalGradient(4, 64, Color(1, 1, 0, 1), Color(0, 1, 1, 1)));
+    const TextureId gradient =
+        r->createTexture(ImageData::verticalGradient(4, 64, Color(1, 1, 0, 1), Color(0, 1, 1, 1)));
     c.image({80, 560, 400, 120}, gradient, Color(1), {FillMethod::Horizontal, 0.5f, FillOrigin::Left});
     c.pushClip({600, 400, 200, 200});
     c.fillRect({560, 360, 600, 320}, Color(0, 0, 1, 1));

@@ -23,7 +23,8 @@ TEST(TerrainDesc, HeightFollowsTheDrawnTriangles) {
     // At samples: the sample itself (plus the origin's height).
     EXPECT_FLOAT_EQ(t.heightAt(-10 + 3 * 2, 5 + 4 * 2), t.heights[4 * 9 + 3] + 2);
     // Inside a cell: the plane of the triangle the point lies in.
-    const float h00 = t.sampleHeight(1, 1), h10 = t.sampleHeight(2, 1), h01 = t.sampleHeight(1, 2), h11 = t.sampleHeight(2, 2);
+    const float h00 = t.sampleHeight(1, 1), h10 = t.sampleHeight(2, 1), h01 = t.sampleHeight(1, 2),
+                h11 = t.sampleHeight(2, 2);
     EXPECT_NEAR(t.heightAt(-10 + 2 * 1.25f, 5 + 2 * 1.25f), h00 + (h10 - h00) * 0.25f + (h01 - h00) * 0.25f, 1e-4f);
     EXPECT_NEAR(t.heightAt(-10 + 2 * 1.75f, 5 + 2 * 1.75f), h11 + (h01 - h11) * 0.25f + (h10 - h11) * 0.25f, 1e-4f);
     // Outside: clamped to the edge.
@@ -73,7 +74,8 @@ TEST(TerrainMesher, LevelsShareTopologyFaceUpAndShrink) {
     const TerrainChunkGeometry g = mesher.buildChunk(1, 0);
     const TerrainLodIndices lod = TerrainMesher::lodIndices(t.chunkCells, 1);
     for (uint32_t k = 0; k < lod.gridCount; k += 3) {
-        const glm::vec3 a = g.positions[lod.indices[k]], b = g.positions[lod.indices[k + 1]], c = g.positions[lod.indices[k + 2]];
+        const glm::vec3 a = g.positions[lod.indices[k]], b = g.positions[lod.indices[k + 1]],
+                        c = g.positions[lod.indices[k + 2]];
         ASSERT_GT(glm::cross(b - a, c - a).y, 0.0f);
     }
     const size_t grid = 33 * 33;

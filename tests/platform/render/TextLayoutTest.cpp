@@ -6,7 +6,7 @@ namespace ws::gfx {
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { font_ = Font::load(Font::defaultPath()).release(); }
     static void TearDownTestSuite() { delete font_; }
     void SetUp() override {
@@ -82,7 +82,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWithinTheBoxAndAligns) {
     style.align = TextAlign::Center;
     style.valign = TextVAlign::Middle;
     const TextLayout centred = layout("MID", style, {100, 100, 200, 100});
-    const float left = centred.glyphs.front().quad.x, right = centred.glyphs.back().quad.x + centred.glyphs.back().quad.w;
+    const float left = centred.glyphs.front().quad.x,
+                right = centred.glyphs.back().quad.x + centred.glyphs.back().quad.w;
     EXPECT_NEAR((left + right) * 0.5f, 200.0f, 2.0f);
     style.align = TextAlign::Right;
     const TextLayout anchored = layout("END", style, {300, 50, 0, 0});  // zero box: anchored at x

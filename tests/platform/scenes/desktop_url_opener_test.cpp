@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/core/Log.h"
 #include "platform/scenes/DesktopUrlOpener.h"
@@ -19,8 +19,8 @@ struct FakeOpener {
     fs::path program = dir / "opener", record = dir / "record";
     FakeOpener() {
         fs::create_directories(dir);
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > \"" << record.string() << ".tmp\"\nmv \""
-                               << record.string() << ".tmp\" \"" << record.string() << "\"\n";
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > \"" << record.string()
+                               << ".tmp\"\nmv \"" << record.string() << ".tmp\" \"" << record.string() << "\"\n";
         fs::permissions(program, fs::perms::owner_all);
     }
     ~FakeOpener() { fs::remove_all(dir); }

@@ -5,7 +5,7 @@
 #include "support/HeadlessWorld.h"
 
 namespace {
-const char* kNames[] = {"StartScreen",      "MainMenu",         "ModeSelection",    "AnimalSelection",
+const char* kNames[] = {"StartScreen",          "MainMenu",         "ModeSelection",    "AnimalSelection",
                         "EnvironmentSelection", "GamePlay_Rampage", "GamePlay_Hunting", "GamePlay_Survival"};
 
 /// Eight marker scenes in build order; each counts how often it was built.
@@ -76,7 +76,7 @@ TEST(SceneMoves, LoadInsideAFrameSwitchesAtTheEndOfThatFrame) {
     f.scenes->load("MainMenu");
     struct Mover : ws::Component {
         WS_COMPONENT(Mover)
-    public:
+      public:
         std::string seenAfterLoad;
         void update() override {
             ws::SceneManager::get()->loadRelative(+1);

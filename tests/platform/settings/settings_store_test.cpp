@@ -21,14 +21,14 @@ namespace {
 
 /// Another program's connection to the same file (a real second SQLite connection).
 class OtherConnection {
-public:
+  public:
     explicit OtherConnection(const fs::path& file) {
         EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     }
     ~OtherConnection() { sqlite3_close_v2(db_); }
     int exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
@@ -45,7 +45,9 @@ int linesWith(const std::string& fragment) {
     return n;
 }
 
-double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+double secondsSince(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
 
 ws::SettingsStore::Options quickTimeout() {
     ws::SettingsStore::Options o;
@@ -56,7 +58,7 @@ ws::SettingsStore::Options quickTimeout() {
 }  // namespace
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ws::Log::setEcho(false);
         ws::Log::clearCapture();
@@ -139,8 +141,7 @@ TEST_F(SettingsStoreTest, NonDatabaseFileIsMovedAsideWithOneClearLineAndTheGameS
     ASSERT_EQ(ws::Log::captured().size(), 1u);
     const std::string& line = ws::Log::captured()[0];
     EXPECT_NE(line.find(db().string() + " is damaged (file is not a database)"), std::string::npos) << line;
-    EXPECT_NE(line.find("moved it to " + asideFile().string() + " and started with fresh progress"),
-              std::string::npos)
+    EXPECT_NE(line.find("moved it to " + asideFile().string() + " and started with fresh progress"), std::string::npos)
         << line;
     ws::SettingsStore again(dir.string());
     EXPECT_EQ(again.get("Coins"), 50);
@@ -440,15 +441,16 @@ TEST_F(SettingsStoreTest, ReadOnlyFolderAndFileAsAnOrdinaryUser) {
         waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
     };
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(db(), fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
     int rc = runAsUser("cannot be written: its folder is read-only (");
     if (rc == 77) GTEST_SKIP() << "cannot give up root here";
     EXPECT_EQ(rc, 0) << "read-only folder";
     fs::permissions(dir, fs::perms::all);
     fs::permissions(db(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(runAsUser("is read-only (the file is open read-only): it is left untouched; the saved progress is shown"), 0)
+    EXPECT_EQ(runAsUser("is read-only (the file is open read-only): it is left untouched; the saved progress is shown"),
+              0)
         << "read-only file";
     fs::permissions(db(), fs::perms::owner_read | fs::perms::owner_write);
     ws::SettingsStore reopened(dir.string());
@@ -493,8 +495,9 @@ TEST_F(SettingsStoreTest, FullDiskDuringPlayIsNotDamageAndIsSaidOnce) {
         EXPECT_EQ(store.get("More4" + pad), 4);
         EXPECT_EQ(store.get("Trophy" + std::to_string(saved) + pad), saved + 1);
         EXPECT_EQ(asideFiles(), 0);
-        EXPECT_EQ(linesWith(db().string() + " cannot be written because the disk is full (database or disk is full): "
-                                            "\"Trophy" +
+        EXPECT_EQ(linesWith(db().string() +
+                            " cannot be written because the disk is full (database or disk is full): "
+                            "\"Trophy" +
                             std::to_string(saved)),
                   1);
         EXPECT_EQ(ws::Log::captured().size(), 1u) << "said once";

@@ -1,6 +1,7 @@
+#include "platform/tween/Tweener.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/tween/Tweener.h"
 #include "support/HeadlessWorld.h"
 
 TEST(Tweener, MovesAndTurnsOverGameTimeThenCallsBack) {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "weapon/RangeFixture.h"
-#include "weapon/bulletcam/AS_ActionCamera.h"
-#include "support/Probe.h"
 #include "platform/core/Log.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Rigidbody.h"
+#include "support/Probe.h"
+#include "weapon/RangeFixture.h"
 #include "weapon/bullet/Hit_Body.h"
 #include "weapon/bullet/Hit_Head.h"
 #include "weapon/bullet/Hit_Normal.h"
+#include "weapon/bulletcam/AS_ActionCamera.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 class DamageRecorder : public ws::Component {
     WS_COMPONENT(DamageRecorder)
     WS_OPERATIONS
-public:
+  public:
     static inline std::vector<std::string> journal;
     void ApplyDamage(float amount) { journal.push_back(gameObject().name() + ":" + std::to_string(int(amount))); }
 };

@@ -2,15 +2,15 @@
 // path in the tiny physics steps of the bullet camera.
 #include <gtest/gtest.h>
 
-#include "weapon/RangeFixture.h"
 #include "platform/physics/scene/Physics.h"
 #include "platform/physics/scene/Rigidbody.h"
+#include "weapon/RangeFixture.h"
 
 namespace {
 /// Counts physics steps per frame and sums their game time.
 class StepCounter : public ws::Component {
     WS_COMPONENT(StepCounter)
-public:
+  public:
     int steps = 0;
     double stepped = 0;
     void fixedUpdate() override {

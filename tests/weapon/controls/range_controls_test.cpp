@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "weapon/RangeFixture.h"
 #include "support/PlayerInput.h"
+#include "weapon/RangeFixture.h"
 
 namespace {
 

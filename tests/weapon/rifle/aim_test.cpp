@@ -2,9 +2,9 @@
 // length by distance.
 #include <gtest/gtest.h>
 
-#include "weapon/RangeFixture.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "weapon/RangeFixture.h"
 
 namespace {
 bool outlined(RangeFixture& r, const char* target) {
@@ -43,7 +43,8 @@ TEST(Aim, Modes) {
         int mode;
         bool marks, outlines;
     };
-    for (const Case& c : {Case{ModeHunting, true, true}, Case{ModeSurvival, true, false}, Case{ModeRampage, false, false}}) {
+    for (const Case& c :
+         {Case{ModeHunting, true, true}, Case{ModeSurvival, true, false}, Case{ModeRampage, false, false}}) {
         SCOPED_TRACE(c.mode);
         RangeFixture r(c.mode);
         r.aimAt(r.head("Target100"));
@@ -54,7 +55,7 @@ TEST(Aim, Modes) {
 }
 
 TEST(Aim, ClosingRayLengthByHeadDistance) {
-    const std::pair<float, float> cases[] = {{0.f, 0.f},   {39.9f, 0.f},  {40.f, 25.f},  {80.f, 25.f}, {80.5f, 65.f},
+    const std::pair<float, float> cases[] = {{0.f, 0.f},    {39.9f, 0.f},  {40.f, 25.f},  {80.f, 25.f}, {80.5f, 65.f},
                                              {120.f, 65.f}, {121.f, 85.f}, {160.f, 85.f}, {160.5f, 0.f}};
     for (auto [dist, length] : cases) EXPECT_FLOAT_EQ(bulletRayHit::closingRayLength(dist), length) << dist;
 }

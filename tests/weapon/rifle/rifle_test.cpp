@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "weapon/RangeFixture.h"
 #include "platform/ui/Slider.h"
+#include "weapon/RangeFixture.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ int holdFire(RangeFixture& r, int shots, int most) {
 }
 
 /// Aims at the open sky, where no shot is followed and nothing is hit.
-void aimAtSky(RangeFixture& r) { r.aimAt(r.mainCamera().transform().position() + ws::Vec3(0.f, 50.f, -100.f)); }
+void aimAtSky(RangeFixture& r) {
+    r.aimAt(r.mainCamera().transform().position() + ws::Vec3(0.f, 50.f, -100.f));
+}
 
 }  // namespace
 

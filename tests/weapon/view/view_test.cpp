@@ -2,8 +2,8 @@
 // walking, breath, and the keys and buttons of the input controller.
 #include <gtest/gtest.h>
 
-#include "weapon/RangeFixture.h"
 #include "platform/ui/Slider.h"
+#include "weapon/RangeFixture.h"
 #include "weapon/controls/FPSInputController.h"
 #include "weapon/controls/FPSInputControllerMobile.h"
 
@@ -149,9 +149,9 @@ TEST(TouchArea, PlacementOnTheScreen) {
         TouchAnchor anchor;
         float x, y;
     };
-    const Case cases[] = {{TouchAnchor::Top, 600, 20},        {TouchAnchor::Middle, 600, 355},
-                          {TouchAnchor::Bottom, 600, 690},    {TouchAnchor::TopLeft, 10, 20},
-                          {TouchAnchor::TopRight, 1190, 20},  {TouchAnchor::MiddleLeft, 10, 355},
+    const Case cases[] = {{TouchAnchor::Top, 600, 20},           {TouchAnchor::Middle, 600, 355},
+                          {TouchAnchor::Bottom, 600, 690},       {TouchAnchor::TopLeft, 10, 20},
+                          {TouchAnchor::TopRight, 1190, 20},     {TouchAnchor::MiddleLeft, 10, 355},
                           {TouchAnchor::MiddleRight, 1190, 355}, {TouchAnchor::BottomLeft, 10, 690},
                           {TouchAnchor::BottomRight, 1190, 690}};
     for (const Case& c : cases) {

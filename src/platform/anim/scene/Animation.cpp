@@ -17,23 +17,57 @@ void Animation::addClip(ClipPtr clip) {
     ensure();
 }
 
-bool Animation::has(const std::string& name) const { return ensure().hasClip(name); }
-bool Animation::play(const std::string& name) { return ensure().play(name); }
-bool Animation::play() { return ensure().play(); }
-void Animation::crossFade(const std::string& name, float fade) { ensure().crossFade(name, fade); }
-void Animation::playQueued(const std::string& name) { ensure().playQueued(name); }
-void Animation::crossFadeQueued(const std::string& name, float fade) { ensure().crossFadeQueued(name, fade); }
-void Animation::stop() { ensure().stop(); }
-void Animation::stop(const std::string& name) { ensure().stop(name); }
-bool Animation::isPlaying() const { return ensure().isPlaying(); }
-bool Animation::isPlaying(const std::string& name) const { return ensure().isPlaying(name); }
-float Animation::speed(const std::string& name) const { return ensure().speed(name); }
-void Animation::setSpeed(const std::string& name, float s) { ensure().setSpeed(name, s); }
-float Animation::normalizedTime(const std::string& name) const { return ensure().normalizedTime(name); }
-void Animation::setNormalizedTime(const std::string& name, float t) { ensure().setNormalizedTime(name, t); }
-float Animation::time(const std::string& name) const { return ensure().time(name); }
-float Animation::length(const std::string& name) const { return ensure().length(name); }
-const std::string& Animation::currentClip() const { return ensure().currentClip(); }
+bool Animation::has(const std::string& name) const {
+    return ensure().hasClip(name);
+}
+bool Animation::play(const std::string& name) {
+    return ensure().play(name);
+}
+bool Animation::play() {
+    return ensure().play();
+}
+void Animation::crossFade(const std::string& name, float fade) {
+    ensure().crossFade(name, fade);
+}
+void Animation::playQueued(const std::string& name) {
+    ensure().playQueued(name);
+}
+void Animation::crossFadeQueued(const std::string& name, float fade) {
+    ensure().crossFadeQueued(name, fade);
+}
+void Animation::stop() {
+    ensure().stop();
+}
+void Animation::stop(const std::string& name) {
+    ensure().stop(name);
+}
+bool Animation::isPlaying() const {
+    return ensure().isPlaying();
+}
+bool Animation::isPlaying(const std::string& name) const {
+    return ensure().isPlaying(name);
+}
+float Animation::speed(const std::string& name) const {
+    return ensure().speed(name);
+}
+void Animation::setSpeed(const std::string& name, float s) {
+    ensure().setSpeed(name, s);
+}
+float Animation::normalizedTime(const std::string& name) const {
+    return ensure().normalizedTime(name);
+}
+void Animation::setNormalizedTime(const std::string& name, float t) {
+    ensure().setNormalizedTime(name, t);
+}
+float Animation::time(const std::string& name) const {
+    return ensure().time(name);
+}
+float Animation::length(const std::string& name) const {
+    return ensure().length(name);
+}
+const std::string& Animation::currentClip() const {
+    return ensure().currentClip();
+}
 
 std::string Animation::dominantClip() const {
     const ClipPlayer& p = ensure();

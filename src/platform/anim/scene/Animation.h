@@ -14,7 +14,7 @@ namespace ws {
 /// `animateOffscreen` is set, an unseen model's clips hold still (unseen animals are cheap).
 class Animation : public Component {
     WS_COMPONENT(Animation)
-public:
+  public:
     /// Clips the content gives the model; the first is the default clip.
     std::vector<ClipPtr> clips;
     bool playAutomatically = true;
@@ -50,7 +50,7 @@ public:
     /// Advances the clips by `dt` and poses the parts (called by the animation system).
     void advance(float dt);
 
-private:
+  private:
     ClipPlayer& ensure();
     const ClipPlayer& ensure() const { return const_cast<Animation*>(this)->ensure(); }
     bool visible();

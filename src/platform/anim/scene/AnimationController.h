@@ -15,7 +15,7 @@ namespace ws {
 /// without it the motion of the frame is left in `rootMotion()` for a component to use.
 class AnimationController : public Component {
     WS_COMPONENT(AnimationController)
-public:
+  public:
     std::shared_ptr<const AnimatorController> controller;
     bool applyRootMotion = false;
     bool animateOffscreen = false;
@@ -50,7 +50,7 @@ public:
     void onDisable() override;
     void advance(float dt);
 
-private:
+  private:
     Animator animator_;
     bool bound_ = false;
     PoseBinder binder_;

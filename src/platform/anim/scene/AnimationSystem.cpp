@@ -39,9 +39,7 @@ void AnimationSystem::animate(World&, float dt) {
                                   [](const Ref<Animation>& r) { return !r || !r->isActiveAndEnabled(); }),
                    players_.end());
     controllers_.erase(std::remove_if(controllers_.begin(), controllers_.end(),
-                                      [](const Ref<AnimationController>& r) {
-                                          return !r || !r->isActiveAndEnabled();
-                                      }),
+                                      [](const Ref<AnimationController>& r) { return !r || !r->isActiveAndEnabled(); }),
                        controllers_.end());
     const size_t n = players_.size();
     for (size_t i = 0; i < n; ++i)

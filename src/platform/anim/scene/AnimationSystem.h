@@ -13,7 +13,7 @@ class AnimationController;
 /// frame's game time, in the animation phase (after the timed steps, before the
 /// after-frame hooks).
 class AnimationSystem : public System {
-public:
+  public:
     void add(Animation& a);
     void add(AnimationController& a);
     void removeLater(Animation& a);
@@ -25,7 +25,7 @@ public:
 
     static AnimationSystem* get();
 
-private:
+  private:
     std::vector<Ref<Animation>> players_;
     std::vector<Ref<AnimationController>> controllers_;
 };

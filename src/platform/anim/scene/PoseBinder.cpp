@@ -29,8 +29,8 @@ PoseBinder::Part& PoseBinder::bind(GameObject& root, const std::string& name) {
 
 void PoseBinder::apply(GameObject& root, const Pose& pose) {
     for (size_t slot = 0; slot < pose.size(); ++slot) {
-        Part& part = slot < parts_.size() && parts_[slot].name == pose.name(slot) ? parts_[slot]
-                                                                                   : bind(root, pose.name(slot));
+        Part& part =
+            slot < parts_.size() && parts_[slot].name == pose.name(slot) ? parts_[slot] : bind(root, pose.name(slot));
         GameObject* o = part.object.get();
         if (o == nullptr) continue;
         const PartTransform& t = pose.at(slot);

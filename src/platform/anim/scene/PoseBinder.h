@@ -12,13 +12,13 @@ namespace ws {
 /// child object of that name (or "a/b" path) under the model's root, offset from the
 /// pose it had when first bound (its rest pose).
 class PoseBinder {
-public:
+  public:
     /// Applies `pose` to the children of `root`. Parts that are missing are skipped quietly.
     void apply(GameObject& root, const Pose& pose);
     /// Number of parts found so far.
     size_t boundCount() const;
 
-private:
+  private:
     struct Part {
         std::string name;
         Ref<GameObject> object;  // empty when the model has no such part

@@ -1,10 +1,10 @@
 #include "platform/audio/detail/AudioDevice.h"
 
-#include "platform/base/LogSink.h"
-
 #include <SDL.h>
 
 #include <cstring>
+
+#include "platform/base/LogSink.h"
 
 namespace ws {
 
@@ -12,12 +12,16 @@ struct AudioDeviceCallback {
     static void SDLCALL pull(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<AudioDevice*>(user);
         const int frames = bytes / int(2 * sizeof(float));
-        if (self->fill_) self->fill_(reinterpret_cast<float*>(stream), frames);
-        else std::memset(stream, 0, std::size_t(bytes));
+        if (self->fill_)
+            self->fill_(reinterpret_cast<float*>(stream), frames);
+        else
+            std::memset(stream, 0, std::size_t(bytes));
     }
 };
 
-AudioDevice::~AudioDevice() { close(); }
+AudioDevice::~AudioDevice() {
+    close();
+}
 
 bool AudioDevice::open(int sampleRate, int bufferFrames, FillFunction fill) {
     close();
@@ -51,7 +55,7 @@ bool AudioDevice::open(int sampleRate, int bufferFrames, FillFunction fill) {
 
 void AudioDevice::close() {
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_); // waits for a running callback
+        SDL_CloseAudioDevice(device_);  // waits for a running callback
         device_ = 0;
     }
     if (subsystemUp_) {
@@ -62,4 +66,4 @@ void AudioDevice::close() {
     fill_ = nullptr;
 }
 
-} // namespace ws
+}  // namespace ws

@@ -10,7 +10,7 @@ namespace ws {
 /// thread. The fill function runs on that thread; it must be thread-safe
 /// against the game and must not block for long.
 class AudioDevice {
-public:
+  public:
     /// Writes `frames` interleaved stereo frames into `out`.
     using FillFunction = std::function<void(float* out, int frames)>;
 
@@ -29,7 +29,7 @@ public:
     /// SDL's driver name ("pulseaudio", "alsa", "dummy"...), empty when closed.
     const std::string& driverName() const { return driver_; }
 
-private:
+  private:
     friend struct AudioDeviceCallback;
     std::uint32_t device_ = 0;
     bool subsystemUp_ = false;
@@ -37,4 +37,4 @@ private:
     FillFunction fill_;
 };
 
-} // namespace ws
+}  // namespace ws

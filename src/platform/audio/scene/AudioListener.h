@@ -9,7 +9,7 @@ namespace ws {
 /// the one switched on last is used; with none, the last pose heard is kept.
 class AudioListener : public Component {
     WS_COMPONENT(AudioListener)
-public:
+  public:
     void onEnable() override;
     void onDisable() override;
 

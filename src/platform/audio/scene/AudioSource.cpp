@@ -77,7 +77,9 @@ void AudioSource::onEnable() {
     if (started() && playOnAwake && !clip.empty()) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::onDestroy() {
     if (AudioSystem* s = system()) s->detach(*this);

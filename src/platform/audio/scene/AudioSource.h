@@ -27,19 +27,19 @@ class AudioSystem;
 /// silent and reports nothing playing.
 class AudioSource : public Component {
     WS_COMPONENT(AudioSource)
-public:
+  public:
     /// Name of the main clip in the library; empty for none.
     std::string clip;
-    float volume = 1.f;          ///< 0..1
-    float pitch = 1.f;           ///< playback speed factor before the time scale, 0..4
-    bool loop = false;           ///< the main clip starts over at its end
-    bool playOnAwake = true;     ///< play the main clip when the component first starts and whenever it comes on again
-    bool mute = false;           ///< keeps playing, heard at volume 0
-    bool spatial = false;        ///< 3D: fades with distance and pans from the listener
-    float minDistance = 1.f;     ///< metres of full volume (spatial)
-    float maxDistance = 500.f;   ///< metres from which it is silent (spatial)
+    float volume = 1.f;         ///< 0..1
+    float pitch = 1.f;          ///< playback speed factor before the time scale, 0..4
+    bool loop = false;          ///< the main clip starts over at its end
+    bool playOnAwake = true;    ///< play the main clip when the component first starts and whenever it comes on again
+    bool mute = false;          ///< keeps playing, heard at volume 0
+    bool spatial = false;       ///< 3D: fades with distance and pans from the listener
+    float minDistance = 1.f;    ///< metres of full volume (spatial)
+    float maxDistance = 500.f;  ///< metres from which it is silent (spatial)
     AudioRolloff rolloff = AudioRolloff::Logarithmic;
-    bool ignoreTimeScale = false; ///< play at `pitch` whatever the time scale (UI, music)
+    bool ignoreTimeScale = false;  ///< play at `pitch` whatever the time scale (UI, music)
 
     /// Starts the main clip from the start (lifts a pause). Logs and does nothing when
     /// the clip name is unknown.
@@ -67,14 +67,14 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class AudioSystem;
     /// The engine source; a template copy starts without one.
     struct Handle {
         AudioSourceId id;
-        std::string appliedClip;   ///< the clip name the engine holds
-        bool userPaused = false;   ///< pause() was called
-        bool timePaused = false;   ///< held by a time scale of 0
+        std::string appliedClip;  ///< the clip name the engine holds
+        bool userPaused = false;  ///< pause() was called
+        bool timePaused = false;  ///< held by a time scale of 0
         bool playingWhenHeld = false;
         Handle() = default;
         Handle(const Handle&) {}

@@ -14,7 +14,9 @@ AudioSystem::AudioSystem(AudioSystemOptions options, SoundLibrary sounds) : libr
     if (options.openDevice && !engine_.openDevice()) log("audio: no sound device, the game runs silent");
 }
 
-AudioSystem::~AudioSystem() { engine_.closeDevice(); }
+AudioSystem::~AudioSystem() {
+    engine_.closeDevice();
+}
 
 AudioSystem* AudioSystem::get() {
     World* w = World::current();
@@ -27,7 +29,9 @@ AudioClipPtr AudioSystem::clip(const std::string& name) {
     return c;
 }
 
-void AudioSystem::setPitchFloor(float pitch) { pitchFloor_ = std::clamp(pitch, 0.01f, 1.f); }
+void AudioSystem::setPitchFloor(float pitch) {
+    pitchFloor_ = std::clamp(pitch, 0.01f, 1.f);
+}
 
 float AudioSystem::timeScale() const {
     const World* w = World::current();
@@ -50,8 +54,10 @@ AudioSourceId AudioSystem::playClipAtPoint(const std::string& clipName, const Ve
     if (id) {
         pointSources_.push_back(id);
         const float p = heardPitch(1.f, false);
-        if (p > 0.f) engine_.setPitch(id, p);
-        else engine_.pause(id);
+        if (p > 0.f)
+            engine_.setPitch(id, p);
+        else
+            engine_.pause(id);
     }
     return id;
 }
@@ -96,8 +102,10 @@ void AudioSystem::apply(AudioSource& s) {
     h.timePaused = hold;
     const bool paused = h.userPaused || h.timePaused;
     if (paused != engine_.isPaused(h.id)) {
-        if (paused) engine_.pause(h.id);
-        else engine_.unpause(h.id);
+        if (paused)
+            engine_.pause(h.id);
+        else
+            engine_.unpause(h.id);
     }
 }
 
@@ -130,7 +138,9 @@ void AudioSystem::applyPointSources() {
     }
 }
 
-void AudioSystem::beginFrame(World& world) { engine_.update(world.clock().unscaledDeltaTime); }
+void AudioSystem::beginFrame(World& world) {
+    engine_.update(world.clock().unscaledDeltaTime);
+}
 
 void AudioSystem::present(World&) {
     applyListener();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/audio/AudioEngine.h"
-#include "platform/audio/scene/AudioSystemOptions.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/scene/AudioSystemOptions.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/System.h"
@@ -28,7 +28,7 @@ class AudioListener;
 /// Add it to the world before the scene that uses it opens, with the game's clips; reach
 /// it from game code with AudioSystem::get().
 class AudioSystem : public System {
-public:
+  public:
     /// Lowest heard pitch that slow motion brings a time-following source down to.
     static constexpr float kDefaultPitchFloor = 0.25f;
 
@@ -81,7 +81,7 @@ public:
     void listenerOn(AudioListener& listener);
     void listenerOff(AudioListener& listener);
 
-private:
+  private:
     struct Entry {
         Ref<AudioSource> component;
         AudioSourceId id;

@@ -1,9 +1,9 @@
 #include "platform/input/detail/SdlInputSource.h"
 
+#include <SDL.h>
+
 #include "platform/base/LogSink.h"
 #include "platform/input/KeyNames.h"
-
-#include <SDL.h>
 
 namespace ws {
 
@@ -16,10 +16,14 @@ std::string keyName(SDL_Keycode key) {
 
 int mouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -39,7 +43,7 @@ glm::vec2 fingerPixels(const SDL_TouchFingerEvent& f, const InputState& state) {
     return {f.x * size.x, f.y * size.y};
 }
 
-} // namespace
+}  // namespace
 
 SdlInputSource::~SdlInputSource() {
     if (started_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
@@ -63,7 +67,9 @@ void SdlInputSource::pump(InputState& state) {
     while (SDL_PollEvent(&e)) translate(&e, state);
 }
 
-bool SdlInputSource::windowSystemUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool SdlInputSource::windowSystemUp() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 void SdlInputSource::setRelativeMouse(bool on) {
     if (SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE) != 0)
@@ -85,66 +91,71 @@ int SdlInputSource::fingerId(std::int64_t sdlFinger) {
     return id;
 }
 
-void SdlInputSource::freeFinger(std::int64_t sdlFinger) { fingers_.erase(sdlFinger); }
+void SdlInputSource::freeFinger(std::int64_t sdlFinger) {
+    fingers_.erase(sdlFinger);
+}
 
 bool SdlInputSource::translate(const void* sdlEvent, InputState& state) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
     switch (e.type) {
-    case SDL_KEYDOWN:
-        if (!e.key.repeat) state.pushKeyDown(keyName(e.key.keysym.sym));
-        return true;
-    case SDL_KEYUP:
-        state.pushKeyUp(keyName(e.key.keysym.sym));
-        return true;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            state.pushMouseMotion({float(e.motion.x), float(e.motion.y)}, {float(e.motion.xrel), float(e.motion.yrel)});
-        return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const int b = mouseButton(e.button.button);
-        if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) return true;
-        // Position first, so a click lands where the pointer is even without a motion event.
-        state.pushMouseMotion({float(e.button.x), float(e.button.y)}, {0.0f, 0.0f});
-        if (e.type == SDL_MOUSEBUTTONDOWN) state.pushMouseButtonDown(b);
-        else state.pushMouseButtonUp(b);
-        return true;
-    }
-    case SDL_MOUSEWHEEL:
-        if (e.wheel.which != SDL_TOUCH_MOUSEID)
-            state.pushScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
-        return true;
-    case SDL_FINGERDOWN:
-        state.pushTouchDown(fingerId(e.tfinger.fingerId), fingerPixels(e.tfinger, state));
-        return true;
-    case SDL_FINGERMOTION:
-        state.pushTouchMove(fingerId(e.tfinger.fingerId), fingerPixels(e.tfinger, state));
-        return true;
-    case SDL_FINGERUP:
-        state.pushTouchUp(fingerId(e.tfinger.fingerId), fingerPixels(e.tfinger, state));
-        freeFinger(e.tfinger.fingerId);
-        return true;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            state.pushResize({float(e.window.data1), float(e.window.data2)});
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) state.pushKeyDown(keyName(e.key.keysym.sym));
             return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            fingers_.clear();
-            state.pushFocusLost();
+        case SDL_KEYUP:
+            state.pushKeyUp(keyName(e.key.keysym.sym));
             return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            state.pushFocusGained();
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                state.pushMouseMotion({float(e.motion.x), float(e.motion.y)},
+                                      {float(e.motion.xrel), float(e.motion.yrel)});
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int b = mouseButton(e.button.button);
+            if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) return true;
+            // Position first, so a click lands where the pointer is even without a motion event.
+            state.pushMouseMotion({float(e.button.x), float(e.button.y)}, {0.0f, 0.0f});
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                state.pushMouseButtonDown(b);
+            else
+                state.pushMouseButtonUp(b);
+            return true;
+        }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                state.pushScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+            return true;
+        case SDL_FINGERDOWN:
+            state.pushTouchDown(fingerId(e.tfinger.fingerId), fingerPixels(e.tfinger, state));
+            return true;
+        case SDL_FINGERMOTION:
+            state.pushTouchMove(fingerId(e.tfinger.fingerId), fingerPixels(e.tfinger, state));
+            return true;
+        case SDL_FINGERUP:
+            state.pushTouchUp(fingerId(e.tfinger.fingerId), fingerPixels(e.tfinger, state));
+            freeFinger(e.tfinger.fingerId);
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    state.pushResize({float(e.window.data1), float(e.window.data2)});
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    fingers_.clear();
+                    state.pushFocusLost();
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    state.pushFocusGained();
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_QUIT:
+            quit_ = true;
             return true;
         default:
             return false;
-        }
-    case SDL_QUIT:
-        quit_ = true;
-        return true;
-    default:
-        return false;
     }
 }
 
-} // namespace ws
+}  // namespace ws

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/input/InputState.h"
-
 #include <cstdint>
 #include <map>
+
+#include "platform/input/InputState.h"
 
 namespace ws {
 
@@ -12,7 +12,7 @@ namespace ws {
 /// emulation is switched off: InputState does the mouse-as-finger itself,
 /// and a finger must not also click.
 class SdlInputSource {
-public:
+  public:
     SdlInputSource() = default;
     ~SdlInputSource();
     SdlInputSource(const SdlInputSource&) = delete;
@@ -34,13 +34,13 @@ public:
     /// True once SDL's video system runs, i.e. the game has a window to read input from.
     static bool windowSystemUp();
 
-private:
+  private:
     int fingerId(std::int64_t sdlFinger);
     void freeFinger(std::int64_t sdlFinger);
 
     bool started_ = false;
     bool quit_ = false;
-    std::map<std::int64_t, int> fingers_; ///< SDL finger id -> our small touch id
+    std::map<std::int64_t, int> fingers_;  ///< SDL finger id -> our small touch id
 };
 
-} // namespace ws
+}  // namespace ws

@@ -21,7 +21,7 @@ namespace ws {
 /// These are the desktop devices only; TouchInput adds the on-screen controls.
 /// Screen positions are window pixels, origin top-left, y down.
 class Input {
-public:
+  public:
     static bool key(const std::string& name);
     static bool keyDown(const std::string& name);
     static bool keyUp(const std::string& name);

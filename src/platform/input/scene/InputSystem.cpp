@@ -17,9 +17,12 @@ InputSystem* InputSystem::get() {
 
 bool InputSystem::pumpsSdl() const {
     switch (events_) {
-    case Events::Sdl: return true;
-    case Events::Injected: return false;
-    case Events::Auto: return WindowInput::windowSystemUp();
+        case Events::Sdl:
+            return true;
+        case Events::Injected:
+            return false;
+        case Events::Auto:
+            return WindowInput::windowSystemUp();
     }
     return false;
 }
@@ -65,20 +68,28 @@ bool InputSystem::desktopButton(const std::string& name, Query q, bool quiet) co
         return false;
     }
     for (const std::string& k : b->keys)
-        if (q == Query::Held ? state_.isKeyHeld(k) : q == Query::Pressed ? state_.wasKeyPressed(k) : state_.wasKeyReleased(k))
+        if (q == Query::Held      ? state_.isKeyHeld(k)
+            : q == Query::Pressed ? state_.wasKeyPressed(k)
+                                  : state_.wasKeyReleased(k))
             return true;
     if (mouseCaptured_) return false;
     for (int m : b->mouseButtons)
-        if (q == Query::Held       ? state_.isMouseButtonHeld(m)
-            : q == Query::Pressed  ? state_.wasMouseButtonPressed(m)
-                                   : state_.wasMouseButtonReleased(m))
+        if (q == Query::Held      ? state_.isMouseButtonHeld(m)
+            : q == Query::Pressed ? state_.wasMouseButtonPressed(m)
+                                  : state_.wasMouseButtonReleased(m))
             return true;
     return false;
 }
 
-bool InputSystem::buttonHeld(const std::string& name) const { return desktopButton(name, Query::Held, false); }
-bool InputSystem::buttonPressed(const std::string& name) const { return desktopButton(name, Query::Pressed, false); }
-bool InputSystem::buttonReleased(const std::string& name) const { return desktopButton(name, Query::Released, false); }
+bool InputSystem::buttonHeld(const std::string& name) const {
+    return desktopButton(name, Query::Held, false);
+}
+bool InputSystem::buttonPressed(const std::string& name) const {
+    return desktopButton(name, Query::Pressed, false);
+}
+bool InputSystem::buttonReleased(const std::string& name) const {
+    return desktopButton(name, Query::Released, false);
+}
 
 float InputSystem::combinedAxis(const std::string& name) const {
     if (!state_.hasAxis(name) && !controls_.hasAxis(name) && warned_.insert(name).second)

@@ -6,10 +6,10 @@
 
 #include "platform/core/System.h"
 #include "platform/input/InputState.h"
-#include "platform/input/scene/TouchLayout.h"
-#include "platform/input/scene/UiTouchRouter.h"
 #include "platform/input/VirtualControls.h"
 #include "platform/input/WindowInput.h"
+#include "platform/input/scene/TouchLayout.h"
+#include "platform/input/scene/UiTouchRouter.h"
 
 namespace ws {
 
@@ -31,12 +31,12 @@ class TouchJoystick;
 /// presses a widget or an on-screen control, its buttons do not count towards the named
 /// buttons ("Fire1"...), so clicking a menu button does not also fire the rifle.
 class InputSystem : public System {
-public:
+  public:
     /// Where events come from.
     enum class Events {
-        Auto,     ///< SDL once a window exists (SDL's video is up); injected events only before
-        Sdl,      ///< always SDL (and injected events)
-        Injected, ///< only what is pushed onto state() (tests, the built-in player)
+        Auto,      ///< SDL once a window exists (SDL's video is up); injected events only before
+        Sdl,       ///< always SDL (and injected events)
+        Injected,  ///< only what is pushed onto state() (tests, the built-in player)
     };
 
     explicit InputSystem(Events events = Events::Auto);
@@ -82,7 +82,7 @@ public:
     void addControl(TouchJoystick& stick) { layout_.add(stick, controls_); }
     void addControl(TouchButton& button) { layout_.add(button, controls_); }
 
-private:
+  private:
     enum class Query { Held, Pressed, Released };
     bool desktopButton(const std::string& name, Query q, bool quiet) const;
     bool pumpsSdl() const;

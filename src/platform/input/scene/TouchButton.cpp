@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/input/scene/InputSystem.h"
 #include "platform/input/VirtualButton.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -22,7 +22,7 @@ struct VirtualButtonView;
 /// raycast target, so UI widgets drawn over it take touches first.
 class TouchButton : public Widget {
     WS_COMPONENT(TouchButton)
-public:
+  public:
     std::string buttonName = "Fire1";
     /// Text drawn on the button; empty: none.
     std::string label;
@@ -43,7 +43,7 @@ public:
     /// Updates the look from the touch service's state. Called by InputSystem.
     void show(const VirtualButtonView& view, bool pressedThisFrame);
 
-private:
+  private:
     void showChildren(bool on);
     bool held_ = false;
     bool pressed_ = false;

@@ -15,7 +15,7 @@ namespace ws {
 /// buttons "Fire1", "Fire2", "Fire3", "Jump" and those the game defines (see Input for
 /// their keys), plus any name an on-screen control drives.
 class TouchInput {
-public:
+  public:
     /// Sticks feeding `name` plus the keyboard/mouse axis of that name, clamped to -1..1.
     static float axis(const std::string& name);
     /// Held by a finger on an on-screen button or by its keys / mouse button.

@@ -1,8 +1,8 @@
 #include "platform/input/scene/TouchJoystick.h"
 
 #include "platform/core/World.h"
-#include "platform/input/scene/InputSystem.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/input/scene/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 

@@ -25,14 +25,14 @@ class Image;
 ///     stick.place({0.f, 1.f}, {220.f, -200.f}, {400.f, 360.f});  // bottom-left
 class TouchJoystick : public Widget {
     WS_COMPONENT(TouchJoystick)
-public:
-    std::string horizontalAxis = "Horizontal"; ///< fed with x (right +); empty: none
-    std::string verticalAxis = "Vertical";     ///< fed with y (up +); empty: none
-    float radius = 70.f;       ///< knob travel for full deflection, canvas units
-    float deadZone = 0.1f;     ///< share of the radius that still reads 0
+  public:
+    std::string horizontalAxis = "Horizontal";  ///< fed with x (right +); empty: none
+    std::string verticalAxis = "Vertical";      ///< fed with y (up +); empty: none
+    float radius = 70.f;                        ///< knob travel for full deflection, canvas units
+    float deadZone = 0.1f;                      ///< share of the radius that still reads 0
     /// The base jumps under the finger where it lands; otherwise it stays at the centre.
     bool dynamicBase = true;
-    float knobSize = 70.f;     ///< knob diameter, canvas units (the base is 2 × radius)
+    float knobSize = 70.f;  ///< knob diameter, canvas units (the base is 2 × radius)
     Vec4 baseColor{1.f, 1.f, 1.f, 0.22f};
     Vec4 knobColor{1.f, 1.f, 1.f, 0.55f};
     /// Alpha multiplier while no finger holds it, so an idle stick stays out of the way.
@@ -51,7 +51,7 @@ public:
     /// images. Called by InputSystem.
     void show(const VirtualJoystickView& view, const Vec2& value);
 
-private:
+  private:
     void showImages(bool on);
     Image* image(const char* name) const;
     Vec2 value_{0.f};

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/input/VirtualControls.h"
 #include "platform/input/scene/TouchButton.h"
 #include "platform/input/scene/TouchJoystick.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/ui/Canvas.h"
 
 namespace ws {

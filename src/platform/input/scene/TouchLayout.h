@@ -19,7 +19,7 @@ class VirtualControls;
 /// only when its pixel area or set-up really changes, so a finger on a stick is not
 /// dropped by unrelated frames.
 class TouchLayout {
-public:
+  public:
     /// Gives the component a slot (once).
     void add(TouchJoystick& stick, VirtualControls& controls);
     void add(TouchButton& button, VirtualControls& controls);
@@ -31,7 +31,7 @@ public:
     /// Forgets every slot (the scene closed; the controls are cleared too).
     void clear(VirtualControls& controls);
 
-private:
+  private:
     struct StickSlot {
         Ref<TouchJoystick> component;
         int index = -1;

@@ -41,8 +41,10 @@ void UiTouchRouter::finish(Scene& scene, const Touch& t) {
     GameObject* target = it->second.target.get();
     presses_.erase(it);
     if (target == nullptr) return;
-    if (t.phase == TouchPhase::Cancelled) UiEvents::up(*target, t.id);
-    else UiEvents::pointerUp(scene, t.id, Canvas::screenToCanvas(t.position));
+    if (t.phase == TouchPhase::Cancelled)
+        UiEvents::up(*target, t.id);
+    else
+        UiEvents::pointerUp(scene, t.id, Canvas::screenToCanvas(t.position));
 }
 
 bool UiTouchRouter::owns(int touchId) const {

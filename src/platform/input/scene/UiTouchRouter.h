@@ -18,7 +18,7 @@ class Scene;
 /// to the UI from the frame it lands to the frame it lifts, so neither the on-screen
 /// controls nor the game's free-look drag see it.
 class UiTouchRouter {
-public:
+  public:
     /// Routes this frame's touches (pixels, y down) into `scene`, which may be null.
     void route(Scene* scene, const std::vector<Touch>& touches);
     /// True when the UI had the finger `touchId` this frame (including the frame it lifted).
@@ -28,7 +28,7 @@ public:
     /// Lets go of everything without clicks (the scene is closing).
     void clear();
 
-private:
+  private:
     struct Press {
         Ref<GameObject> target;  ///< the widget's handler; empty for a widget that only blocks
     };

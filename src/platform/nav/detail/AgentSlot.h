@@ -1,7 +1,6 @@
 #pragma once
 // Internal to ws_nav: what the crowd keeps per agent besides Detour's own record.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "platform/nav/NavAgentParams.h"

@@ -1,10 +1,10 @@
 #include "platform/nav/detail/BakeScene.h"
 
+#include <Recast.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-
-#include <Recast.h>
 
 namespace ws::navdetail {
 namespace {
@@ -16,9 +16,8 @@ float cross2(const glm::vec3& o, const glm::vec3& a, const glm::vec3& b) {
 // Convex hull on the XZ plane (monotone chain), counter-clockwise seen from above.
 std::vector<glm::vec3> hullXZ(std::vector<glm::vec3> pts) {
     for (auto& p : pts) p.y = 0.0f;
-    std::sort(pts.begin(), pts.end(), [](const glm::vec3& a, const glm::vec3& b) {
-        return a.x < b.x || (a.x == b.x && a.z < b.z);
-    });
+    std::sort(pts.begin(), pts.end(),
+              [](const glm::vec3& a, const glm::vec3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     std::vector<glm::vec3> hull(pts.size() * 2);
     size_t k = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
@@ -47,11 +46,10 @@ void pushTri(std::vector<float>& soup, const glm::vec3& a, const glm::vec3& b, c
 
 }  // namespace
 
-BakeScene::BakeScene(const NavBakeInput& input, const NavBakeSettings& settings)
-    : input_(input), settings_(settings) {
+BakeScene::BakeScene(const NavBakeInput& input, const NavBakeSettings& settings) : input_(input), settings_(settings) {
     const NavBakeSettings& s = settings_;
-    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || s.tileSize < 8 || s.vertsPerPoly < 3 ||
-        s.vertsPerPoly > 6 || !(s.agentHeight > 0.0f) || s.agentRadius < 0.0f) {
+    if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || s.tileSize < 8 || s.vertsPerPoly < 3 || s.vertsPerPoly > 6 ||
+        !(s.agentHeight > 0.0f) || s.agentRadius < 0.0f) {
         error_ = "bad bake settings";
         return;
     }
@@ -62,8 +60,8 @@ BakeScene::BakeScene(const NavBakeInput& input, const NavBakeSettings& settings)
         if (t.columns < 2 || t.rows < 2 || !(t.cellSize > 0.0f) ||
             t.heights.size() != size_t(t.columns) * size_t(t.rows)) {
             std::ostringstream msg;
-            msg << "terrain " << i << " has " << t.heights.size() << " heights for " << t.columns
-                << " x " << t.rows << " samples";
+            msg << "terrain " << i << " has " << t.heights.size() << " heights for " << t.columns << " x " << t.rows
+                << " samples";
             error_ = msg.str();
             return;
         }
@@ -120,8 +118,7 @@ BakeScene::BakeScene(const NavBakeInput& input, const NavBakeSettings& settings)
             const glm::vec3& a = m.vertices[m.indices[t * 3]];
             const glm::vec3& b = m.vertices[m.indices[t * 3 + 1]];
             const glm::vec3& c = m.vertices[m.indices[t * 3 + 2]];
-            bucket(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)),
-                   (uint64_t(mi) << 32) | uint64_t(t), false);
+            bucket(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), (uint64_t(mi) << 32) | uint64_t(t), false);
         }
     }
     for (size_t bi = 0; bi < boxes_.size(); ++bi) {
@@ -166,8 +163,7 @@ void BakeScene::bucket(const glm::vec3& lo, const glm::vec3& hi, uint64_t item, 
         }
 }
 
-unsigned char BakeScene::areaFor(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                                 bool walkable) const {
+unsigned char BakeScene::areaFor(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool walkable) const {
     if (!walkable) return RC_NULL_AREA;
     const glm::vec3 n = glm::cross(b - a, c - a);
     const float len = glm::length(n);
@@ -175,8 +171,8 @@ unsigned char BakeScene::areaFor(const glm::vec3& a, const glm::vec3& b, const g
     return (len > 0.0f && std::abs(n.y) / len > walkableCos_) ? RC_WALKABLE_AREA : RC_NULL_AREA;
 }
 
-void BakeScene::gatherTriangles(int tx, int tz, const glm::vec3& lo, const glm::vec3& hi,
-                                std::vector<float>& soup, std::vector<unsigned char>& areas) const {
+void BakeScene::gatherTriangles(int tx, int tz, const glm::vec3& lo, const glm::vec3& hi, std::vector<float>& soup,
+                                std::vector<unsigned char>& areas) const {
     for (const NavHeightfield& t : input_.terrains) {
         const float inv = 1.0f / t.cellSize;
         const int x0 = std::clamp(int(std::floor((lo.x - t.origin.x) * inv)), 0, t.columns - 1);

@@ -1,9 +1,8 @@
 #pragma once
 // Internal to ws_nav: bake input prepared for tiled baking.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/nav/NavBakeInput.h"
 #include "platform/nav/NavBakeSettings.h"
@@ -21,7 +20,7 @@ struct PreparedBox {
 /// tile the mesh triangles and boxes that reach into it (so a tile touches only its
 /// own share of a large scene). Read-only once built: tiles bake in parallel from it.
 class BakeScene {
-public:
+  public:
     BakeScene(const NavBakeInput& input, const NavBakeSettings& settings);
 
     /// Empty when the scene can be baked; else why not.
@@ -37,16 +36,15 @@ public:
 
     /// Appends the triangles reaching the box [lo, hi] of tile (tx, tz) as a soup of
     /// 9 floats each, with a Recast area per triangle.
-    void gatherTriangles(int tx, int tz, const glm::vec3& lo, const glm::vec3& hi,
-                         std::vector<float>& soup, std::vector<unsigned char>& areas) const;
+    void gatherTriangles(int tx, int tz, const glm::vec3& lo, const glm::vec3& hi, std::vector<float>& soup,
+                         std::vector<unsigned char>& areas) const;
     /// Boxes reaching tile (tx, tz).
     void gatherBoxes(int tx, int tz, std::vector<const PreparedBox*>& out) const;
 
-private:
+  private:
     void addBounds(const glm::vec3& p);
     void bucket(const glm::vec3& lo, const glm::vec3& hi, uint64_t item, bool isBox);
-    unsigned char areaFor(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                          bool walkable) const;
+    unsigned char areaFor(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, bool walkable) const;
 
     const NavBakeInput& input_;
     NavBakeSettings settings_;

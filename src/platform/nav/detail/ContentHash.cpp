@@ -23,9 +23,8 @@ uint64_t bakeKey(const NavBakeInput& input, const NavBakeSettings& s) {
     ContentHash h;
     h.addValue(kBakeFormat);
     // Field by field: padding bytes of the struct must not reach the hash.
-    for (float f : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb,
-                    s.agentMaxSlope, s.edgeMaxLength, s.edgeMaxError, s.detailSampleDistance,
-                    s.detailSampleMaxError})
+    for (float f : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope,
+                    s.edgeMaxLength, s.edgeMaxError, s.detailSampleDistance, s.detailSampleMaxError})
         h.addValue(f);
     for (int i : {s.tileSize, s.regionMinSize, s.regionMergeSize, s.vertsPerPoly}) h.addValue(i);
 

@@ -11,13 +11,15 @@ namespace navdetail {
 
 /// 64-bit FNV-1a over raw bytes; stable across runs and builds of the same platform.
 class ContentHash {
-public:
+  public:
     void add(const void* data, size_t size);
     template <class T>
-    void addValue(const T& value) { add(&value, sizeof(T)); }
+    void addValue(const T& value) {
+        add(&value, sizeof(T));
+    }
     uint64_t value() const { return h_; }
 
-private:
+  private:
     uint64_t h_ = 1469598103934665603ull;
 };
 

@@ -64,14 +64,14 @@ float distanceToEndIfNear(const dtCrowdAgent& ag) {
     return dtVdist2D(ag.npos, &ag.cornerVerts[(ag.ncorners - 1) * 3]);
 }
 
-void pathCorners(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch,
-                 std::vector<glm::vec3>& out) {
+void pathCorners(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch, std::vector<glm::vec3>& out) {
     out.clear();
     out.emplace_back(ag.npos[0], ag.npos[1], ag.npos[2]);
     if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) return;
     const int n = straightCorridor(ag, query, scratch);
     // findStraightPath starts with the agent's own position; it is already first.
-    for (int i = 1; i < n; ++i) out.emplace_back(scratch.verts[i * 3], scratch.verts[i * 3 + 1], scratch.verts[i * 3 + 2]);
+    for (int i = 1; i < n; ++i)
+        out.emplace_back(scratch.verts[i * 3], scratch.verts[i * 3 + 1], scratch.verts[i * 3 + 2]);
 }
 
 }  // namespace ws::navdetail

@@ -1,10 +1,9 @@
 #pragma once
 // Internal to ws_nav: distances and corners along a crowd agent's path.
-#include <vector>
+#include <DetourCrowd.h>
 
 #include <glm/glm.hpp>
-
-#include <DetourCrowd.h>
+#include <vector>
 
 #include "platform/nav/detail/AgentSlot.h"
 
@@ -30,7 +29,6 @@ float pathRemaining(const dtCrowdAgent& ag, const AgentSlot& s, dtNavMeshQuery& 
 float distanceToEndIfNear(const dtCrowdAgent& ag);
 
 /// The agent's position followed by every corner of its corridor.
-void pathCorners(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch,
-                 std::vector<glm::vec3>& out);
+void pathCorners(const dtCrowdAgent& ag, dtNavMeshQuery& query, CornerScratch& scratch, std::vector<glm::vec3>& out);
 
 }  // namespace ws::navdetail

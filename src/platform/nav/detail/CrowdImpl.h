@@ -1,9 +1,9 @@
 #pragma once
 // Internal to ws_nav: the state behind a NavCrowd, shared by its three source files
 // (agents and steering, per-frame update, read-back).
-#include <vector>
-
 #include <DetourCrowd.h>
+
+#include <vector>
 
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/detail/AgentSlot.h"

@@ -1,8 +1,8 @@
 #include "platform/nav/detail/CrowdSetup.h"
 
-#include <cstring>
-
 #include <DetourCommon.h>
+
+#include <cstring>
 
 #include "platform/nav/detail/TileBaker.h"
 

@@ -1,9 +1,9 @@
 #include "platform/nav/detail/MeshBlob.h"
 
-#include <cstring>
-
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
+
+#include <cstring>
 
 namespace ws::navdetail {
 namespace {
@@ -65,9 +65,9 @@ dtNavMesh* unpackTiles(const uint8_t* data, size_t size, std::string& error) {
         error = "navigation mesh version " + std::to_string(version) + " is not " + std::to_string(kVersion);
         return nullptr;
     }
-    if (!r.get(params.orig[0]) || !r.get(params.orig[1]) || !r.get(params.orig[2]) ||
-        !r.get(params.tileWidth) || !r.get(params.tileHeight) || !r.get(maxTiles) || !r.get(maxPolys) ||
-        !r.get(count) || maxTiles <= 0 || maxPolys <= 0 || count > uint32_t(maxTiles)) {
+    if (!r.get(params.orig[0]) || !r.get(params.orig[1]) || !r.get(params.orig[2]) || !r.get(params.tileWidth) ||
+        !r.get(params.tileHeight) || !r.get(maxTiles) || !r.get(maxPolys) || !r.get(count) || maxTiles <= 0 ||
+        maxPolys <= 0 || count > uint32_t(maxTiles)) {
         error = "damaged navigation mesh header";
         return nullptr;
     }

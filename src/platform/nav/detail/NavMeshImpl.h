@@ -1,10 +1,10 @@
 #pragma once
 // Internal to ws_nav: what a NavMesh holds.
-#include <memory>
-#include <vector>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
 
 #include "platform/nav/NavMesh.h"
 

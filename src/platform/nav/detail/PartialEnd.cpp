@@ -1,15 +1,15 @@
 #include "platform/nav/detail/PartialEnd.h"
 
+#include <DetourCommon.h>
+
 #include <cfloat>
 #include <initializer_list>
-
-#include <DetourCommon.h>
 
 namespace ws::navdetail {
 namespace {
 
 class NearestReached : public dtPolyQuery {
-public:
+  public:
     NearestReached(const dtNavMeshQuery& q, const float* target) : q_(q), target_(target) {}
     void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
         for (int i = 0; i < count; ++i) {
@@ -28,15 +28,15 @@ public:
     dtPolyRef ref = 0;
     float point[3] = {0, 0, 0};
 
-private:
+  private:
     const dtNavMeshQuery& q_;
     const float* target_;
 };
 
 }  // namespace
 
-bool nearestReachedPoint(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* target,
-                         dtPolyRef& ref, float* point) {
+bool nearestReachedPoint(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* target, dtPolyRef& ref,
+                         float* point) {
     NearestReached nearest(query, target);
     // Widen step by step: the nearest reached polygon is usually close, and a small box
     // touches few polygons.

@@ -9,7 +9,7 @@ namespace ws::navdetail {
 /// After a search of `query` that failed to reach `target`, this finds among the
 /// polygons that search reached the point nearest to `target`, looking out to about
 /// 50 m. False when the search reached nothing near it.
-bool nearestReachedPoint(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* target,
-                         dtPolyRef& ref, float* point);
+bool nearestReachedPoint(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* target, dtPolyRef& ref,
+                         float* point);
 
 }  // namespace ws::navdetail

@@ -1,9 +1,9 @@
 #include "platform/nav/detail/PathPlanner.h"
 
+#include <DetourCommon.h>
+
 #include <algorithm>
 #include <cstring>
-
-#include <DetourCommon.h>
 
 #include "platform/nav/detail/NavMeshImpl.h"
 #include "platform/nav/detail/PartialEnd.h"

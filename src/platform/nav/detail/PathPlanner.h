@@ -1,10 +1,10 @@
 #pragma once
 // Internal to ws_nav: the crowd's path planning, done by us.
+#include <DetourCrowd.h>
+
 #include <cstdint>
 #include <deque>
 #include <vector>
-
-#include <DetourCrowd.h>
 
 #include "platform/nav/detail/AgentSlot.h"
 
@@ -22,7 +22,7 @@ namespace ws::navdetail {
 /// path longer than a corridor holds is walked in parts, the next planned near the end
 /// of the current one.
 class PathPlanner {
-public:
+  public:
     PathPlanner() = default;
     ~PathPlanner();
     PathPlanner(const PathPlanner&) = delete;
@@ -37,7 +37,7 @@ public:
     /// Spends up to `iterations` search steps on queued full plans.
     void run(std::vector<AgentSlot>& slots, dtCrowd& crowd, int iterations);
 
-private:
+  private:
     struct Job {
         uint32_t slot;
         uint32_t serial;

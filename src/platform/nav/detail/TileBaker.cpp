@@ -1,12 +1,12 @@
 #include "platform/nav/detail/TileBaker.h"
 
-#include <cmath>
-#include <cstring>
-#include <memory>
-
 #include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "platform/nav/detail/BakeScene.h"
 
@@ -18,8 +18,7 @@ struct RcDeleter {
     void operator()(T* p) const { Free(p); }
 };
 using HeightfieldPtr = std::unique_ptr<rcHeightfield, RcDeleter<rcHeightfield, rcFreeHeightField>>;
-using CompactPtr =
-    std::unique_ptr<rcCompactHeightfield, RcDeleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using CompactPtr = std::unique_ptr<rcCompactHeightfield, RcDeleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourPtr = std::unique_ptr<rcContourSet, RcDeleter<rcContourSet, rcFreeContourSet>>;
 using PolyMeshPtr = std::unique_ptr<rcPolyMesh, RcDeleter<rcPolyMesh, rcFreePolyMesh>>;
 using DetailPtr = std::unique_ptr<rcPolyMeshDetail, RcDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;

@@ -13,11 +13,11 @@ class Terrain;
 /// height (cheap); elsewhere it casts a short ray down and takes the first static
 /// collider. None when there is nothing solid close below.
 class NavGroundProbe {
-public:
+  public:
     explicit NavGroundProbe(Terrain* terrain);
     std::optional<float> operator()(const Vec3& meshPosition) const;
 
-private:
+  private:
     Ref<Terrain> terrain_;
 };
 

@@ -14,7 +14,9 @@ NavSystem* NavMeshAgent::liveSystem() const {
     return s->crowd()->valid(member_.id) ? s : nullptr;
 }
 
-bool NavMeshAgent::joined() const { return liveSystem() != nullptr; }
+bool NavMeshAgent::joined() const {
+    return liveSystem() != nullptr;
+}
 
 void NavMeshAgent::pushParams() {
     if (NavSystem* s = liveSystem()) s->crowd()->setParams(member_.id, params_);

@@ -24,7 +24,7 @@ class NavSystem;
 /// path); enabling puts it back.
 class NavMeshAgent : public Component {
     WS_COMPONENT(NavMeshAgent)
-public:
+  public:
     NavMeshAgent() = default;
     /// Copies the settings; the copy joins the crowd as an agent of its own.
     NavMeshAgent(const NavMeshAgent& o) : Component(o), params_(o.params_) {}
@@ -109,7 +109,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class NavSystem;
     /// The crowd membership; a template copy starts without one.
     struct Membership {

@@ -65,7 +65,8 @@ NavBakeInput NavSceneGeometry::collect(const Scene& scene) {
         if (c == nullptr || c->isTrigger || dynamic_cast<CharacterController*>(c) != nullptr) continue;
         if (c->attachedRigidbody() != nullptr) continue;  // it moves: not part of the map
         if (dynamic_cast<TerrainCollider*>(c) != nullptr) {
-            if (const Terrain* t = c->getComponent<Terrain>(); t && t->data) in.terrains.push_back(heightfield(*t->data));
+            if (const Terrain* t = c->getComponent<Terrain>(); t && t->data)
+                in.terrains.push_back(heightfield(*t->data));
         } else if (auto* m = dynamic_cast<MeshCollider*>(c)) {
             if (m->mesh && !m->mesh->indices.empty()) in.meshes.push_back(triangles(*m));
         } else if (auto* b = dynamic_cast<BoxCollider*>(c)) {

@@ -10,7 +10,7 @@ class Scene;
 /// colliders solid boxes. Triggers, colliders that move with a body, character
 /// controllers and hidden or disabled colliders take no part.
 class NavSceneGeometry {
-public:
+  public:
     static NavBakeInput collect(const Scene& scene);
     /// True when the input has any ground to walk on (terrain or mesh).
     static bool walkable(const NavBakeInput& input);

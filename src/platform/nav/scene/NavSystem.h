@@ -22,7 +22,7 @@ class Scene;
 /// then. In the animation phase of each frame it advances the crowd by the frame's game
 /// time and moves each agent's object onto the physics ground under it.
 class NavSystem : public System {
-public:
+  public:
     /// `cache` null: the process-wide cache (sharedCache()).
     explicit NavSystem(NavBakeSettings bake = {}, std::shared_ptr<NavBakeCache> cache = nullptr,
                        NavCrowdSettings crowd = {});
@@ -56,7 +56,7 @@ public:
     /// The agent's object onto the agent now (after a warp).
     void place(NavMeshAgent& agent);
 
-private:
+  private:
     void bake(Scene& scene);
     void addToCrowd(NavMeshAgent& agent);
 

@@ -10,8 +10,7 @@ namespace ws::detail {
 namespace {
 
 bool isIdentity(const btTransform& t) {
-    return t.getOrigin().fuzzyZero() &&
-           std::fabs(std::fabs(t.getRotation().getW()) - 1.0f) < 1e-6f;
+    return t.getOrigin().fuzzyZero() && std::fabs(std::fabs(t.getRotation().getW()) - 1.0f) < 1e-6f;
 }
 
 btVector3 inertiaOf(const btCollisionShape& shape, float mass) {
@@ -24,8 +23,8 @@ btVector3 inertiaOf(const btCollisionShape& shape, float mass) {
     btVector3 lo, hi;
     shape.getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 e = (hi - lo) * 0.5f;
-    return btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(),
-                     e.x() * e.x() + e.y() * e.y()) * (mass / 3.0f);
+    return btVector3(e.y() * e.y() + e.z() * e.z(), e.x() * e.x() + e.z() * e.z(), e.x() * e.x() + e.y() * e.y()) *
+           (mass / 3.0f);
 }
 
 void addOwnObject(WorldImpl& world, BodyRecord& body, ColliderRecord& c, bool follower) {
@@ -44,8 +43,7 @@ void addOwnObject(WorldImpl& world, BodyRecord& body, ColliderRecord& c, bool fo
     // of them against each other. Followers are moved by us and must stay awake.
     o.forceActivationState(follower ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     const uint32_t bit = layerBit(c.desc.layer);
-    c.tag = ObjectTag{bit, world.collidesWith(bit), body.desc.type, c.desc.trigger, false,
-                      body.id.index, c.id.index};
+    c.tag = ObjectTag{bit, world.collidesWith(bit), body.desc.type, c.desc.trigger, false, body.id.index, c.id.index};
     o.setUserPointer(&c.tag);
     world.world.addCollisionObject(&o, int(bit), -1);
     if (!follower) ++world.staticRevision;
@@ -107,8 +105,8 @@ void buildMoving(WorldImpl& world, BodyRecord& body) {
 
     uint32_t layers = 0;
     for (uint32_t index : body.children) layers |= layerBit(world.colliders.at(index)->desc.layer);
-    body.tag = ObjectTag{layers, world.collidesWith(layers), body.desc.type, false,
-                         body.children.empty(), body.id.index, kNoCollider};
+    body.tag = ObjectTag{
+        layers, world.collidesWith(layers), body.desc.type, false, body.children.empty(), body.id.index, kNoCollider};
     r.setUserPointer(&body.tag);
     if (!dynamic) {
         r.setCollisionFlags(r.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -237,8 +235,7 @@ void applyMotionSettings(WorldImpl& world, BodyRecord& body) {
     btRigidBody& r = *body.rigid;
     // Bullet scales velocity by (1 - damping)^dt each step; 1 - exp(-drag) turns that into
     // exp(-drag·dt), a decay that does not depend on how the time is cut into steps.
-    r.setDamping(1.0f - std::exp(-std::max(0.0f, d.drag)),
-                 1.0f - std::exp(-std::max(0.0f, d.angularDrag)));
+    r.setDamping(1.0f - std::exp(-std::max(0.0f, d.drag)), 1.0f - std::exp(-std::max(0.0f, d.angularDrag)));
     const auto axis = [&](uint8_t flag) { return (d.freeze & flag) ? 0.0f : 1.0f; };
     r.setLinearFactor(btVector3(axis(FreezePositionX), axis(FreezePositionY), axis(FreezePositionZ)));
     r.setAngularFactor(btVector3(axis(FreezeRotationX), axis(FreezeRotationY), axis(FreezeRotationZ)));

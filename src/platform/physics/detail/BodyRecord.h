@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/PhysicsIds.h"

@@ -41,8 +41,8 @@ glm::vec3 CapsuleSweeper::depenetrate(const glm::vec3& at, bool statics) {
         ProbeContact deepest;
         deepest.distance = -1e-4f;  // smaller overlaps are left to the skin
         bool found = false;
-        overlapShape(world_, *shape_, btTransform(btQuaternion::getIdentity(), toBt(p)), filter,
-                     0.0f, [&](const ProbeContact& c) {
+        overlapShape(world_, *shape_, btTransform(btQuaternion::getIdentity(), toBt(p)), filter, 0.0f,
+                     [&](const ProbeContact& c) {
                          if (c.distance < deepest.distance) {
                              deepest = c;
                              found = true;

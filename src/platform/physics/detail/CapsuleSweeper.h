@@ -1,10 +1,10 @@
 #pragma once
-#include <memory>
-#include <optional>
-
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
 
 #include "platform/physics/QueryTypes.h"
 
@@ -15,7 +15,7 @@ struct WorldImpl;
 /// The geometric questions a character capsule asks the world: how far it can move,
 /// how to get out of what it overlaps, and what surface lies under a point.
 class CapsuleSweeper {
-public:
+  public:
     CapsuleSweeper(WorldImpl& world, float radius, float height);
 
     void resize(float radius, float height);
@@ -34,7 +34,7 @@ public:
     /// Normal of the surface hit by a short ray straight down from `point`, if any.
     std::optional<glm::vec3> surfaceBelow(const glm::vec3& point, float length) const;
 
-private:
+  private:
     WorldImpl& world_;
     std::unique_ptr<btCapsuleShape> shape_;
     std::unique_ptr<btSphereShape> end_;

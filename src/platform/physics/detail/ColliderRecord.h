@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
-
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include <memory>
 
 #include "platform/physics/ColliderDesc.h"
 #include "platform/physics/PhysicsIds.h"
@@ -31,9 +31,7 @@ struct ColliderRecord {
     ObjectTag tag;
     int childIndex = -1;
 
-    bool isMeshLike() const {
-        return desc.shape == ColliderShape::Mesh || desc.shape == ColliderShape::Terrain;
-    }
+    bool isMeshLike() const { return desc.shape == ColliderShape::Mesh || desc.shape == ColliderShape::Terrain; }
 };
 
 }  // namespace ws::detail

@@ -10,7 +10,9 @@
 namespace ws::detail {
 namespace {
 
-ContactSide sideOf(const ColliderRecord& c) { return {c.id, c.body, c.desc.userData}; }
+ContactSide sideOf(const ColliderRecord& c) {
+    return {c.id, c.body, c.desc.userData};
+}
 
 bool colliderLess(ColliderId x, ColliderId y) {
     return std::tie(x.index, x.generation) < std::tie(y.index, y.generation);
@@ -56,8 +58,7 @@ void ContactTracker::gather(const WorldImpl& world) {
             // A point still a little apart counts once the solver pushed on it: that is
             // the step of the impact, when the bodies would have met during the step.
             const bool touching = trigger ? pt.getDistance() <= 0.0f
-                                          : (pt.getDistance() <= kContactOffset ||
-                                             pt.getAppliedImpulse() > 0.0f);
+                                          : (pt.getDistance() <= kContactOffset || pt.getAppliedImpulse() > 0.0f);
             if (!touching) continue;
             // Bullet's normal points from object 1 to object 0; ours from b to a.
             const bool flip = colliderLess(c1->id, c0->id);
@@ -71,8 +72,7 @@ void ContactTracker::gather(const WorldImpl& world) {
             pair.b = sideOf(b);
             pair.point = toGlm(onB);
             pair.normal = toGlm(flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
-            pair.relativeVelocity =
-                toGlm(pointVelocity(world, a.body, onB) - pointVelocity(world, b.body, onB));
+            pair.relativeVelocity = toGlm(pointVelocity(world, a.body, onB) - pointVelocity(world, b.body, onB));
             pair.impulse = pt.getAppliedImpulse();
             pair.distance = pt.getDistance();
             current_.push_back(pair);
@@ -123,8 +123,7 @@ void ContactTracker::collect(const WorldImpl& world) {
     while (i < previous_.size() || j < current_.size()) {
         if (j < current_.size() && (i == previous_.size() || before(current_[j], previous_[i]))) {
             emit(current_[j++], ContactPhase::Begin);
-        } else if (i < previous_.size() &&
-                   (j == current_.size() || before(previous_[i], current_[j]))) {
+        } else if (i < previous_.size() && (j == current_.size() || before(previous_[i], current_[j]))) {
             emit(previous_[i++], ContactPhase::End);
         } else {
             emit(current_[j++], ContactPhase::Stay);

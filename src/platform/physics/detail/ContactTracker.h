@@ -11,7 +11,7 @@ struct WorldImpl;
 /// Turns Bullet's contact manifolds into per-collider-pair begin/stay/end notices after
 /// each step, by comparing the pairs touching now with those of the step before.
 class ContactTracker {
-public:
+  public:
     /// Solid contacts count from this gap down (metres), or wherever the solver pushed;
     /// triggers need a real overlap.
     static constexpr float kContactOffset = 0.01f;
@@ -22,7 +22,7 @@ public:
     const std::vector<ContactEvent>& contacts() const { return contactEvents_; }
     const std::vector<TriggerEvent>& triggers() const { return triggerEvents_; }
 
-private:
+  private:
     struct Pair {
         bool trigger = false;
         bool aIsTrigger = false;

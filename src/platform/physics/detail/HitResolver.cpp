@@ -4,8 +4,8 @@
 
 namespace ws::detail {
 
-const ColliderRecord* resolveCollider(const WorldImpl& world, const btCollisionObject* object,
-                                      int shapePart, int index) {
+const ColliderRecord* resolveCollider(const WorldImpl& world, const btCollisionObject* object, int shapePart,
+                                      int index) {
     const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
     if (tag == nullptr) return nullptr;
     if (tag->collider != kNoCollider) return world.colliders.at(tag->collider);
@@ -23,8 +23,7 @@ bool objectPasses(const WorldImpl& world, const ObjectTag& tag, const QueryFilte
     if (tag.empty || (tag.layers & filter.layerMask) == 0) return false;
     if (tag.trigger && !filter.hitTriggers) return false;
     if (tag.kind == BodyType::Static && !filter.hitStatic) return false;
-    if (filter.ignoreBody && tag.body == filter.ignoreBody.index &&
-        world.bodies.idAt(tag.body) == filter.ignoreBody) {
+    if (filter.ignoreBody && tag.body == filter.ignoreBody.index && world.bodies.idAt(tag.body) == filter.ignoreBody) {
         return false;
     }
     return true;

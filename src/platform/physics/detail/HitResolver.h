@@ -14,8 +14,8 @@ struct WorldImpl;
 /// compound the index is the child, except on a mesh child where it is a triangle and
 /// the part is >= 0 (a moving body has at most one mesh child, so that names it).
 /// Returns nullptr for objects that are not ours.
-const ColliderRecord* resolveCollider(const WorldImpl& world, const btCollisionObject* object,
-                                      int shapePart, int index);
+const ColliderRecord* resolveCollider(const WorldImpl& world, const btCollisionObject* object, int shapePart,
+                                      int index);
 
 /// Whether a query with `filter` may look inside a Bullet object at all.
 bool objectPasses(const WorldImpl& world, const ObjectTag& tag, const QueryFilter& filter);

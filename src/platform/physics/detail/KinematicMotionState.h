@@ -7,13 +7,13 @@ namespace ws::detail {
 /// bodies (their velocity is derived from the change); what Bullet writes back for
 /// dynamic bodies is ignored, the body's own transform is the truth.
 class KinematicMotionState : public btMotionState {
-public:
+  public:
     explicit KinematicMotionState(const btTransform& t) : target_(t) {}
     void getWorldTransform(btTransform& t) const override { t = target_; }
     void setWorldTransform(const btTransform&) override {}
     void setTarget(const btTransform& t) { target_ = t; }
 
-private:
+  private:
     btTransform target_;
 };
 

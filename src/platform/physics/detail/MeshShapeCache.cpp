@@ -12,10 +12,9 @@ struct MeshShapeCache::Entry {
     explicit Entry(std::shared_ptr<const TriangleMesh> m)
         : mesh(std::move(m)),
           // Bullet only reads through these pointers; the mesh is immutable while shared.
-          array(mesh->triangleCount(),
-                reinterpret_cast<int*>(const_cast<uint32_t*>(mesh->indices.data())),
-                int(3 * sizeof(uint32_t)), int(mesh->vertices.size()),
-                const_cast<float*>(&mesh->vertices.data()->x), int(sizeof(glm::vec3))),
+          array(mesh->triangleCount(), reinterpret_cast<int*>(const_cast<uint32_t*>(mesh->indices.data())),
+                int(3 * sizeof(uint32_t)), int(mesh->vertices.size()), const_cast<float*>(&mesh->vertices.data()->x),
+                int(sizeof(glm::vec3))),
           shape(&array, true, true) {}
     std::shared_ptr<const TriangleMesh> mesh;
     btTriangleIndexVertexArray array;
@@ -25,15 +24,14 @@ struct MeshShapeCache::Entry {
 namespace {
 struct ScaledShape {
     ScaledShape(std::shared_ptr<btCollisionShape> b, const glm::vec3& s)
-        : base(std::move(b)),
-          shape(static_cast<btBvhTriangleMeshShape*>(base.get()), btVector3(s.x, s.y, s.z)) {}
+        : base(std::move(b)), shape(static_cast<btBvhTriangleMeshShape*>(base.get()), btVector3(s.x, s.y, s.z)) {}
     std::shared_ptr<btCollisionShape> base;
     btScaledBvhTriangleMeshShape shape;
 };
 }  // namespace
 
-std::shared_ptr<btCollisionShape> MeshShapeCache::get(
-    const std::shared_ptr<const TriangleMesh>& mesh, const glm::vec3& scale) {
+std::shared_ptr<btCollisionShape> MeshShapeCache::get(const std::shared_ptr<const TriangleMesh>& mesh,
+                                                      const glm::vec3& scale) {
     std::shared_ptr<Entry> entry;
     auto it = entries_.find(mesh.get());
     if (it != entries_.end()) entry = it->second.lock();

@@ -1,9 +1,9 @@
 #pragma once
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
-
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
-#include <glm/vec3.hpp>
 
 namespace ws {
 struct TriangleMesh;
@@ -15,14 +15,13 @@ namespace ws::detail {
 /// shares it among every collider using that mesh, so a forest of identical trees costs
 /// one tree build. A shape lives while some collider holds it; it keeps the mesh alive.
 class MeshShapeCache {
-public:
+  public:
     /// The shape for `mesh`, scaled by `scale` (a light wrapper around the shared tree).
-    std::shared_ptr<btCollisionShape> get(const std::shared_ptr<const TriangleMesh>& mesh,
-                                          const glm::vec3& scale);
+    std::shared_ptr<btCollisionShape> get(const std::shared_ptr<const TriangleMesh>& mesh, const glm::vec3& scale);
     /// Meshes with a live shape.
     size_t size() const;
 
-private:
+  private:
     struct Entry;
     std::unordered_map<const TriangleMesh*, std::weak_ptr<Entry>> entries_;
 };

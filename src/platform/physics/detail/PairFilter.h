@@ -14,7 +14,7 @@ const ObjectTag* tagOf(const btBroadphaseProxy* proxy);
 /// ones); the layer matrix must allow the pair both ways. Everything else about a pair
 /// (disabled colliders) is handled by removing objects from the world.
 class PairFilter : public btOverlapFilterCallback {
-public:
+  public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 

@@ -1,9 +1,9 @@
 #include "platform/physics/detail/QueryRunner.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/HitResolver.h"
@@ -16,8 +16,7 @@ namespace {
 // spheres and capsules); the GJK cast is exact to 1e-5 at a similar cost.
 constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
-glm::vec3 unitNormal(const btCollisionObject* object, const btVector3& n, bool inWorld,
-                     const glm::vec3& direction) {
+glm::vec3 unitNormal(const btCollisionObject* object, const btVector3& n, bool inWorld, const glm::vec3& direction) {
     btVector3 w = inWorld ? n : object->getWorldTransform().getBasis() * n;
     if (w.length2() < 1e-12f) return -direction;
     glm::vec3 out = toGlm(w.normalized());
@@ -26,8 +25,7 @@ glm::vec3 unitNormal(const btCollisionObject* object, const btVector3& n, bool i
 
 const ColliderRecord* resolveShapeInfo(const WorldImpl& world, const btCollisionObject* object,
                                        const btCollisionWorld::LocalShapeInfo* info) {
-    return resolveCollider(world, object, info ? info->m_shapePart : -1,
-                           info ? info->m_triangleIndex : -1);
+    return resolveCollider(world, object, info ? info->m_shapePart : -1, info ? info->m_triangleIndex : -1);
 }
 
 /// A collider met by a query: its nearest fraction along the query and the normal there.
@@ -57,7 +55,7 @@ void sortHits(std::vector<RaycastHit>& hits) {
 }
 
 class FirstRay : public btCollisionWorld::RayResultCallback {
-public:
+  public:
     FirstRay(const WorldImpl& world, const QueryFilter& filter, const glm::vec3& direction)
         : world_(world), filter_(filter), direction_(direction) {
         m_flags = kRayFlags;
@@ -78,14 +76,14 @@ public:
     }
     Met met;
 
-private:
+  private:
     const WorldImpl& world_;
     const QueryFilter& filter_;
     glm::vec3 direction_;
 };
 
 class AllRays : public btCollisionWorld::RayResultCallback {
-public:
+  public:
     AllRays(const WorldImpl& world, const QueryFilter& filter, const glm::vec3& direction)
         : world_(world), filter_(filter), direction_(direction) {
         m_flags = kRayFlags;
@@ -98,15 +96,15 @@ public:
         const ColliderRecord* c = resolveShapeInfo(world_, r.m_collisionObject, r.m_localShapeInfo);
         if (c != nullptr && colliderPasses(*c, filter_)) {
             m_collisionObject = r.m_collisionObject;
-            keepNearest(met, {c, r.m_hitFraction,
-                              unitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld,
-                                         direction_), {}});
+            keepNearest(
+                met,
+                {c, r.m_hitFraction, unitNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld, direction_), {}});
         }
         return m_closestHitFraction;  // stays 1: keep looking
     }
     std::vector<Met> met;
 
-private:
+  private:
     const WorldImpl& world_;
     const QueryFilter& filter_;
     glm::vec3 direction_;
@@ -115,7 +113,7 @@ private:
 /// Sweep results; skips colliders the shape started against, keeps the nearest (first)
 /// or every collider (all).
 class Sweep : public btCollisionWorld::ConvexResultCallback {
-public:
+  public:
     Sweep(const WorldImpl& world, const QueryFilter& filter, const glm::vec3& direction,
           const std::vector<const ColliderRecord*>& skip, bool all)
         : world_(world), filter_(filter), direction_(direction), skip_(skip), all_(all) {}
@@ -124,14 +122,11 @@ public:
         return tag != nullptr && objectPasses(world_, *tag, filter_);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
-        const ColliderRecord* c =
-            resolveShapeInfo(world_, r.m_hitCollisionObject, r.m_localShapeInfo);
-        if (c == nullptr || !colliderPasses(*c, filter_) ||
-            std::find(skip_.begin(), skip_.end(), c) != skip_.end()) {
+        const ColliderRecord* c = resolveShapeInfo(world_, r.m_hitCollisionObject, r.m_localShapeInfo);
+        if (c == nullptr || !colliderPasses(*c, filter_) || std::find(skip_.begin(), skip_.end(), c) != skip_.end()) {
             return m_closestHitFraction;
         }
-        Met m{c, r.m_hitFraction,
-              unitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, inWorld, direction_),
+        Met m{c, r.m_hitFraction, unitNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, inWorld, direction_),
               toGlm(r.m_hitPointLocal)};
         if (all_) {
             keepNearest(met, m);
@@ -143,7 +138,7 @@ public:
     }
     std::vector<Met> met;
 
-private:
+  private:
     const WorldImpl& world_;
     const QueryFilter& filter_;
     glm::vec3 direction_;
@@ -152,7 +147,7 @@ private:
 };
 
 class Probe : public btCollisionWorld::ContactResultCallback {
-public:
+  public:
     Probe(const WorldImpl& world, const QueryFilter& filter, const btCollisionObject* probe,
           const std::function<void(const ProbeContact&)>& visit)
         : world_(world), filter_(filter), probe_(probe), visit_(visit) {}
@@ -160,13 +155,11 @@ public:
         const ObjectTag* tag = tagOf(proxy);
         return tag != nullptr && objectPasses(world_, *tag, filter_);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0,
-                             int index0, const btCollisionObjectWrapper* w1, int part1,
-                             int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                             const btCollisionObjectWrapper* w1, int part1, int index1) override {
         const bool probeIsA = w0->getCollisionObject() == probe_;
         const btCollisionObject* other = probeIsA ? w1->getCollisionObject() : w0->getCollisionObject();
-        const ColliderRecord* c = resolveCollider(world_, other, probeIsA ? part1 : part0,
-                                                  probeIsA ? index1 : index0);
+        const ColliderRecord* c = resolveCollider(world_, other, probeIsA ? part1 : part0, probeIsA ? index1 : index0);
         if (c == nullptr || !colliderPasses(*c, filter_)) return 0;
         ProbeContact contact;
         contact.collider = c;
@@ -178,15 +171,14 @@ public:
         return 0;
     }
 
-private:
+  private:
     const WorldImpl& world_;
     const QueryFilter& filter_;
     const btCollisionObject* probe_;
     const std::function<void(const ProbeContact&)>& visit_;
 };
 
-RaycastHit toHit(const Met& m, const glm::vec3& origin, const glm::vec3& direction,
-                 float distance, bool usePoint) {
+RaycastHit toHit(const Met& m, const glm::vec3& origin, const glm::vec3& direction, float distance, bool usePoint) {
     RaycastHit hit;
     describeHit(*m.collider, hit);
     hit.distance = m.fraction * distance;
@@ -196,8 +188,8 @@ RaycastHit toHit(const Met& m, const glm::vec3& origin, const glm::vec3& directi
 }
 
 /// Colliders touching the shape at its start, deepest contact of each first.
-std::vector<ProbeContact> startContacts(WorldImpl& world, btConvexShape& shape,
-                                        const btTransform& at, const QueryFilter& filter) {
+std::vector<ProbeContact> startContacts(WorldImpl& world, btConvexShape& shape, const btTransform& at,
+                                        const QueryFilter& filter) {
     std::vector<ProbeContact> found;
     overlapShape(world, shape, at, filter, kTouchDistance, [&found](const ProbeContact& c) {
         for (ProbeContact& old : found) {
@@ -220,9 +212,8 @@ RaycastHit startHit(const ProbeContact& c) {
     return hit;
 }
 
-void runSweep(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
-              const glm::vec3& origin, const glm::vec3& direction, float distance,
-              Sweep& callback) {
+void runSweep(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation, const glm::vec3& origin,
+              const glm::vec3& direction, float distance, Sweep& callback) {
     if (distance <= 0.0f) return;
     const btTransform from(rotation, toBt(origin));
     const btTransform to(rotation, toBt(origin + direction * distance));
@@ -237,8 +228,8 @@ void describeHit(const ColliderRecord& collider, RaycastHit& hit) {
     hit.userData = collider.desc.userData;
 }
 
-bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction,
-              float distance, const QueryFilter& filter, RaycastHit& hit) {
+bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+              const QueryFilter& filter, RaycastHit& hit) {
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + direction * distance);
     FirstRay callback(world, filter, direction);
@@ -248,8 +239,8 @@ bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& 
     return true;
 }
 
-void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction,
-            float distance, const QueryFilter& filter, std::vector<RaycastHit>& hits) {
+void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+            const QueryFilter& filter, std::vector<RaycastHit>& hits) {
     hits.clear();
     AllRays callback(world, filter, direction);
     world.world.rayTest(toBt(origin), toBt(origin + direction * distance), callback);
@@ -258,9 +249,8 @@ void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& di
     sortHits(hits);
 }
 
-void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& at,
-                  const QueryFilter& filter, float threshold,
-                  const std::function<void(const ProbeContact&)>& visit) {
+void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& at, const QueryFilter& filter,
+                  float threshold, const std::function<void(const ProbeContact&)>& visit) {
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(at);
@@ -269,18 +259,15 @@ void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& 
     world.world.contactTest(&probe, callback);
 }
 
-bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
-                const glm::vec3& origin, const glm::vec3& direction, float distance,
-                const QueryFilter& filter, RaycastHit& hit) {
+bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation, const glm::vec3& origin,
+                const glm::vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit) {
     // Bullet stops a sweep that starts in contact at fraction 0 with a point that means
     // nothing: find those contacts first with an overlap test and deal with them here.
-    const std::vector<ProbeContact> start =
-        startContacts(world, shape, btTransform(rotation, toBt(origin)), filter);
+    const std::vector<ProbeContact> start = startContacts(world, shape, btTransform(rotation, toBt(origin)), filter);
     if (filter.reportInitialOverlaps && !start.empty()) {
-        auto deepest = std::min_element(start.begin(), start.end(),
-                                        [](const ProbeContact& a, const ProbeContact& b) {
-                                            return a.distance < b.distance;
-                                        });
+        auto deepest = std::min_element(start.begin(), start.end(), [](const ProbeContact& a, const ProbeContact& b) {
+            return a.distance < b.distance;
+        });
         hit = startHit(*deepest);
         return true;
     }
@@ -293,8 +280,8 @@ bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rota
     return true;
 }
 
-bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from,
-                  const glm::vec3& delta, const QueryFilter& filter, RaycastHit& hit) {
+bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from, const glm::vec3& delta,
+                  const QueryFilter& filter, RaycastHit& hit) {
     const float length = std::sqrt(glm::dot(delta, delta));
     if (!(length > 0.0f)) return false;
     const glm::vec3 direction = delta / length;
@@ -306,12 +293,10 @@ bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from,
     return true;
 }
 
-void sweepAll(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
-              const glm::vec3& origin, const glm::vec3& direction, float distance,
-              const QueryFilter& filter, std::vector<RaycastHit>& hits) {
+void sweepAll(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation, const glm::vec3& origin,
+              const glm::vec3& direction, float distance, const QueryFilter& filter, std::vector<RaycastHit>& hits) {
     hits.clear();
-    const std::vector<ProbeContact> start =
-        startContacts(world, shape, btTransform(rotation, toBt(origin)), filter);
+    const std::vector<ProbeContact> start = startContacts(world, shape, btTransform(rotation, toBt(origin)), filter);
     std::vector<const ColliderRecord*> skip;
     for (const ProbeContact& c : start) {
         skip.push_back(c.collider);

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/physics/QueryTypes.h"
 
@@ -35,32 +34,29 @@ struct ProbeContact {
 void describeHit(const ColliderRecord& collider, RaycastHit& hit);
 
 /// Nearest collider along a ray; `direction` must be unit length.
-bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction,
-              float distance, const QueryFilter& filter, RaycastHit& hit);
+bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+              const QueryFilter& filter, RaycastHit& hit);
 /// Every collider along a ray, once each (its nearest point), sorted near to far.
-void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction,
-            float distance, const QueryFilter& filter, std::vector<RaycastHit>& hits);
+void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+            const QueryFilter& filter, std::vector<RaycastHit>& hits);
 
 /// Every collider the shape at `at` touches within `threshold` (metres, >= 0).
-void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& at,
-                  const QueryFilter& filter, float threshold,
-                  const std::function<void(const ProbeContact&)>& visit);
+void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& at, const QueryFilter& filter,
+                  float threshold, const std::function<void(const ProbeContact&)>& visit);
 
 /// A convex shape moved without turning from `origin` along unit `direction`. Colliders
 /// the shape touches at its start are skipped, or reported at distance 0 with
 /// filter.reportInitialOverlaps.
-bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
-                const glm::vec3& origin, const glm::vec3& direction, float distance,
-                const QueryFilter& filter, RaycastHit& hit);
+bool sweepFirst(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation, const glm::vec3& origin,
+                const glm::vec3& direction, float distance, const QueryFilter& filter, RaycastHit& hit);
 /// A plain sweep of `delta` from `from`: Bullet's own answer, including a stop at
 /// distance 0 against what the shape already touches when moving into it (and no stop
 /// when moving away). The character mover relies on exactly that.
-bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from,
-                  const glm::vec3& delta, const QueryFilter& filter, RaycastHit& hit);
+bool sweepNearest(WorldImpl& world, btConvexShape& shape, const glm::vec3& from, const glm::vec3& delta,
+                  const QueryFilter& filter, RaycastHit& hit);
 
 /// As sweepFirst, every collider once (its first contact), sorted near to far.
-void sweepAll(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation,
-              const glm::vec3& origin, const glm::vec3& direction, float distance,
-              const QueryFilter& filter, std::vector<RaycastHit>& hits);
+void sweepAll(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotation, const glm::vec3& origin,
+              const glm::vec3& direction, float distance, const QueryFilter& filter, std::vector<RaycastHit>& hits);
 
 }  // namespace ws::detail

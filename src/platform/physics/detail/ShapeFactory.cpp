@@ -1,13 +1,13 @@
 #include "platform/physics/detail/ShapeFactory.h"
 
-#include <algorithm>
-#include <cmath>
-#include <sstream>
-
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 
 #include "platform/base/LogSink.h"
 #include "platform/physics/TerrainData.h"
@@ -19,7 +19,9 @@
 namespace ws::detail {
 namespace {
 
-bool positive(float v) { return std::isfinite(v) && v > 0.0f; }
+bool positive(float v) {
+    return std::isfinite(v) && v > 0.0f;
+}
 
 bool refuse(const char* why) {
     log(std::string("PhysicsWorld: collider refused: ") + why);
@@ -29,8 +31,7 @@ bool refuse(const char* why) {
 bool meshIsUsable(const TriangleMesh& mesh) {
     if (mesh.indices.empty() || mesh.indices.size() % 3 != 0) return false;
     const uint32_t count = uint32_t(mesh.vertices.size());
-    return std::all_of(mesh.indices.begin(), mesh.indices.end(),
-                       [count](uint32_t i) { return i < count; });
+    return std::all_of(mesh.indices.begin(), mesh.indices.end(), [count](uint32_t i) { return i < count; });
 }
 
 /// Bullet's heightfield is centred on its bounding box; our grid starts at its corner.
@@ -44,8 +45,7 @@ bool buildShape(ColliderRecord& record, MeshShapeCache& meshes) {
     const ColliderDesc& d = record.desc;
     switch (d.shape) {
         case ColliderShape::Box: {
-            if (!positive(d.halfExtents.x) || !positive(d.halfExtents.y) ||
-                !positive(d.halfExtents.z)) {
+            if (!positive(d.halfExtents.x) || !positive(d.halfExtents.y) || !positive(d.halfExtents.z)) {
                 return refuse("box half extents must be positive");
             }
             auto box = std::make_unique<btBoxShape>(toBt(d.halfExtents));
@@ -82,9 +82,8 @@ bool buildShape(ColliderRecord& record, MeshShapeCache& meshes) {
         case ColliderShape::Terrain: {
             if (!d.terrain) return refuse("terrain collider needs terrain data");
             const TerrainData& t = *d.terrain;
-            auto field = std::make_unique<btHeightfieldTerrainShape>(
-                t.samplesX(), t.samplesZ(), t.heights().data(), t.minHeight(), t.maxHeight(), 1,
-                false);
+            auto field = std::make_unique<btHeightfieldTerrainShape>(t.samplesX(), t.samplesZ(), t.heights().data(),
+                                                                     t.minHeight(), t.maxHeight(), 1, false);
             field->setLocalScaling(btVector3(t.cellSize().x, 1.0f, t.cellSize().y));
             // Long rays over big terrains cost ~5x less with the chunk accelerator.
             field->buildAccelerator();
@@ -101,8 +100,7 @@ void placeShape(ColliderRecord& record) {
     const ColliderDesc& d = record.desc;
     record.local = toBt(d.offset, d.offsetRotation);
     if (d.shape == ColliderShape::Terrain && d.terrain) {
-        record.local = record.local * btTransform(btQuaternion::getIdentity(),
-                                                  terrainCentre(*d.terrain));
+        record.local = record.local * btTransform(btQuaternion::getIdentity(), terrainCentre(*d.terrain));
     }
 }
 

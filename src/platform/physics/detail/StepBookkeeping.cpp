@@ -9,7 +9,9 @@
 namespace ws::detail {
 namespace {
 
-glm::dvec3 toDouble(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+glm::dvec3 toDouble(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 /// Gap to the next float above |x|.
 double ulp(double x) {
@@ -38,8 +40,7 @@ void beforeStep(WorldImpl& world) {
         const btVector3& p = r.getWorldTransform().getOrigin();
         // Anyone who moved the body since (teleport, rebuild) restarts the exact path.
         const bool intact = body.preciseValid && float(body.precisePosition.x) == p.x() &&
-                            float(body.precisePosition.y) == p.y() &&
-                            float(body.precisePosition.z) == p.z();
+                            float(body.precisePosition.y) == p.y() && float(body.precisePosition.z) == p.z();
         if (!intact) {
             body.precisePosition = toDouble(p);
             body.preciseValid = true;

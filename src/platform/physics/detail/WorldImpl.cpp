@@ -48,8 +48,7 @@ ColliderRecord* WorldImpl::collider(ColliderId id, const char* what) const {
     ColliderRecord* record = colliders.get(id);
     if (record == nullptr) {
         std::ostringstream line;
-        line << "PhysicsWorld::" << what << ": no collider " << id.index << "/"
-             << id.generation;
+        line << "PhysicsWorld::" << what << ": no collider " << id.index << "/" << id.generation;
         log(line.str());
     }
     return record;

@@ -1,9 +1,9 @@
 #pragma once
+#include <btBulletDynamicsCommon.h>
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/base/HandlePool.h"
 #include "platform/physics/PhysicsEvents.h"

@@ -61,8 +61,12 @@ uint8_t CharacterController::move(CharacterMotor& motor) {
     return flags_;
 }
 
-bool CharacterController::isGrounded() const { return mover_ && mover_->isGrounded(); }
-Vec3 CharacterController::velocity() const { return mover_ ? mover_->velocity() : Vec3(0.f); }
+bool CharacterController::isGrounded() const {
+    return mover_ && mover_->isGrounded();
+}
+Vec3 CharacterController::velocity() const {
+    return mover_ ? mover_->velocity() : Vec3(0.f);
+}
 
 void CharacterController::setDimensions(float newRadius, float newHeight) {
     newHeight = std::max(newHeight, 2.f * newRadius);
@@ -86,6 +90,8 @@ void CharacterController::onDisable() {
     Collider::body_ = {};
 }
 
-void CharacterController::onDestroy() { onDisable(); }
+void CharacterController::onDestroy() {
+    onDisable();
+}
 
 }  // namespace ws

@@ -12,10 +12,14 @@ namespace ws {
 /// collider too: triggers see it. It does no gravity of its own.
 class CharacterController : public Collider {
     WS_COMPONENT(CharacterController)
-public:
+  public:
     CharacterController() = default;
     CharacterController(const CharacterController& o)
-        : Collider(o), height(o.height), radius(o.radius), slopeLimit(o.slopeLimit), stepOffset(o.stepOffset),
+        : Collider(o),
+          height(o.height),
+          radius(o.radius),
+          slopeLimit(o.slopeLimit),
+          stepOffset(o.stepOffset),
           skinWidth(o.skinWidth) {}
     ~CharacterController() override;
 
@@ -42,7 +46,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-private:
+  private:
     friend class PhysicsSystem;
     bool ensureMover();
     std::unique_ptr<CharacterMover> mover_;

@@ -9,7 +9,9 @@
 
 namespace ws {
 
-GameObject* RayHit::gameObject() const { return collider ? collider->gameObjectPtr() : nullptr; }
+GameObject* RayHit::gameObject() const {
+    return collider ? collider->gameObjectPtr() : nullptr;
+}
 
 void Collider::onEnable() {
     if (PhysicsSystem* p = PhysicsSystem::get()) p->join(*this);
@@ -19,7 +21,9 @@ void Collider::onDisable() {
     if (PhysicsSystem* p = PhysicsSystem::get()) p->leave(*this);
 }
 
-void Collider::onDestroy() { onDisable(); }
+void Collider::onDestroy() {
+    onDisable();
+}
 
 void Collider::setTrigger(bool trigger) {
     isTrigger = trigger;
@@ -41,8 +45,12 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 namespace {
-Vec3 absScale(const Collider& c) { return glm::abs(c.transform().lossyScale()); }
-float maxOf(const Vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+Vec3 absScale(const Collider& c) {
+    return glm::abs(c.transform().lossyScale());
+}
+float maxOf(const Vec3& v) {
+    return std::max(v.x, std::max(v.y, v.z));
+}
 }  // namespace
 
 ColliderDesc BoxCollider::describe() const {

@@ -16,7 +16,7 @@ class PhysicsSystem;
 /// and follows its object when the object is moved. Triggers report overlaps and push
 /// nothing. A disabled collider, or one on a hidden object, takes no part.
 class Collider : public Component {
-public:
+  public:
     /// Reports overlaps (onTriggerEnter / onTriggerExit) instead of pushing.
     bool isTrigger = false;
     /// Centre of the volume in the object's local space.
@@ -37,17 +37,17 @@ public:
 
     ColliderId physicsId() const { return id_; }
 
-protected:
+  protected:
     Collider() = default;
     Collider(const Collider& o) : Component(o), isTrigger(o.isTrigger), center(o.center) {}
 
-private:
+  private:
     friend class PhysicsSystem;
     friend class CharacterController;
     ColliderId id_{};
-    BodyId body_{};         // the body it was added to
-    uint32_t epoch_ = 0;    // physics world it lives in
-    bool compound_ = false; // part of a Rigidbody elsewhere in the hierarchy
+    BodyId body_{};          // the body it was added to
+    uint32_t epoch_ = 0;     // physics world it lives in
+    bool compound_ = false;  // part of a Rigidbody elsewhere in the hierarchy
     Vec3 lastOffset_{0.f};
     Quat lastOffsetRot_{1.f, 0.f, 0.f, 0.f};
     uint64_t lastVersion_ = 0;  // of its transform when its offset was last worked out
@@ -57,14 +57,14 @@ private:
 /// A box of `size` (full extents) around `center`.
 class BoxCollider : public Collider {
     WS_COMPONENT(BoxCollider)
-public:
+  public:
     Vec3 size{1.f};
     ColliderDesc describe() const override;
 };
 
 class SphereCollider : public Collider {
     WS_COMPONENT(SphereCollider)
-public:
+  public:
     float radius = 0.5f;
     ColliderDesc describe() const override;
 };
@@ -72,7 +72,7 @@ public:
 /// A capsule standing along the object's local Y axis.
 class CapsuleCollider : public Collider {
     WS_COMPONENT(CapsuleCollider)
-public:
+  public:
     float radius = 0.5f;
     float height = 2.f;
     ColliderDesc describe() const override;
@@ -81,7 +81,7 @@ public:
 /// Triangles (static scenery: rocks, buildings).
 class MeshCollider : public Collider {
     WS_COMPONENT(MeshCollider)
-public:
+  public:
     std::shared_ptr<const TriangleMesh> mesh;
     ColliderDesc describe() const override;
 };

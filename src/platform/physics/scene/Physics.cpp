@@ -80,8 +80,8 @@ bool Physics::sphereCast(const Vec3& origin, float radius, const Vec3& direction
     return h && convert(*h, hit);
 }
 
-std::vector<RayHit> Physics::sphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
-                                           float maxDistance, uint32_t layerMask) {
+std::vector<RayHit> Physics::sphereCastAll(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                                           uint32_t layerMask) {
     PhysicsWorld* w = ready();
     if (w == nullptr) return {};
     std::vector<RaycastHit> hits;
@@ -89,8 +89,7 @@ std::vector<RayHit> Physics::sphereCastAll(const Vec3& origin, float radius, con
     return convertAll(hits);
 }
 
-std::vector<Collider*> Physics::overlapSphere(const Vec3& center, float radius, uint32_t layerMask,
-                                              bool hitTriggers) {
+std::vector<Collider*> Physics::overlapSphere(const Vec3& center, float radius, uint32_t layerMask, bool hitTriggers) {
     PhysicsWorld* w = ready();
     if (w == nullptr) return {};
     std::vector<ColliderId> ids;

@@ -12,7 +12,7 @@ class Collider;
 /// Physics queries of the open scene, for game code. Masks select layers (bit n = layer n);
 /// by default the ignore-raycast layer (2) and triggers are not seen. Distances in metres.
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = 100000.f;
 
     /// Nearest collider along the ray.
@@ -29,8 +29,8 @@ public:
     static std::vector<RayHit> sphereCastAll(const Vec3& origin, float radius, const Vec3& direction,
                                              float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers);
     /// Colliders touching the sphere (triggers included when asked).
-    static std::vector<Collider*> overlapSphere(const Vec3& center, float radius,
-                                                uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+    static std::vector<Collider*> overlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
+                                                bool hitTriggers = false);
     static Vec3 gravity();
     static void setGravity(const Vec3& g);
 };

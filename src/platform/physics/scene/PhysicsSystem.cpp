@@ -19,8 +19,12 @@ T* fromUserData(uint64_t key) {
     return dynamic_cast<T*>(static_cast<Component*>(Object::lookup(id)));
 }
 
-bool moved(const Vec3& a, const Vec3& b) { return glm::any(glm::greaterThan(glm::abs(a - b), Vec3(1e-6f))); }
-bool turned(const Quat& a, const Quat& b) { return std::abs(std::abs(glm::dot(a, b)) - 1.f) > 1e-7f; }
+bool moved(const Vec3& a, const Vec3& b) {
+    return glm::any(glm::greaterThan(glm::abs(a - b), Vec3(1e-6f)));
+}
+bool turned(const Quat& a, const Quat& b) {
+    return std::abs(std::abs(glm::dot(a, b)) - 1.f) > 1e-7f;
+}
 
 template <class T>
 void prune(std::vector<Ref<T>>& list) {
@@ -102,8 +106,8 @@ void PhysicsSystem::attach(Collider& c) {
     if (auto* cc = dynamic_cast<CharacterController*>(&c)) {
         // A controller moved before it joined made its mover already: it must still be
         // listed, so the mover goes before the world when the scene closes.
-        const bool listed = std::any_of(colliders_.begin(), colliders_.end(),
-                                        [&](const Ref<Collider>& r) { return r.get() == &c; });
+        const bool listed =
+            std::any_of(colliders_.begin(), colliders_.end(), [&](const Ref<Collider>& r) { return r.get() == &c; });
         if (cc->ensureMover() && !listed) colliders_.push_back(Ref<Collider>(&c));
         return;
     }
@@ -175,8 +179,7 @@ void PhysicsSystem::leave(Collider& c) {
     if (c.id_) {
         world_->removeCollider(c.id_);
         auto it = staticIndex_.find(c.gameObject().id().key());
-        if (it != staticIndex_.end() && statics_[it->second].body == c.body_ &&
-            --statics_[it->second].colliders <= 0) {
+        if (it != staticIndex_.end() && statics_[it->second].body == c.body_ && --statics_[it->second].colliders <= 0) {
             const size_t at = it->second;
             world_->destroyBody(statics_[at].body);
             staticIndex_.erase(it);
@@ -348,9 +351,15 @@ void PhysicsSystem::deliver() {
             col.impulse = e.impulse;
             notify(self, [&](Component& c) {
                 switch (e.phase) {
-                    case ContactPhase::Begin: c.onCollisionEnter(col); break;
-                    case ContactPhase::Stay: c.onCollisionStay(col); break;
-                    case ContactPhase::End: c.onCollisionExit(col); break;
+                    case ContactPhase::Begin:
+                        c.onCollisionEnter(col);
+                        break;
+                    case ContactPhase::Stay:
+                        c.onCollisionStay(col);
+                        break;
+                    case ContactPhase::End:
+                        c.onCollisionExit(col);
+                        break;
                 }
             });
         };
@@ -364,9 +373,15 @@ void PhysicsSystem::deliver() {
         auto tell = [&](Collider& self, Collider& other) {
             notify(self, [&](Component& c) {
                 switch (e.phase) {
-                    case ContactPhase::Begin: c.onTriggerEnter(other); break;
-                    case ContactPhase::Stay: c.onTriggerStay(other); break;
-                    case ContactPhase::End: c.onTriggerExit(other); break;
+                    case ContactPhase::Begin:
+                        c.onTriggerEnter(other);
+                        break;
+                    case ContactPhase::Stay:
+                        c.onTriggerStay(other);
+                        break;
+                    case ContactPhase::End:
+                        c.onTriggerExit(other);
+                        break;
                 }
             });
         };

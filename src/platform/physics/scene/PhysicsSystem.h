@@ -20,7 +20,7 @@ class GameObject;
 /// fixed step and hands contact and trigger notices to the components on both sides.
 /// One physics world per open scene.
 class PhysicsSystem : public System {
-public:
+  public:
     PhysicsSystem();
     ~PhysicsSystem() override;
 
@@ -45,7 +45,7 @@ public:
     void leave(Rigidbody& r);
     uint32_t epoch() const { return epoch_; }
 
-private:
+  private:
     struct StaticBody {
         BodyId body;
         Ref<GameObject> object;

@@ -11,7 +11,9 @@ void Rigidbody::onEnable() {
 void Rigidbody::onDisable() {
     if (PhysicsSystem* p = PhysicsSystem::get()) p->leave(*this);
 }
-void Rigidbody::onDestroy() { onDisable(); }
+void Rigidbody::onDestroy() {
+    onDisable();
+}
 
 PhysicsWorld* Rigidbody::liveWorld() const {
     PhysicsSystem* p = PhysicsSystem::get();
@@ -21,8 +23,8 @@ PhysicsWorld* Rigidbody::liveWorld() const {
     return &p->physicsWorld();
 }
 
-#define WS_BODY_WORLD(...)              \
-    PhysicsWorld* w = liveWorld();      \
+#define WS_BODY_WORLD(...)         \
+    PhysicsWorld* w = liveWorld(); \
     if (w == nullptr) return __VA_ARGS__;
 
 Vec3 Rigidbody::velocity() const {
@@ -78,8 +80,12 @@ void Rigidbody::moveRotation(const Quat& q) {
     lastRotation_ = q;
     transform().setRotation(q);
 }
-Vec3 Rigidbody::position() const { return transform().position(); }
-Quat Rigidbody::rotation() const { return transform().rotation(); }
+Vec3 Rigidbody::position() const {
+    return transform().position();
+}
+Quat Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::setKinematic(bool k) {
     isKinematic = k;

@@ -13,12 +13,18 @@ class PhysicsWorld;
 /// content; change them at run time through the setters.
 class Rigidbody : public Component {
     WS_COMPONENT(Rigidbody)
-public:
+  public:
     Rigidbody() = default;
     /// Copies the settings; a copy joins the physics world as a body of its own.
     Rigidbody(const Rigidbody& o)
-        : Component(o), mass(o.mass), drag(o.drag), angularDrag(o.angularDrag), useGravity(o.useGravity),
-          isKinematic(o.isKinematic), constraints(o.constraints), continuousCollision(o.continuousCollision) {}
+        : Component(o),
+          mass(o.mass),
+          drag(o.drag),
+          angularDrag(o.angularDrag),
+          useGravity(o.useGravity),
+          isKinematic(o.isKinematic),
+          constraints(o.constraints),
+          continuousCollision(o.continuousCollision) {}
 
     float mass = 1.f;
     float drag = 0.f;
@@ -62,7 +68,7 @@ public:
 
     BodyId physicsId() const { return body_; }
 
-private:
+  private:
     friend class PhysicsSystem;
     PhysicsWorld* liveWorld() const;
     BodyId body_{};

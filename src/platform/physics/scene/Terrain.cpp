@@ -6,15 +6,25 @@
 
 namespace ws {
 
-float Terrain::heightAt(float x, float z) const { return data ? data->heightAt(x, z) : transform().position().y; }
+float Terrain::heightAt(float x, float z) const {
+    return data ? data->heightAt(x, z) : transform().position().y;
+}
 
-float Terrain::sampleHeight(const Vec3& world) const { return heightAt(world.x, world.z) - position().y; }
+float Terrain::sampleHeight(const Vec3& world) const {
+    return heightAt(world.x, world.z) - position().y;
+}
 
-Vec3 Terrain::interpolatedNormal(float u, float v) const { return data ? data->interpolatedNormal(u, v) : kUp; }
+Vec3 Terrain::interpolatedNormal(float u, float v) const {
+    return data ? data->interpolatedNormal(u, v) : kUp;
+}
 
-Vec3 Terrain::size() const { return data ? data->size() : Vec3(0.f); }
+Vec3 Terrain::size() const {
+    return data ? data->size() : Vec3(0.f);
+}
 
-Vec3 Terrain::position() const { return data ? data->position() : transform().position(); }
+Vec3 Terrain::position() const {
+    return data ? data->position() : transform().position();
+}
 
 Terrain* Terrain::activeTerrain() {
     World* w = World::current();

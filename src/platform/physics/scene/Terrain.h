@@ -14,7 +14,7 @@ class Scene;
 /// position (the renderer draws it, a TerrainCollider makes it solid, animals align to it).
 class Terrain : public Component {
     WS_COMPONENT(Terrain)
-public:
+  public:
     std::shared_ptr<const TerrainData> data;
     /// Ground colours by height for the renderer: low, high, steep slopes.
     Vec4 lowColor{0.33f, 0.45f, 0.2f, 1.f};
@@ -43,7 +43,7 @@ public:
 /// Makes the Terrain on the same object solid.
 class TerrainCollider : public Collider {
     WS_COMPONENT(TerrainCollider)
-public:
+  public:
     ColliderDesc describe() const override;
 };
 

@@ -1,9 +1,8 @@
 // Decals, billboards and lines of one camera: small streamed geometry, blended.
 #include <algorithm>
 #include <cmath>
-#include <utility>
-
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "platform/render/detail/RendererImpl.h"
 
@@ -11,9 +10,13 @@ namespace ws::gfx {
 
 namespace {
 
-bool seesLayer(const CameraContext& ctx, uint8_t layer) { return layer < 32 && ((ctx.camera->layerMask >> layer) & 1u); }
+bool seesLayer(const CameraContext& ctx, uint8_t layer) {
+    return layer < 32 && ((ctx.camera->layerMask >> layer) & 1u);
+}
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void setBlend(BlendMode mode) {
     gl.Enable(GL_BLEND);
@@ -61,20 +64,24 @@ void Renderer::Impl::drawDecals(const CameraContext& ctx) {
         const glm::vec3 corners[4] = {p - tr - br, p + tr - br, p + tr + br, p - tr + br};
         const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         for (int k : {0, 1, 2, 0, 2, 3})
-            vertices.push_back(GpuVertex{{corners[k].x, corners[k].y, corners[k].z}, {n.x, n.y, n.z},
-                                         {toByte(d->color.r), toByte(d->color.g), toByte(d->color.b), toByte(d->color.a)},
-                                         {uvs[k].x, uvs[k].y}});
+            vertices.push_back(
+                GpuVertex{{corners[k].x, corners[k].y, corners[k].z},
+                          {n.x, n.y, n.z},
+                          {toByte(d->color.r), toByte(d->color.g), toByte(d->color.b), toByte(d->color.a)},
+                          {uvs[k].x, uvs[k].y}});
     }
     gl.BindVertexArray(decalVao);
     gl.BindBuffer(GL_ARRAY_BUFFER, decalVbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                  GL_STREAM_DRAW);
     setIdentityInstance();
     gl.Enable(GL_POLYGON_OFFSET_FILL);
     gl.PolygonOffset(-1.0f, -4.0f);
     size_t first = 0;
     while (first < visible.size()) {
         size_t last = first + 1;
-        while (last < visible.size() && visible[last]->texture == visible[first]->texture && visible[last]->lit == visible[first]->lit)
+        while (last < visible.size() && visible[last]->texture == visible[first]->texture &&
+               visible[last]->lit == visible[first]->lit)
             ++last;
         MaterialDesc m;
         m.lit = visible[first]->lit;
@@ -131,7 +138,8 @@ void Renderer::Impl::drawBillboards(const CameraContext& ctx) {
     billboardProgram.set("uUp", ctx.up);
     gl.BindVertexArray(billboardVao);
     gl.BindBuffer(GL_ARRAY_BUFFER, billboardVbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(BillboardInstance)), data.data(), GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(BillboardInstance)), data.data(),
+                  GL_STREAM_DRAW);
     gl.Disable(GL_CULL_FACE);
     gl.DepthMask(GL_FALSE);
     gl.ActiveTexture(GL_TEXTURE0);
@@ -139,17 +147,21 @@ void Renderer::Impl::drawBillboards(const CameraContext& ctx) {
     for (const Call& c : calls) {
         const size_t base = c.first * sizeof(BillboardInstance);
         gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(BillboardInstance, centerSize)));
+        gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<void*>(base + offsetof(BillboardInstance, centerSize)));
         gl.VertexAttribDivisor(1, 1);
         gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(base + offsetof(BillboardInstance, color)));
+        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                               reinterpret_cast<void*>(base + offsetof(BillboardInstance, color)));
         gl.VertexAttribDivisor(2, 1);
         gl.EnableVertexAttribArray(3);
-        gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(BillboardInstance, rotation)));
+        gl.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<void*>(base + offsetof(BillboardInstance, rotation)));
         gl.VertexAttribDivisor(3, 1);
         setBlend(c.style->blend == BlendMode::Opaque ? BlendMode::Alpha : c.style->blend);
         billboardProgram.set("uFogDensity", c.style->fog ? ctx.fogDensity : 0.0f);
-        billboardProgram.set("uFogColor", c.style->blend == BlendMode::Additive ? glm::vec3(0) : glm::vec3(environment.fogColor));
+        billboardProgram.set("uFogColor",
+                             c.style->blend == BlendMode::Additive ? glm::vec3(0) : glm::vec3(environment.fogColor));
         const GpuTexture* tex = textures.get(c.style->texture);
         gl.BindTexture(GL_TEXTURE_2D, tex ? tex->id : discTexture);
         gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(c.count));
@@ -176,9 +188,11 @@ void Renderer::Impl::drawLines(const CameraContext& ctx) {
             const glm::vec3 a = linePoints[l.first + i], b = linePoints[l.first + i + 1];
             const glm::vec3 d = b - a;
             if (glm::length(d) <= 0) continue;
-            const std::pair<glm::vec3, float> corners[6] = {{a, -1.0f}, {a, 1.0f}, {b, 1.0f}, {a, -1.0f}, {b, 1.0f}, {b, -1.0f}};
+            const std::pair<glm::vec3, float> corners[6] = {{a, -1.0f}, {a, 1.0f}, {b, 1.0f},
+                                                            {a, -1.0f}, {b, 1.0f}, {b, -1.0f}};
             for (const auto& [p, side] : corners)
-                vertices.push_back({{p.x, p.y, p.z}, {d.x, d.y, d.z}, {side, l.width}, {color[0], color[1], color[2], color[3]}});
+                vertices.push_back(
+                    {{p.x, p.y, p.z}, {d.x, d.y, d.z}, {side, l.width}, {color[0], color[1], color[2], color[3]}});
         }
     }
     if (vertices.empty()) return;
@@ -189,7 +203,8 @@ void Renderer::Impl::drawLines(const CameraContext& ctx) {
     lineProgram.set("uFogColor", glm::vec3(environment.fogColor));
     gl.BindVertexArray(lineVao);
     gl.BindBuffer(GL_ARRAY_BUFFER, lineVbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(), GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
+                  GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(LineVertex));
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(LineVertex, pos)));
@@ -198,7 +213,8 @@ void Renderer::Impl::drawLines(const CameraContext& ctx) {
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(LineVertex, sideWidth)));
     gl.EnableVertexAttribArray(3);
-    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(LineVertex, color)));
+    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                           reinterpret_cast<void*>(offsetof(LineVertex, color)));
     setBlend(BlendMode::Alpha);
     gl.Disable(GL_CULL_FACE);
     gl.DepthMask(GL_FALSE);

@@ -13,7 +13,7 @@ namespace ws::gfx {
 /// constant) is one-to-one in the running value and in the word, so two frames that differ
 /// in a single word never hash alike; only several changes at once could, by a 2^-64 chance.
 class FrameHasher {
-public:
+  public:
     void word(uint64_t w) { h_ = (std::rotl(h_, 23) ^ w) * 0x9E3779B97F4A7C15ull; }
     void number(float f) { word(std::bit_cast<uint32_t>(f)); }
     void number(uint32_t v) { word(v); }
@@ -21,7 +21,7 @@ public:
     void bytes(const void* data, size_t size);
     uint64_t value() const { return h_ ^ (h_ >> 29); }
 
-private:
+  private:
     uint64_t h_ = 0x243F6A8885A308D3ull;
 };
 

@@ -12,17 +12,17 @@ int SDLCALL onWindowEvent(void* userdata, SDL_Event* e) {
     auto* r = static_cast<Renderer::Impl*>(userdata);
     if (e->type != SDL_WINDOWEVENT || e->window.windowID != r->windowId) return 0;
     switch (e->window.event) {
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        r->repaintWanted = true;
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            r->repaintWanted = true;
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -41,9 +41,15 @@ void Renderer::Impl::noteShown() {
 
 // SDL calls the watch as events enter its queue, on the thread that pumps them (the input
 // service's, at the start of a frame), so the frame drawn next already knows.
-void Renderer::Impl::watchWindowEvents() { SDL_AddEventWatch(onWindowEvent, this); }
-void Renderer::Impl::unwatchWindowEvents() { SDL_DelEventWatch(onWindowEvent, this); }
+void Renderer::Impl::watchWindowEvents() {
+    SDL_AddEventWatch(onWindowEvent, this);
+}
+void Renderer::Impl::unwatchWindowEvents() {
+    SDL_DelEventWatch(onWindowEvent, this);
+}
 
-void Renderer::requestRepaint() { impl_->repaintWanted = true; }
+void Renderer::requestRepaint() {
+    impl_->repaintWanted = true;
+}
 
 }  // namespace ws::gfx

@@ -9,11 +9,11 @@ namespace ws::gfx {
 GlApi gl;
 
 bool GlApi::load() {
-#define WS_GL_LOAD(type, name)                                                   \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));            \
-    if (!name) {                                                                 \
-        ws::log("render: OpenGL function gl" #name " is missing");              \
-        return false;                                                            \
+#define WS_GL_LOAD(type, name)                                        \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!name) {                                                      \
+        ws::log("render: OpenGL function gl" #name " is missing");    \
+        return false;                                                 \
     }
     WS_GL_FUNCTIONS(WS_GL_LOAD)
 #undef WS_GL_LOAD

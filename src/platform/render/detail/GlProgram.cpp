@@ -10,8 +10,8 @@ namespace ws::gfx {
 namespace {
 
 GLuint compile(const char* name, GLenum kind, const char* body, bool gles, const char* defines) {
-    const char* header = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                              : "#version 330 core\n";
+    const char* header =
+        gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     const char* sources[] = {header, defines, body};
     const GLuint shader = gl.CreateShader(kind);
     gl.ShaderSource(shader, 3, sources, nullptr);
@@ -23,7 +23,8 @@ GLuint compile(const char* name, GLenum kind, const char* body, bool gles, const
         gl.GetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(length) + 1, '\0');
         gl.GetShaderInfoLog(shader, length, nullptr, log.data());
-        ws::log("render: shader ", name, (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"), " failed: ", log.data());
+        ws::log("render: shader ", name, (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"),
+                " failed: ", log.data());
         gl.DeleteShader(shader);
         return 0;
     }
@@ -62,7 +63,9 @@ bool GlProgram::build(const char* name, const char* vertexSource, const char* fr
     return true;
 }
 
-void GlProgram::use() const { gl.UseProgram(program_); }
+void GlProgram::use() const {
+    gl.UseProgram(program_);
+}
 
 GLint GlProgram::location(const char* uniform) {
     const auto it = locations_.find(uniform);

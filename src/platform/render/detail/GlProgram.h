@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/mat4x4.hpp>
 #include <string>
 #include <unordered_map>
-
-#include <glm/mat4x4.hpp>
 
 #include "platform/render/detail/GlApi.h"
 
@@ -11,7 +10,7 @@ namespace ws::gfx {
 /// A linked GLSL program with cached uniform locations. Sources are written once for both
 /// targets: the version line (330 core or 300 es) and precision are prepended here.
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     /// Deletes the program; call while the context is current (the destructor does not).
     void release();
@@ -32,7 +31,7 @@ public:
     void set(const char* uniform, const glm::vec4& v) { gl.Uniform4f(location(uniform), v.x, v.y, v.z, v.w); }
     void set(const char* uniform, const glm::mat4& m) { gl.UniformMatrix4fv(location(uniform), 1, GL_FALSE, &m[0][0]); }
 
-private:
+  private:
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> locations_;
 };

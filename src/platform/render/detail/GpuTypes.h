@@ -1,14 +1,13 @@
 #pragma once
 // What the renderer keeps on the GPU side of each resource. Internal.
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
-
 #include "platform/base/Bounds.h"
 #include "platform/render/DrawCommands.h"
-#include "platform/render/detail/GlApi.h"
 #include "platform/render/TerrainDesc.h"
+#include "platform/render/detail/GlApi.h"
 
 namespace ws::gfx {
 

@@ -3,7 +3,8 @@
 
 namespace ws::gfx {
 
-void Renderer::Impl::drawOutlines(const CameraContext& ctx, const std::vector<OutlineDraw>& outlines, size_t firstInstance) {
+void Renderer::Impl::drawOutlines(const CameraContext& ctx, const std::vector<OutlineDraw>& outlines,
+                                  size_t firstInstance) {
     if (outlines.empty()) return;
     outlineProgram.use();
     outlineProgram.set("uViewProj", ctx.viewProj);
@@ -30,8 +31,14 @@ void Renderer::Impl::drawOutlines(const CameraContext& ctx, const std::vector<Ou
     gl.StencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    static const glm::vec2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                      {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+    static const glm::vec2 dirs[8] = {{1, 0},
+                                      {-1, 0},
+                                      {0, 1},
+                                      {0, -1},
+                                      {0.7071f, 0.7071f},
+                                      {-0.7071f, 0.7071f},
+                                      {0.7071f, -0.7071f},
+                                      {-0.7071f, -0.7071f}};
     for (size_t i = 0; i < outlines.size(); ++i) {
         outlineProgram.set("uColor", outlines[i].color);
         const glm::vec2 pixel(2.0f / static_cast<float>(ctx.viewportW), 2.0f / static_cast<float>(ctx.viewportH));

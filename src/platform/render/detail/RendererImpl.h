@@ -1,18 +1,18 @@
 #pragma once
 // The renderer's insides, shared by its source files. Internal: includes SDL and GL.
+#include <SDL.h>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include <SDL.h>
-
 #include "platform/base/Frustum.h"
 #include "platform/base/HandlePool.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/detail/GlProgram.h"
 #include "platform/render/detail/GpuTypes.h"
-#include "platform/render/Renderer.h"
 
 namespace ws::gfx {
 
@@ -57,7 +57,7 @@ struct Renderer::Impl {
     std::optional<uint64_t> shownHash;  ///< of the picture on screen
     std::chrono::steady_clock::time_point shownAt;
     std::atomic<bool> repaintWanted{false};  ///< set from SDL's event watch: the picture was damaged
-    bool frameKept = false;  ///< endFrame kept the picture on screen and drew nothing
+    bool frameKept = false;                  ///< endFrame kept the picture on screen and drew nothing
 
     // --- resources ---
     HandlePool<GpuMesh, MeshId> meshes;

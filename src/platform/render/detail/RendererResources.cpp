@@ -3,17 +3,20 @@
 #include <cmath>
 
 #include "platform/base/LogSink.h"
-#include "platform/render/detail/RendererImpl.h"
 #include "platform/render/TerrainMesher.h"
+#include "platform/render/detail/RendererImpl.h"
 
 namespace ws::gfx {
 
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 GpuVertex makeVertex(const glm::vec3& p, const glm::vec3& n, const Color& c, const glm::vec2& uv) {
-    return GpuVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}, {uv.x, uv.y}};
+    return GpuVertex{
+        {p.x, p.y, p.z}, {n.x, n.y, n.z}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}, {uv.x, uv.y}};
 }
 
 }  // namespace
@@ -21,13 +24,14 @@ GpuVertex makeVertex(const glm::vec3& p, const glm::vec3& n, const Color& c, con
 MeshId Renderer::createMesh(const MeshData& mesh) {
     if (!mesh.isValid() || mesh.indices.empty()) {
         ws::log("render: createMesh: mesh is empty or inconsistent (", mesh.vertexCount(), " vertices, ",
-                  mesh.indices.size(), " indices)");
+                mesh.indices.size(), " indices)");
         return {};
     }
     std::vector<GpuVertex> vertices;
     vertices.reserve(mesh.vertexCount());
     for (size_t i = 0; i < mesh.vertexCount(); ++i)
-        vertices.push_back(makeVertex(mesh.positions[i], mesh.normals[i], mesh.colors.empty() ? Color(1.0f) : mesh.colors[i],
+        vertices.push_back(makeVertex(mesh.positions[i], mesh.normals[i],
+                                      mesh.colors.empty() ? Color(1.0f) : mesh.colors[i],
                                       mesh.uvs.empty() ? glm::vec2(0) : mesh.uvs[i]));
     GpuMesh m;
     gl.GenVertexArrays(1, &m.vao);
@@ -35,7 +39,8 @@ MeshId Renderer::createMesh(const MeshData& mesh) {
     gl.GenBuffers(1, &m.ibo);
     gl.BindVertexArray(m.vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                  GL_STATIC_DRAW);
     setMeshVertexLayout();
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
@@ -72,7 +77,8 @@ TextureId Renderer::createTexture(const ImageData& image, const TextureOptions& 
         ws::log("render: createTexture: empty image");
         return {};
     }
-    return impl_->textures.add(GpuTexture{impl_->uploadTexture(image, options), image.width, image.height, options.mipmaps});
+    return impl_->textures.add(
+        GpuTexture{impl_->uploadTexture(image, options), image.width, image.height, options.mipmaps});
 }
 
 void Renderer::updateTexture(TextureId id, const ImageData& image) {
@@ -80,7 +86,8 @@ void Renderer::updateTexture(TextureId id, const ImageData& image) {
     if (!t || image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) return;
     gl.BindTexture(GL_TEXTURE_2D, t->id);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
     if (t->mipmaps) gl.GenerateMipmap(GL_TEXTURE_2D);
     t->width = image.width;
     t->height = image.height;
@@ -92,14 +99,18 @@ void Renderer::destroyTexture(TextureId id) {
     ++impl_->resourceStamp;
 }
 
-MaterialId Renderer::createMaterial(const MaterialDesc& desc) { return impl_->materials.add(desc); }
+MaterialId Renderer::createMaterial(const MaterialDesc& desc) {
+    return impl_->materials.add(desc);
+}
 
 void Renderer::setMaterial(MaterialId id, const MaterialDesc& desc) {
     if (MaterialDesc* m = impl_->materials.get(id)) *m = desc;
     ++impl_->resourceStamp;
 }
 
-const MaterialDesc* Renderer::material(MaterialId id) const { return impl_->materials.get(id); }
+const MaterialDesc* Renderer::material(MaterialId id) const {
+    return impl_->materials.get(id);
+}
 
 void Renderer::destroyMaterial(MaterialId id) {
     impl_->materials.remove(id);
@@ -109,7 +120,7 @@ void Renderer::destroyMaterial(MaterialId id) {
 TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
     if (!desc.isValid()) {
         ws::log("render: createTerrain: the heightfield is inconsistent (", desc.samplesX, " x ", desc.samplesZ, ", ",
-                  desc.heights.size(), " heights, chunk ", desc.chunkCells, ")");
+                desc.heights.size(), " heights, chunk ", desc.chunkCells, ")");
         return {};
     }
     auto t = std::make_unique<GpuTerrain>();
@@ -121,8 +132,8 @@ TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
         GpuTerrain::Lod out;
         gl.GenBuffers(1, &out.ibo);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, out.ibo);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(lod.indices.size() * sizeof(uint32_t)), lod.indices.data(),
-                      GL_STATIC_DRAW);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(lod.indices.size() * sizeof(uint32_t)),
+                      lod.indices.data(), GL_STATIC_DRAW);
         out.gridCount = static_cast<GLsizei>(lod.gridCount);
         for (int e = 0; e < 4; ++e) {
             out.edgeFirst[e] = static_cast<GLsizei>(lod.edgeFirst[e]);
@@ -145,8 +156,8 @@ TerrainId Renderer::createTerrain(const TerrainDesc& desc) {
             gl.GenBuffers(1, &chunk.vbo);
             gl.BindVertexArray(chunk.vao);
             gl.BindBuffer(GL_ARRAY_BUFFER, chunk.vbo);
-            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
-                          GL_STATIC_DRAW);
+            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                          vertices.data(), GL_STATIC_DRAW);
             setMeshVertexLayout();
             t->chunks.push_back(chunk);
         }

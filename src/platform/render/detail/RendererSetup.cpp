@@ -31,7 +31,8 @@ void setMeshVertexLayout() {
     gl.EnableVertexAttribArray(1);
     gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
     gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                           reinterpret_cast<void*>(offsetof(GpuVertex, color)));
     gl.EnableVertexAttribArray(3);
     gl.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
 }
@@ -40,11 +41,13 @@ void setInstanceLayout(size_t offset) {
     const auto stride = static_cast<GLsizei>(sizeof(GpuInstance));
     for (GLuint c = 0; c < 4; ++c) {
         gl.EnableVertexAttribArray(4 + c);
-        gl.VertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset + c * sizeof(glm::vec4)));
+        gl.VertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<void*>(offset + c * sizeof(glm::vec4)));
         gl.VertexAttribDivisor(4 + c, 1);
     }
     gl.EnableVertexAttribArray(8);
-    gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset + offsetof(GpuInstance, tint)));
+    gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(offset + offsetof(GpuInstance, tint)));
     gl.VertexAttribDivisor(8, 1);
 }
 
@@ -82,8 +85,8 @@ bool Renderer::Impl::open(const RendererConfig& config) {
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(config.width, 1), std::max(config.height, 1), flags);
     if (!window) {
-        ws::log("render: no OpenGL window (video driver ", SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none",
-                  "): ", SDL_GetError());
+        ws::log("render: no OpenGL window (video driver ",
+                SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none", "): ", SDL_GetError());
         return false;
     }
     isFullscreen = config.fullscreen;
@@ -218,7 +221,8 @@ Renderer::Impl::~Impl() {
         });
         const GLuint vaos[] = {skyVao, billboardVao, lineVao, decalVao, canvasVao};
         gl.DeleteVertexArrays(5, vaos);
-        const GLuint buffers[] = {instanceVbo, skyVbo, skyIbo, billboardCornerVbo, billboardVbo, lineVbo, decalVbo, canvasVbo, canvasIbo};
+        const GLuint buffers[] = {instanceVbo, skyVbo,   skyIbo,    billboardCornerVbo, billboardVbo,
+                                  lineVbo,     decalVbo, canvasVbo, canvasIbo};
         gl.DeleteBuffers(9, buffers);
         const GLuint texs[] = {whiteTexture, discTexture, sunTexture, fontTexture};
         gl.DeleteTextures(4, texs);

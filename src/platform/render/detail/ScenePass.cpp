@@ -2,7 +2,6 @@
 // things back to front.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Projection.h"
@@ -34,7 +33,9 @@ float maxScale(const glm::mat4& m) {
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
 }
 
-bool seesLayer(const CameraView& camera, uint8_t layer) { return layer < 32 && ((camera.layerMask >> layer) & 1u); }
+bool seesLayer(const CameraView& camera, uint8_t layer) {
+    return layer < 32 && ((camera.layerMask >> layer) & 1u);
+}
 
 void appendRuns(const std::vector<Entry>& entries, std::vector<GpuInstance>& data, std::vector<Run>& runs) {
     for (const Entry& e : entries) {
@@ -72,9 +73,10 @@ CameraContext Renderer::Impl::makeContext(const CameraView& camera) const {
     ctx.cullDistance = camera.farPlane;
     if (ctx.fogDensity > 0) ctx.cullDistance = std::min(ctx.cullDistance, kFogCutoff / ctx.fogDensity);
     // A zoomed scope sees far ground as if it were near: keep its detail.
-    const float zoom = camera.orthographic ? 1.0f
-                                           : std::tan(glm::radians(std::clamp(camera.fovDegrees, 1.0f, 170.0f)) * 0.5f) /
-                                                 std::tan(glm::radians(30.0f));
+    const float zoom = camera.orthographic
+                           ? 1.0f
+                           : std::tan(glm::radians(std::clamp(camera.fovDegrees, 1.0f, 170.0f)) * 0.5f) /
+                                 std::tan(glm::radians(30.0f));
     ctx.lodScale = zoom / std::max(camera.lodBias, 0.01f);
     return ctx;
 }
@@ -91,7 +93,8 @@ void Renderer::Impl::applyMaterial(const MaterialDesc& m, const CameraContext& c
     meshProgram->use();
     if (meshProgramStamp[variant] != cameraStamp) {
         meshProgramStamp[variant] = cameraStamp;
-        const glm::vec3 sun = glm::length(environment.sunDirection) > 0 ? glm::normalize(environment.sunDirection) : glm::vec3(0, 1, 0);
+        const glm::vec3 sun =
+            glm::length(environment.sunDirection) > 0 ? glm::normalize(environment.sunDirection) : glm::vec3(0, 1, 0);
         meshProgram->set("uViewProj", ctx.viewProj);
         meshProgram->set("uCameraPos", ctx.position);
         meshProgram->set("uSunDir", sun);
@@ -178,7 +181,8 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
                      b.tinted ? batchTints[b.first + i] : Color(1.0f), nullptr);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
 
     std::vector<GpuInstance> data;
     std::vector<Run> opaqueRuns, transparentRuns;
@@ -187,8 +191,8 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
     const size_t outlineFirst = data.size();
     for (const OutlineDraw& o : outlines) data.push_back(o.instance);
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuInstance)), data.empty() ? nullptr : data.data(),
-                  GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuInstance)),
+                  data.empty() ? nullptr : data.data(), GL_STREAM_DRAW);
 
     // Viewport and clearing.
     gl.Enable(GL_SCISSOR_TEST);
@@ -226,7 +230,8 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
             gl.BindVertexArray(r.mesh->vao);
             gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             setInstanceLayout(r.first * sizeof(GpuInstance));
-            gl.DrawElementsInstanced(GL_TRIANGLES, r.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(r.count));
+            gl.DrawElementsInstanced(GL_TRIANGLES, r.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                     static_cast<GLsizei>(r.count));
             ++stats.drawCalls;
             stats.triangles += static_cast<int64_t>(r.mesh->indexCount / 3) * static_cast<int64_t>(r.count);
             stats.instancesDrawn += static_cast<int>(r.count);

@@ -4,7 +4,6 @@
 // the same and is nearly free.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/detail/RendererImpl.h"
@@ -27,7 +26,8 @@ void Renderer::Impl::createSky() {
     const int count = static_cast<int>(std::size(rings));
     for (int i = 0; i + 1 < count; ++i)
         for (int j = 0; j < segments; ++j) {
-            const auto a = static_cast<uint32_t>(i * segments + j), b = static_cast<uint32_t>(i * segments + (j + 1) % segments);
+            const auto a = static_cast<uint32_t>(i * segments + j),
+                       b = static_cast<uint32_t>(i * segments + (j + 1) % segments);
             const uint32_t c = a + segments, d = b + segments;
             indices.insert(indices.end(), {a, b, d, a, d, c});
         }
@@ -41,13 +41,15 @@ void Renderer::Impl::createSky() {
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIbo);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                  GL_STATIC_DRAW);
     gl.BindVertexArray(0);
     sunTexture = uploadTexture(ImageData::softDisc(64, 0.55f), {});
 }
 
 void Renderer::Impl::drawSky(const CameraContext& ctx) {
-    const glm::vec3 sun = glm::length(environment.sunDirection) > 0 ? glm::normalize(environment.sunDirection) : glm::vec3(0, 1, 0);
+    const glm::vec3 sun =
+        glm::length(environment.sunDirection) > 0 ? glm::normalize(environment.sunDirection) : glm::vec3(0, 1, 0);
     const float haze = std::min(ctx.fogDensity * 150.0f, 1.0f);
     if (ctx.camera->orthographic) {
         // Parallel views look at no horizon; they get the horizon colour.

@@ -2,7 +2,6 @@
 // triangles the further they are. A chunk draws the skirt of an edge only where the
 // neighbour across it has another detail level: that is where cracks can open.
 #include <algorithm>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -66,7 +65,8 @@ void Renderer::Impl::drawTerrains(const CameraContext& ctx) {
     }
     if (visible.empty()) return;
     // Near chunks first: they hide the far ones from the depth test.
-    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+    std::sort(visible.begin(), visible.end(),
+              [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
 
     MaterialDesc ground;
     bool faceted = !visible.front().terrain->desc.faceted;  // differs from the first: set below

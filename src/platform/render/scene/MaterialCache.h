@@ -17,7 +17,7 @@ class Renderer;
 /// colour, texture, lit, transparent), made on first use. Opaque and see-through shape
 /// materials get the faceted low-poly shading. The renderer must outlive the cache.
 class MaterialCache {
-public:
+  public:
     explicit MaterialCache(gfx::Renderer& renderer) : renderer_(&renderer) {}
     ~MaterialCache();
     MaterialCache(const MaterialCache&) = delete;
@@ -26,7 +26,7 @@ public:
     gfx::MaterialId materialFor(const Material& m);
     size_t size() const { return materials_.size(); }
 
-private:
+  private:
     gfx::Renderer* renderer_;
     std::unordered_map<uint64_t, gfx::MaterialId> materials_;  // by a hash of every field
     std::unordered_set<std::string> warned_;

@@ -16,7 +16,7 @@ class MeshRenderer;
 /// equal shapes, with a cheaper far stand-in when one saves enough triangles. The
 /// renderer must outlive the cache; the cache frees its meshes when it goes.
 class MeshCache {
-public:
+  public:
     explicit MeshCache(gfx::Renderer& renderer) : renderer_(&renderer) {}
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
@@ -27,7 +27,7 @@ public:
     /// Distinct shape lists turned into meshes so far.
     size_t size() const { return meshes_.size(); }
 
-private:
+  private:
     struct Entry {
         gfx::MeshId mesh;
         gfx::MeshId far;

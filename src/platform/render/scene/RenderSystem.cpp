@@ -18,18 +18,28 @@
 namespace ws {
 
 namespace {
-uint8_t layerOf(const Component& c) { return uint8_t(c.gameObject().layer() & 31); }
+uint8_t layerOf(const Component& c) {
+    return uint8_t(c.gameObject().layer() & 31);
+}
 }  // namespace
 
 RenderSystem::RenderSystem(gfx::Renderer& renderer, SpriteLibrary sprites)
-    : renderer_(&renderer), meshes_(renderer), materials_(renderer), terrains_(renderer), ui_(renderer, std::move(sprites)) {
+    : renderer_(&renderer),
+      meshes_(renderer),
+      materials_(renderer),
+      terrains_(renderer),
+      ui_(renderer, std::move(sprites)) {
     // Widgets are laid out on a canvas that is always Canvas::referenceHeight units tall.
     renderer.canvas().setReference({Canvas::referenceWidth, Canvas::referenceHeight}, 1.f);
 }
 
-void RenderSystem::present(World& world) { drawFrame(world.scene()); }
+void RenderSystem::present(World& world) {
+    drawFrame(world.scene());
+}
 
-void RenderSystem::sceneClosing(World&, Scene&) { terrains_.prune(); }
+void RenderSystem::sceneClosing(World&, Scene&) {
+    terrains_.prune();
+}
 
 void RenderSystem::drawFrame(const Scene* scene) {
     counts_ = {};

@@ -14,12 +14,12 @@ class Renderer;
 /// What the last frame drew, for tests and statistics.
 struct SceneDrawCounts {
     int cameras = 0;
-    int meshes = 0;     ///< mesh renderers submitted
+    int meshes = 0;  ///< mesh renderers submitted
     int terrains = 0;
-    int shadows = 0;    ///< blob shadows under creatures
+    int shadows = 0;  ///< blob shadows under creatures
     int particleSystems = 0;
     int lines = 0;
-    int widgets = 0;    ///< user-interface images, sliders and texts
+    int widgets = 0;  ///< user-interface images, sliders and texts
 };
 
 /// Draws the open scene through the renderer in the present phase of every frame:
@@ -33,7 +33,7 @@ struct SceneDrawCounts {
 /// system (add the system to a world that the renderer outlives). User-interface images
 /// name their pictures in `sprites`, which the game's set-up hands over.
 class RenderSystem : public System {
-public:
+  public:
     explicit RenderSystem(gfx::Renderer& renderer, SpriteLibrary sprites = {});
 
     SystemSlot slot() const override { return SystemSlot::Rendering; }
@@ -50,7 +50,7 @@ public:
     /// Draws `scene` as one frame (beginFrame to endFrame), as present() does.
     void drawFrame(const Scene* scene);
 
-private:
+  private:
     void drawWorld(const Scene& scene);
 
     gfx::Renderer* renderer_;

@@ -12,10 +12,14 @@ namespace ws {
 namespace {
 gfx::ClearMode clearMode(CameraClear c) {
     switch (c) {
-    case CameraClear::Sky: return gfx::ClearMode::Sky;
-    case CameraClear::SolidColor: return gfx::ClearMode::SolidColor;
-    case CameraClear::DepthOnly: return gfx::ClearMode::DepthOnly;
-    case CameraClear::Nothing: return gfx::ClearMode::Nothing;
+        case CameraClear::Sky:
+            return gfx::ClearMode::Sky;
+        case CameraClear::SolidColor:
+            return gfx::ClearMode::SolidColor;
+        case CameraClear::DepthOnly:
+            return gfx::ClearMode::DepthOnly;
+        case CameraClear::Nothing:
+            return gfx::ClearMode::Nothing;
     }
     return gfx::ClearMode::Sky;
 }

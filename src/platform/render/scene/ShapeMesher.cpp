@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/MeshBuilder.h"
@@ -11,7 +10,9 @@ namespace ws {
 
 namespace {
 
-float largestExtent(const Vec3& v) { return std::max(std::abs(v.x), std::max(std::abs(v.y), std::abs(v.z))); }
+float largestExtent(const Vec3& v) {
+    return std::max(std::abs(v.x), std::max(std::abs(v.y), std::abs(v.z)));
+}
 
 /// A ramp: full height along the back edge (-z), down to the floor at the front (+z).
 void wedge(gfx::MeshBuilder& b) {
@@ -31,44 +32,44 @@ void addShape(gfx::MeshBuilder& b, const Shape& s, int segments) {
     glm::mat4 place = glm::translate(glm::mat4(1.f), s.offset) * glm::mat4_cast(quatFromEuler(s.rotation));
     b.setColor(s.color);
     switch (s.kind) {
-    case ShapeKind::Box:
-        b.pushTransform(place).box({0, 0, 0}, size).popTransform();
-        break;
-    case ShapeKind::Sphere:
-        b.setSmooth(true);
-        b.pushTransform(place).ellipsoid({0, 0, 0}, size * 0.5f, segments, rings).popTransform();
-        b.setSmooth(false);
-        break;
-    case ShapeKind::Cylinder:
-        b.setSmooth(true);
-        b.pushTransform(glm::scale(place, Vec3(size.x, 1.f, size.z)));
-        b.cylinder({0, -size.y * 0.5f, 0}, {0, size.y * 0.5f, 0}, 0.5f, 0.5f, segments).popTransform();
-        b.setSmooth(false);
-        break;
-    case ShapeKind::Cone:
-        b.setSmooth(true);
-        b.pushTransform(glm::scale(place, Vec3(size.x, 1.f, size.z)));
-        b.cone({0, -size.y * 0.5f, 0}, {0, size.y * 0.5f, 0}, 0.5f, segments).popTransform();
-        b.setSmooth(false);
-        break;
-    case ShapeKind::Capsule: {
-        // The ends stay round: the radius comes from the thinner side, the rest stretches.
-        const float r = 0.5f * std::min(size.x, size.z);
-        const float half = std::max(size.y * 0.5f - r, 0.f);
-        b.setSmooth(true);
-        b.pushTransform(glm::scale(place, Vec3(size.x * 0.5f / r, 1.f, size.z * 0.5f / r)));
-        b.capsule({0, -half, 0}, {0, half, 0}, r, segments, rings).popTransform();
-        b.setSmooth(false);
-        break;
-    }
-    case ShapeKind::Plane:
-        b.pushTransform(place).plane({0, 0, 0}, {size.x, size.z}).popTransform();
-        break;
-    case ShapeKind::Wedge:
-        b.pushTransform(glm::scale(place, size));
-        wedge(b);
-        b.popTransform();
-        break;
+        case ShapeKind::Box:
+            b.pushTransform(place).box({0, 0, 0}, size).popTransform();
+            break;
+        case ShapeKind::Sphere:
+            b.setSmooth(true);
+            b.pushTransform(place).ellipsoid({0, 0, 0}, size * 0.5f, segments, rings).popTransform();
+            b.setSmooth(false);
+            break;
+        case ShapeKind::Cylinder:
+            b.setSmooth(true);
+            b.pushTransform(glm::scale(place, Vec3(size.x, 1.f, size.z)));
+            b.cylinder({0, -size.y * 0.5f, 0}, {0, size.y * 0.5f, 0}, 0.5f, 0.5f, segments).popTransform();
+            b.setSmooth(false);
+            break;
+        case ShapeKind::Cone:
+            b.setSmooth(true);
+            b.pushTransform(glm::scale(place, Vec3(size.x, 1.f, size.z)));
+            b.cone({0, -size.y * 0.5f, 0}, {0, size.y * 0.5f, 0}, 0.5f, segments).popTransform();
+            b.setSmooth(false);
+            break;
+        case ShapeKind::Capsule: {
+            // The ends stay round: the radius comes from the thinner side, the rest stretches.
+            const float r = 0.5f * std::min(size.x, size.z);
+            const float half = std::max(size.y * 0.5f - r, 0.f);
+            b.setSmooth(true);
+            b.pushTransform(glm::scale(place, Vec3(size.x * 0.5f / r, 1.f, size.z * 0.5f / r)));
+            b.capsule({0, -half, 0}, {0, half, 0}, r, segments, rings).popTransform();
+            b.setSmooth(false);
+            break;
+        }
+        case ShapeKind::Plane:
+            b.pushTransform(place).plane({0, 0, 0}, {size.x, size.z}).popTransform();
+            break;
+        case ShapeKind::Wedge:
+            b.pushTransform(glm::scale(place, size));
+            wedge(b);
+            b.popTransform();
+            break;
     }
 }
 

@@ -20,7 +20,7 @@ class SpriteTextures;
 ///
 /// A plain value: copy it into as many renderers as there are.
 class SpriteLibrary {
-public:
+  public:
     /// Paints a picture; the same pixels every time.
     using Painter = std::function<gfx::ImageData()>;
     /// Draws into `r` (canvas units) tinted by `tint`; `textures` gives the drawing the
@@ -39,7 +39,7 @@ public:
     /// Every name, pictures and drawings, in alphabetical order.
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, Painter, std::less<>> pictures_;
     std::map<std::string, Drawer, std::less<>> drawings_;
 };

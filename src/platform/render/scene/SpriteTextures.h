@@ -17,8 +17,9 @@ class Renderer;
 /// time it is drawn, each drawing runs whenever it is drawn. Also keeps the soft white
 /// disc that round images fill radially with. The renderer must outlive this.
 class SpriteTextures {
-public:
-    SpriteTextures(gfx::Renderer& renderer, SpriteLibrary sprites) : renderer_(&renderer), sprites_(std::move(sprites)) {}
+  public:
+    SpriteTextures(gfx::Renderer& renderer, SpriteLibrary sprites)
+        : renderer_(&renderer), sprites_(std::move(sprites)) {}
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -32,7 +33,7 @@ public:
     /// A soft-edged white disc texture (radial fills of round images).
     gfx::TextureId disc();
 
-private:
+  private:
     gfx::Renderer* renderer_;
     SpriteLibrary sprites_;
     std::unordered_map<std::string, gfx::TextureId> textures_;

@@ -30,8 +30,8 @@ gfx::TerrainDesc TerrainCache::describe(const TerrainData& data, const Vec4& low
         d.heights.reserve(size_t(d.samplesX) * size_t(d.samplesZ));
         for (int z = 0; z < d.samplesZ; ++z)
             for (int x = 0; x < d.samplesX; ++x)
-                d.heights.push_back(data.heightAt(d.origin.x + float(x) * d.cellSize, d.origin.z + float(z) * d.cellSize) -
-                                    d.origin.y);
+                d.heights.push_back(
+                    data.heightAt(d.origin.x + float(x) * d.cellSize, d.origin.z + float(z) * d.cellSize) - d.origin.y);
     }
     // Low ground in the low colour, blending to the high colour over the grid's height
     // range; slopes in rock.

@@ -10,7 +10,7 @@ namespace ws {
 namespace gfx {
 class Renderer;
 struct TerrainDesc;
-}
+}  // namespace gfx
 class Terrain;
 class TerrainData;
 
@@ -18,7 +18,7 @@ class TerrainData;
 /// built once (chunked, with distance detail) and freed once the grid itself is gone.
 /// The renderer must outlive the cache.
 class TerrainCache {
-public:
+  public:
     explicit TerrainCache(gfx::Renderer& renderer) : renderer_(&renderer) {}
     ~TerrainCache();
     TerrainCache(const TerrainCache&) = delete;
@@ -33,7 +33,7 @@ public:
     /// How a height grid and its colours are drawn (exposed for tests).
     static gfx::TerrainDesc describe(const TerrainData& data, const Vec4& low, const Vec4& high, const Vec4& slope);
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const TerrainData> data;
         const TerrainData* key = nullptr;

@@ -27,9 +27,12 @@ gfx::Color faded(const Vec4& c, float alpha, float shade = 1.f) {
 
 gfx::TextAlign align(TextAlign a) {
     switch (a) {
-    case TextAlign::Left: return gfx::TextAlign::Left;
-    case TextAlign::Center: return gfx::TextAlign::Center;
-    case TextAlign::Right: return gfx::TextAlign::Right;
+        case TextAlign::Left:
+            return gfx::TextAlign::Left;
+        case TextAlign::Center:
+            return gfx::TextAlign::Center;
+        case TextAlign::Right:
+            return gfx::TextAlign::Right;
     }
     return gfx::TextAlign::Center;
 }
@@ -66,8 +69,10 @@ void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look)
     }
     for (const auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (const auto* img = dynamic_cast<const Image*>(c.get())) image(*img, canvas, look);
-        else if (const auto* s = dynamic_cast<const Slider*>(c.get())) slider(*s, canvas, look);
+        if (const auto* img = dynamic_cast<const Image*>(c.get()))
+            image(*img, canvas, look);
+        else if (const auto* s = dynamic_cast<const Slider*>(c.get()))
+            slider(*s, canvas, look);
     }
     for (const auto& c : o.components())
         if (const auto* t = dynamic_cast<const Text*>(c.get()); t != nullptr && t->isActiveAndEnabled())
@@ -84,17 +89,28 @@ void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {
     gfx::ImageFill fill;
     fill.amount = std::clamp(img.fillAmount, 0.f, 1.f);
     switch (img.fillMethod) {
-    case FillMethod::None: break;
-    case FillMethod::Horizontal: fill.method = gfx::FillMethod::Horizontal; fill.origin = gfx::FillOrigin::Left; break;
-    case FillMethod::Vertical: fill.method = gfx::FillMethod::Vertical; fill.origin = gfx::FillOrigin::Bottom; break;
-    case FillMethod::Radial: fill.method = gfx::FillMethod::Radial360; fill.origin = gfx::FillOrigin::Top; break;
+        case FillMethod::None:
+            break;
+        case FillMethod::Horizontal:
+            fill.method = gfx::FillMethod::Horizontal;
+            fill.origin = gfx::FillOrigin::Left;
+            break;
+        case FillMethod::Vertical:
+            fill.method = gfx::FillMethod::Vertical;
+            fill.origin = gfx::FillOrigin::Bottom;
+            break;
+        case FillMethod::Radial:
+            fill.method = gfx::FillMethod::Radial360;
+            fill.origin = gfx::FillOrigin::Top;
+            break;
     }
     if (!img.sprite.empty()) {
         if (sprites_.draw(img.sprite, canvas, box, color, fill)) return;
         if (unknownSprites_.insert(img.sprite).second)
             log("ui: no picture called \"", img.sprite, "\"; drawing a plain rectangle");
     }
-    const float radius = std::min(img.cornerRadius * std::min(look.scale.x, look.scale.y), std::min(box.w, box.h) * 0.5f);
+    const float radius =
+        std::min(img.cornerRadius * std::min(look.scale.x, look.scale.y), std::min(box.w, box.h) * 0.5f);
     if (fill.method == gfx::FillMethod::Radial360) {
         // A round image fills like a clock face; a square one as a square pie.
         const bool round = radius >= std::min(box.w, box.h) * 0.5f - 0.5f;

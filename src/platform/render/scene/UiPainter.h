@@ -11,7 +11,7 @@ namespace ws {
 namespace gfx {
 class Canvas;
 class Renderer;
-}
+}  // namespace gfx
 class GameObject;
 class Image;
 class Scene;
@@ -20,12 +20,11 @@ class Text;
 
 /// Draws the scene's user interface onto the renderer's canvas: every shown canvas in
 /// draw_order (by sortOrder, then creation; the order presses find widgets in) with its
-/// hierarchy in order, parents before children and later siblings on top. Active, enabled Image, Slider and Text widgets
-/// are drawn (images and sliders of an object under its text); a Button darkens and
-/// slightly shrinks its subtree while pressed and dims it when not interactable.
-/// Inactive objects and everything under them are skipped.
+/// hierarchy in order, parents before children and later siblings on top. Active, enabled Image, Slider and Text
+/// widgets are drawn (images and sliders of an object under its text); a Button darkens and slightly shrinks its
+/// subtree while pressed and dims it when not interactable. Inactive objects and everything under them are skipped.
 class UiPainter {
-public:
+  public:
     /// Images name their pictures in `sprites`. The renderer must outlive the painter.
     UiPainter(gfx::Renderer& renderer, SpriteLibrary sprites) : sprites_(renderer, std::move(sprites)) {}
 
@@ -33,7 +32,7 @@ public:
     /// Widgets drawn by the last paint().
     int widgetsDrawn() const { return drawn_; }
 
-private:
+  private:
     /// How a subtree is drawn: alpha and a scale about a point (pressed buttons shrink a
     /// little), from canvas units to the renderer's canvas units.
     struct Look {

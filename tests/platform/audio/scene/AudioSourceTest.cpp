@@ -1,16 +1,16 @@
 // Sound on scene objects: AudioSource and AudioListener components heard through the
 // world's AudioSystem, headless.
 
-#include "platform/audio/scene/AudioListener.h"
-#include "platform/audio/scene/AudioSource.h"
-#include "platform/audio/scene/AudioSystem.h"
-#include "support/HeadlessWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/audio/scene/AudioListener.h"
+#include "platform/audio/scene/AudioSource.h"
+#include "platform/audio/scene/AudioSystem.h"
+#include "support/HeadlessWorld.h"
 
 namespace ws {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 /// A sine tone of `seconds`, loud enough to measure after distance fading.
 AudioClipPtr tone(const std::string& name, double seconds) {
     std::vector<float> s(size_t(seconds * AudioClip::kSampleRate));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.8f * std::sin(float(i) * 2.f * 3.14159265f * 440.f / AudioClip::kSampleRate);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.8f * std::sin(float(i) * 2.f * 3.14159265f * 440.f / AudioClip::kSampleRate);
     return makeAudioClip(name, std::move(s));
 }
 
@@ -133,15 +134,11 @@ struct PitchCase {
 
 TEST(AudioSource, PitchFollowsTheTimeScaleUnlessFlagged) {
     const PitchCase cases[] = {
-        {1.f, 1.f, false, 1.f},
-        {0.5f, 1.f, false, 0.5f},
-        {0.5f, 0.5f, false, 0.25f},
-        {0.01f, 1.f, false, AudioSystem::kDefaultPitchFloor},  // deep, but still heard
-        {0.01f, 0.1f, false, 0.1f},                            // already below the floor: its own pitch
-        {0.f, 1.f, false, 0.f},
-        {1.f, 1.f, true, 1.f},
-        {0.01f, 1.f, true, 1.f},
-        {0.f, 0.8f, true, 0.8f},  // music plays on under a pause menu
+        {1.f, 1.f, false, 1.f},     {0.5f, 1.f, false, 0.5f},
+        {0.5f, 0.5f, false, 0.25f}, {0.01f, 1.f, false, AudioSystem::kDefaultPitchFloor},  // deep, but still heard
+        {0.01f, 0.1f, false, 0.1f},  // already below the floor: its own pitch
+        {0.f, 1.f, false, 0.f},     {1.f, 1.f, true, 1.f},
+        {0.01f, 1.f, true, 1.f},    {0.f, 0.8f, true, 0.8f},  // music plays on under a pause menu
     };
     for (const PitchCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale << ", pitch " << c.pitch
@@ -262,8 +259,10 @@ TEST(AudioSystem, WindowedPlayOpensTheCardAndAFailedOpenRunsSilent) {
         hw.frames(2);
         EXPECT_TRUE(s.isPlaying()) << "either way the game goes on";
     }
-    if (was) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (was)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 // SDL events, pushed into SDL's own queue, come out as our input state.
 
-#include "platform/input/detail/SdlInputSource.h"
-
 #include <SDL.h>
-
 #include <gtest/gtest.h>
+
+#include "platform/input/detail/SdlInputSource.h"
 
 namespace ws {
 namespace {
 
 class SdlInputSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(source.init()); }
     void frame() {
         source.pump(state);
@@ -93,7 +92,7 @@ TEST_F(SdlInputSourceTest, MouseButtonsWheelAndQuit) {
     down.button.x = 40;
     down.button.y = 60;
     SDL_PushEvent(&down);
-    SDL_Event fake = down; // SDL's mouse made up from a finger: not ours
+    SDL_Event fake = down;  // SDL's mouse made up from a finger: not ours
     fake.button.button = SDL_BUTTON_LEFT;
     fake.button.which = SDL_TOUCH_MOUSEID;
     SDL_PushEvent(&fake);
@@ -113,5 +112,5 @@ TEST_F(SdlInputSourceTest, MouseButtonsWheelAndQuit) {
     EXPECT_TRUE(source.quitRequested());
 }
 
-} // namespace
-} // namespace ws
+}  // namespace
+}  // namespace ws

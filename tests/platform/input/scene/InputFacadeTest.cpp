@@ -1,11 +1,11 @@
 // The Input facade as game code sees it: injected keys and mouse read inside the frame
 // hooks, for exactly the frames they belong to.
 
+#include <gtest/gtest.h>
+
 #include "platform/input/scene/Input.h"
 #include "platform/input/scene/InputSystem.h"
 #include "support/HeadlessWorld.h"
-
-#include <gtest/gtest.h>
 
 namespace ws {
 namespace {
@@ -18,7 +18,7 @@ struct Seen {
 /// Reads the facade from its update hook, as a game component would.
 class Reader : public Component {
     WS_COMPONENT(Reader)
-public:
+  public:
     std::vector<Seen> frames;
     void update() override {
         frames.push_back({Input::key("space"), Input::keyDown("Space"), Input::keyUp("space"), Input::button("Fire1"),
@@ -75,8 +75,8 @@ TEST(InputFacade, MouseButtonsPositionAndAxes) {
     EXPECT_TRUE(s.fire1 && s.fire1Down);
     EXPECT_TRUE(Input::mouseButton(0) && Input::mouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), Vec2(130.f, 80.f));
-    EXPECT_FLOAT_EQ(Input::axis("Mouse X"), 3.f);   // 30 pixels right
-    EXPECT_FLOAT_EQ(Input::axis("Mouse Y"), 2.f);   // 20 pixels up
+    EXPECT_FLOAT_EQ(Input::axis("Mouse X"), 3.f);  // 30 pixels right
+    EXPECT_FLOAT_EQ(Input::axis("Mouse Y"), 2.f);  // 20 pixels up
     EXPECT_FLOAT_EQ(Input::axis("Mouse ScrollWheel"), -0.2f);
     EXPECT_FALSE(Input::mouseOverUi()) << "nothing of the UI under it";
 

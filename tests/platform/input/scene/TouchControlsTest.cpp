@@ -1,6 +1,10 @@
 // Fingers on a headless screen: on-screen sticks and buttons declared by scene content,
 // UI buttons pressed by touch and mouse, and several fingers at once.
 
+#include <gtest/gtest.h>
+
+#include <functional>
+
 #include "platform/input/scene/Input.h"
 #include "platform/input/scene/InputSystem.h"
 #include "platform/input/scene/TouchButton.h"
@@ -12,10 +16,6 @@
 #include "platform/ui/Text.h"
 #include "support/HeadlessWorld.h"
 
-#include <functional>
-
-#include <gtest/gtest.h>
-
 namespace ws {
 namespace {
 
@@ -23,7 +23,7 @@ namespace {
 class Counter : public Component {
     WS_COMPONENT(Counter)
     WS_OPERATIONS
-public:
+  public:
     int taps = 0;
     void Tap() { ++taps; }
 };
@@ -326,24 +326,30 @@ const Layering kLayerings[] = {
          w.button.gameObject().setActive(false);
      },
      true},
-    {"its caption and face", [](MenuWorld& w) {
+    {"its caption and face",
+     [](MenuWorld& w) {
          picture(w, "Face", w.button.gameObject(), false);
          w.scene->createObject("Label", &w.button.gameObject()).addComponent<Text>().text = "PLAY";
-     }, true},
+     },
+     true},
     {"a picture drawn over it", [](MenuWorld& w) { picture(w, "Vignette", w.hud, false); }, true},
     {"a modal panel drawn over it", [](MenuWorld& w) { picture(w, "Dialog", w.hud, true); }, false},
-    {"a modal panel on a canvas sorted above",
-     [](MenuWorld& w) { picture(w, "Dialog", canvas(w, "Popup", 1), true); }, false},
+    {"a modal panel on a canvas sorted above", [](MenuWorld& w) { picture(w, "Dialog", canvas(w, "Popup", 1), true); },
+     false},
     {"a modal panel on a canvas made later but sorted below",
      [](MenuWorld& w) { picture(w, "Dialog", canvas(w, "Popup", -1), true); }, true},
     {"a panel on no canvas (never drawn)",
-     [](MenuWorld& w) { picture(w, "Stray", w.scene->createObject("Loose"), true).place({0.5f, 0.5f}, {}, {900.f, 900.f}); },
+     [](MenuWorld& w) {
+         picture(w, "Stray", w.scene->createObject("Loose"), true).place({0.5f, 0.5f}, {}, {900.f, 900.f});
+     },
      true},
-    {"a panel on a switched-off canvas", [](MenuWorld& w) {
+    {"a panel on a switched-off canvas",
+     [](MenuWorld& w) {
          GameObject& off = canvas(w, "Off", 5);
          off.getComponent<Canvas>()->setEnabled(false);
          picture(w, "Dialog", off, true);
-     }, true},
+     },
+     true},
 };
 
 TEST(UiTouches, APressReachesWhatIsDrawnOnTopAndTakesPresses) {
@@ -360,8 +366,10 @@ TEST(UiTouches, APressReachesWhatIsDrawnOnTopAndTakesPresses) {
             }
             w.frames(1);
             EXPECT_FALSE(TouchInput::button("Fire1")) << l.what << ": the control beneath never gets the press";
-            if (mouse) w.in().pushMouseButtonUp(0);
-            else w.in().pushTouchUp(0, {640.f, 360.f});
+            if (mouse)
+                w.in().pushMouseButtonUp(0);
+            else
+                w.in().pushTouchUp(0, {640.f, 360.f});
             w.frames(1);
             EXPECT_EQ(w.counter.taps, l.reachesButton ? 1 : 0) << l.what << (mouse ? " (mouse)" : " (finger)");
         }

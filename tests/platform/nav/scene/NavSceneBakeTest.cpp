@@ -11,7 +11,9 @@
 using navscene::NavWorld;
 
 namespace {
-void withAgent(ws::Scene& s) { s.createObject("Walker").addComponent<ws::NavMeshAgent>(); }
+void withAgent(ws::Scene& s) {
+    s.createObject("Walker").addComponent<ws::NavMeshAgent>();
+}
 }  // namespace
 
 TEST(NavSceneBake, TheSameSceneOpenedTwiceBakesOnce) {

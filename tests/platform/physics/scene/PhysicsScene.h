@@ -24,7 +24,7 @@ struct PhysicsScene : HeadlessWorld {
 /// Counts the contact and trigger notices its object receives.
 class Notices : public ws::Component {
     WS_COMPONENT(Notices)
-public:
+  public:
     int enter = 0, exit = 0, triggerEnter = 0, triggerExit = 0;
     std::string lastOther;
     void onCollisionEnter(const ws::Collision& c) override {

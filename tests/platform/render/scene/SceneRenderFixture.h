@@ -18,7 +18,9 @@
 namespace scene_render_test {
 
 /// The shared offscreen renderer (320 x 180), or null without OpenGL.
-inline ws::gfx::Renderer* sharedRenderer() { return sharedOffscreenRenderer(320, 180); }
+inline ws::gfx::Renderer* sharedRenderer() {
+    return sharedOffscreenRenderer(320, 180);
+}
 
 struct RGB {
     int r, g, b;
@@ -27,11 +29,21 @@ inline RGB rgb(const ws::gfx::ImageData& img, int x, int y) {
     const auto p = img.at(x, y);
     return {p.r, p.g, p.b};
 }
-inline bool isRed(RGB p) { return p.r > 150 && p.g < 80 && p.b < 80; }
-inline bool isGreen(RGB p) { return p.g > 150 && p.r < 80 && p.b < 80; }
-inline bool isBlue(RGB p) { return p.b > 150 && p.r < 80 && p.g < 80; }
-inline bool isBlack(RGB p) { return p.r < 20 && p.g < 20 && p.b < 20; }
-inline int brightness(RGB p) { return p.r + p.g + p.b; }
+inline bool isRed(RGB p) {
+    return p.r > 150 && p.g < 80 && p.b < 80;
+}
+inline bool isGreen(RGB p) {
+    return p.g > 150 && p.r < 80 && p.b < 80;
+}
+inline bool isBlue(RGB p) {
+    return p.b > 150 && p.r < 80 && p.g < 80;
+}
+inline bool isBlack(RGB p) {
+    return p.r < 20 && p.g < 20 && p.b < 20;
+}
+inline int brightness(RGB p) {
+    return p.r + p.g + p.b;
+}
 
 inline size_t distinctColors(const ws::gfx::ImageData& img) {
     std::set<uint32_t> colors;
@@ -42,10 +54,11 @@ inline size_t distinctColors(const ws::gfx::ImageData& img) {
 
 /// A world with a RenderSystem on the shared renderer; skips without OpenGL.
 class SceneRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         renderer = sharedRenderer();
-        if (renderer == nullptr) GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): drawing not tested";
+        if (renderer == nullptr)
+            GTEST_SKIP() << "no OpenGL context (SDL video or OpenGL unavailable): drawing not tested";
         ws::Canvas::setScreenSize(320, 180);
         w = std::make_unique<HeadlessWorld>();
         system = &w->world.addSystem(std::make_unique<ws::RenderSystem>(*renderer, sprites()));

@@ -3,9 +3,8 @@
 // resize or exposure is drawn the very frame it happens. Hidden windows draw every frame.
 // Each test opens a renderer of its own (one per process at a time), so this program does
 // not share the hidden renderer of the other scene tests.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
@@ -26,7 +25,7 @@
 namespace {
 
 class Repaint : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         w.reset();
         renderer.reset();
@@ -97,14 +96,32 @@ TEST_F(Repaint, AStillScreenIsDrawnOnceAndEveryChangeTheFrameItHappens) {
         const char* change;
         std::function<void()> make;
     } changes[] = {
-        {"a widget moves", [&] { panel->place({0.f, 0.f}, {210.f, 150.f}, {300.f, 200.f}); }},
-        {"a widget changes colour", [&] { panel->color = {0.f, 1.f, 0.f, 1.f}; }},
+        {"a widget moves",
+         [&] {
+             panel->place({0.f, 0.f}, {210.f, 150.f}, {300.f, 200.f});
+         }},
+        {"a widget changes colour",
+         [&] {
+             panel->color = {0.f, 1.f, 0.f, 1.f};
+         }},
         {"a text changes", [&] { caption->text = "QUIT"; }},
-        {"the camera moves", [&] { camera->transform().setPosition({0.f, 0.1f, 0.f}); }},
-        {"the camera turns", [&] { camera->transform().setEulerAngles({0.f, 2.f, 0.f}); }},
-        {"a 3D item moves", [&] { box->transform().setPosition({0.2f, 0.f, 5.f}); }},
+        {"the camera moves",
+         [&] {
+             camera->transform().setPosition({0.f, 0.1f, 0.f});
+         }},
+        {"the camera turns",
+         [&] {
+             camera->transform().setEulerAngles({0.f, 2.f, 0.f});
+         }},
+        {"a 3D item moves",
+         [&] {
+             box->transform().setPosition({0.2f, 0.f, 5.f});
+         }},
         {"a 3D item goes", [&] { box->setActive(false); }},
-        {"the light changes", [&] { ws::RenderSettings::current().sunColor = {1.f, 0.5f, 0.5f, 1.f}; }},
+        {"the light changes",
+         [&] {
+             ws::RenderSettings::current().sunColor = {1.f, 0.5f, 0.5f, 1.f};
+         }},
         {"the fog comes", [&] { ws::RenderSettings::current().fog = true; }},
         {"the window is resized", [&] { renderer->resize(400, 200); }},
         {"a repaint is asked for", [&] { renderer->requestRepaint(); }},

@@ -18,7 +18,7 @@ using ws::gfx::RectF;
 int g_redPainted = 0;
 
 class SpriteTest : public SceneRenderTest {
-protected:
+  protected:
     ws::SpriteLibrary sprites() const override {
         ws::SpriteLibrary l;
         l.addPicture("red", [] {

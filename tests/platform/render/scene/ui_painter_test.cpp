@@ -16,7 +16,7 @@ using ws::Vec4;
 // 320 x 180 pixels show the 1280 x 720 canvas: one pixel is four canvas units.
 
 class UiPainterTest : public SceneRenderTest {
-protected:
+  protected:
     void SetUp() override {
         SceneRenderTest::SetUp();
         if (renderer == nullptr) return;

@@ -89,14 +89,16 @@ TEST(ViewAgreement, HeadlessVisibilityAndTheRenderersFrustumSeeTheSameBoxes) {
 
         // The renderer's culling frustum, made the way it makes it for this camera.
         const ws::gfx::CameraView view = ws::cameraView(cam, 0);
-        const float drawnAspect = ws::gfx::projection::viewportPixels(view.viewport, {lens.width, lens.height}).aspect();
+        const float drawnAspect =
+            ws::gfx::projection::viewportPixels(view.viewport, {lens.width, lens.height}).aspect();
         const ws::Frustum drawn = view.frustum(drawnAspect);
 
         int inside = 0, outside = 0, straddling = 0;
         for (ws::MeshRenderer* r : boxes) {
             const ws::Bounds b = r->worldBounds();
             const bool kept = drawn.intersectsBox(b);
-            EXPECT_EQ(r->isVisible(), kept) << "box at " << b.center().x << ", " << b.center().y << ", " << b.center().z;
+            EXPECT_EQ(r->isVisible(), kept)
+                << "box at " << b.center().x << ", " << b.center().y << ", " << b.center().z;
             (whollyInside(drawn, b) ? inside : kept ? straddling : outside) += 1;
         }
         EXPECT_GT(inside, 0);
