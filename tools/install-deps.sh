@@ -6,7 +6,7 @@ packages=(
   libbullet-dev librecast-dev libsdl2-dev libglm-dev libstb-dev libsqlite3-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

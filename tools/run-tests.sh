@@ -38,6 +38,7 @@ sanitizer_build() { build_tree build-san -DWILDSHOT_SANITIZE=ON -DWILDSHOT_BENCH
 sanitizer_tests() { test_tree build-san; }
 
 stage "install missing packages" install_deps
+stage "code style (.clang-format)" bash tools/format.sh --check
 stage "normal build (build-tests)" normal_build
 stage "tests of the normal build" normal_tests
 stage "sanitizer build (build-san)" sanitizer_build
