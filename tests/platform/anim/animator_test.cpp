@@ -1,10 +1,11 @@
+#include "platform/anim/Animator.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
 #include "AnimTestClips.h"
-#include "platform/anim/Animator.h"
 
 namespace ws {
 namespace {

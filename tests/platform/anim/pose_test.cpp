@@ -1,7 +1,8 @@
+#include "platform/anim/Pose.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/anim/AnimMath.h"
-#include "platform/anim/Pose.h"
 
 namespace ws {
 namespace {

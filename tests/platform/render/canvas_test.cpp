@@ -1,7 +1,8 @@
+#include "platform/render/Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/base/Bounds.h"
-#include "platform/render/Canvas.h"
 
 namespace ws::gfx {
 namespace {

@@ -1,8 +1,8 @@
+#include "platform/render/Projection.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
-
-#include "platform/render/Projection.h"
 
 namespace ws::gfx {
 namespace {
