@@ -1,8 +1,8 @@
 #include "state/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 
 namespace number_text {
 namespace {
@@ -30,6 +30,8 @@ std::string f0(double value) {
     return std::to_string(n == 0 ? 0 : n);
 }
 
-std::string p0(double value) { return f0(value * 100.0) + " %"; }
+std::string p0(double value) {
+    return f0(value * 100.0) + " %";
+}
 
 }  // namespace number_text
