@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/settings/SettingsStore.h"
 #include "state/GlobalScripts.h"
+#include "state/HuntingLevel.h"
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
 #include "weapon/rifle/Gun.h"
@@ -44,16 +45,7 @@ namespace {
 }  // namespace
 
 int GamePlay_UI_Handler::levelIndex() const {
-    switch (ws::Settings::getInt(keys::ModeSelection)) {
-        case 1:
-            return currenlevel;
-        case 2:
-            return currenlevel1;
-        case 3:
-            return currenlevel2;
-        default:
-            return -1;
-    }
+    return hunting_level::of(currenlevel, currenlevel1, currenlevel2);
 }
 
 int GamePlay_UI_Handler::killTarget() const {
@@ -70,19 +62,7 @@ void GamePlay_UI_Handler::awake() {
 }
 
 void GamePlay_UI_Handler::start() {
-    switch (ws::Settings::getInt(keys::ModeSelection)) {
-        case 1:
-            currenlevel = GlobalScripts::CurrLevelIndexHunting;
-            break;
-        case 2:
-            currenlevel1 = GlobalScripts::CurrLevelIndexHunting1;
-            break;
-        case 3:
-            currenlevel2 = GlobalScripts::CurrLevelIndexHunting2;
-            break;
-        default:
-            break;
-    }
+    hunting_level::take(currenlevel, currenlevel1, currenlevel2);
 }
 
 void GamePlay_UI_Handler::update() {

@@ -8,7 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/SettingsStore.h"
-#include "state/GlobalScripts.h"
+#include "state/HuntingLevel.h"
 #include "state/SettingsKeys.h"
 #include "state/SharedInstance.h"
 
@@ -44,32 +44,12 @@ std::vector<int> LevelsContoller::composition(int level) {
 }
 
 int LevelsContoller::level() const {
-    switch (ws::Settings::getInt(keys::ModeSelection)) {
-        case 1:
-            return currenlevel;
-        case 2:
-            return currenlevel1;
-        case 3:
-            return currenlevel2;
-        default:
-            return -1;
-    }
+    return hunting_level::of(currenlevel, currenlevel1, currenlevel2);
 }
 
 void LevelsContoller::awake() {
-    switch (ws::Settings::getInt(keys::ModeSelection)) {
-        case 1:
-            currenlevel = GlobalScripts::CurrLevelIndexHunting;
-            break;
-        case 2:
-            currenlevel1 = GlobalScripts::CurrLevelIndexHunting1;
-            break;
-        case 3:
-            currenlevel2 = GlobalScripts::CurrLevelIndexHunting2;
-            break;
-        default:
-            return;  // no environment chosen: the scene's values stand
-    }
+    // No environment chosen: the scene's values stand.
+    if (!hunting_level::take(currenlevel, currenlevel1, currenlevel2)) return;
     const int l = level();
     if (l >= 0 && l < int(TargetCount.size())) Total_TargetCount = TargetCount[size_t(l)];
     if (Timer* timer = Timer::timemanager.get(); timer && l >= 0 && l < int(TimeCount.size()))
