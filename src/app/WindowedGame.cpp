@@ -67,14 +67,14 @@ void syncScreenSize(ws::gfx::Renderer& r) {
     ws::Canvas::setScreenSize(int(frame.x / perUnit.x + 0.5f), int(frame.y / perUnit.y + 0.5f));
 }
 
-int play(const Options& o, ws::gfx::Renderer& renderer) {
+int play(const Options& o, ws::gfx::Renderer& renderer, const WindowedHooks* hooks = nullptr) {
     GameSession game(o.saveDir, o.seed, /*windowed*/ true);
     // Only a player's own window opens pages in the browser; the other modes record them.
     game.scenes().setUrlOpener(
         [open = ws::DesktopUrlOpener({build_settings::kPrivacyPolicyUrl})](const std::string& url) { open(url); });
     addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
-    if (!game.openFirst(o.scene)) return 2;
+    if (!(hooks ? hooks->start(game) : game.openFirst(o.scene))) return 2;
     ws::World& world = game.world();
     Clock::time_point last = Clock::now();
     for (int frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
@@ -83,7 +83,9 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         const double dt =
             frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
         last = start;
+        if (hooks) hooks->beforeFrame(game, dt);
         runWindowFrame(world, renderer, dt);
+        if (hooks && hooks->afterFrame(game, dt)) break;
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
             renderer.setFullscreen(!renderer.fullscreen());
         syncScreenSize(renderer);
@@ -94,7 +96,7 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         const int fps = asked > 0 ? std::min(asked, display) : display;
         std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
     }
-    std::printf("%s\n", game.sceneName().c_str());
+    if (!hooks) std::printf("%s\n", game.sceneName().c_str());
     return 0;
 }
 
@@ -164,6 +166,18 @@ std::unique_ptr<FrameDriver> hiddenWindowDriver(const Options& o) {
     std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(true, o.width, o.height);
     if (!renderer) return nullptr;
     return std::make_unique<HiddenWindowDriver>(std::move(renderer), o.saveDir, o.seed);
+}
+
+int runWindowedWith(const Options& o, const WindowedHooks& hooks) {
+    if (!hasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fprintf(stderr,
+                     "wildshot: no display to open the game's window on (DISPLAY is not set); "
+                     "use --headless\n");
+        return 1;
+    }
+    std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(false, o.width, o.height);
+    if (!renderer) return 1;
+    return play(o, *renderer, &hooks);
 }
 
 int runWindowed(const Options& o) {

@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/HunterHands.h"
+#include "app/HunterSight.h"
+#include "platform/core/Math.h"
+
+namespace ws {
+class Scene;
+}
+class Gun;
+class FPSController;
+
+/// The built-in hunter: plays an open hunting level like a player, through the input system
+/// only. It presses the objective's OK (and RESUME on a pause), turns the view with the mouse
+/// (or a finger on the touch look area) looking for animals, picks one it sees, turns onto it
+/// at a limited rate, zooms with the scope button until the zone it aims at looks big enough,
+/// holds its breath through the scope, and taps FIRE once it has watched the animal for its
+/// reaction time and the crosshair sits on the zone — the head when near, the body otherwise,
+/// led for the animal's motion and raised for the bullet's drop.
+///
+/// It reads the scene (cameras, the animals' poses and tags, the rifle's and the view's
+/// settings, which panels show) and never writes to it: no transform, view angle, counter or
+/// call into the rifle, damage or display code. It sees only what the view shows (HunterSight).
+/// It can take over a level at any moment: call think() before every frame.
+class HuntingHunter {
+  public:
+    struct Style {
+        /// Fastest turn of the view the hunter asks for, degrees per real second.
+        float turnRate = 90.f;
+        /// Turn while searching, degrees per real second.
+        float searchRate = 60.f;
+        /// Real seconds an animal must be in sight before the first shot at it.
+        double reaction = 0.3;
+        /// Aims for the head nearer than this (metres), for the body farther.
+        float headRange = 40.f;
+        /// The zone must look at least this many pixels across before a shot; the hunter
+        /// zooms in until it does (or the scope can go no further).
+        float zonePixels = 10.f;
+        /// Never shoots (the level runs out of time): for tests of the failure.
+        bool holdFire = false;
+        /// Chooses the first sweep direction.
+        uint64_t seed = 1;
+    };
+
+    /// What the open scene's panels say about the level.
+    enum class Outcome {
+        NoLevel,  ///< no hunting level is open (no hunting display, no player with a rifle)
+        Playing,
+        Success,
+        Failed,
+    };
+
+    explicit HuntingHunter(const Style& style);
+    HuntingHunter() : HuntingHunter(Style{}) {}
+
+    /// Looks, decides and queues this frame's input. `realSeconds` is the length of the
+    /// frame about to run.
+    void think(double realSeconds);
+    /// The outcome as the open scene shows it now.
+    static Outcome outcome(ws::Scene& scene);
+    /// Lets go of every key and finger (the run is over).
+    void letGo() { hands_.releaseAll(); }
+
+    int shotsFired() const { return shots_; }
+    /// Shots whose bullet the bullet camera followed (slow motion).
+    int followedShots() const { return followed_; }
+
+  private:
+    struct Aim {
+        float yaw = 0.f, pitch = 0.f;  ///< degrees: yaw right of +Z, pitch up
+    };
+    void play(ws::Scene& scene, double dt);
+    void look(FPSController& view, const Aim& want, float rate, double dt);
+    void zoomTo(ws::Scene& scene, const Gun& gun, int level);
+    bool tapButton(ws::Scene& scene, const char* name);
+    Quarry* chooseTarget(const ws::Vec3& eye, const Aim& facing);
+    void chooseLookHand(const ws::GameObject& player);
+    void calibrateMouse();
+    void watchLook(const Aim& applied);
+    static Aim aimOf(const ws::Vec3& direction);
+
+    Style style_;
+    HunterHands hands_;
+    HunterSight sight_;
+    double clock_ = 0.0;  ///< real seconds the hunter has played
+    double lastTap_ = -1.0;
+    int framesSinceZoomTap_ = 100;
+    ws::Ref<ws::GameObject> target_;
+    float sweep_ = 1.f;  ///< +1 turns right while searching, -1 left
+    /// The turn asked for that the view has not shown yet (degrees): what the view
+    /// controller still has to smooth in, and the last request, which it reads a frame late.
+    Aim gap_, inFlight_, previous_;
+    /// Where the view points now, the kick taken out.
+    Aim current_, lastCurrent_;
+    bool haveCurrent_ = false;
+    /// Turn asked for and turn seen since the last check of the look hand (degrees).
+    float asked_ = 0.f, seen_ = 0.f;
+    /// What "Mouse X" and "Mouse Y" read per pixel of motion (y grows downwards on screen).
+    ws::Vec2 mouseScale_{0.1f, -0.1f};
+    ws::Vec2 lastMotion_{0.f};
+    /// How the look is given: mouse motion, or a finger on the touch look area.
+    enum class LookHand { Unknown, Mouse, Touch } lookHand_ = LookHand::Unknown;
+    ws::Vec4 lookArea_{0.f};
+    bool cameraWasOn_ = true;
+    bool followingSeen_ = false;
+    int shots_ = 0;
+    int followed_ = 0;
+};
