@@ -230,7 +230,7 @@ void HuntingHunter::look(FPSController& view, const Aim& want, float rate, doubl
         turn.yaw *= most / size;
         turn.pitch *= most / size;
     }
-    if (std::abs(perX) < 1e-6f || std::abs(perY) < 1e-6f) turn = {};
+    if (std::abs(perX) < 1e-6f || std::abs(perY) < 1e-6f || holdLook_) turn = {};
 
     bool sent = true;
     if (lookHand_ == LookHand::Touch) {
@@ -251,10 +251,20 @@ void HuntingHunter::look(FPSController& view, const Aim& want, float rate, doubl
     inFlight_ = turn;
 }
 
+bool HuntingHunter::scopeChanging(const Gun& gun) {
+    const int scope = scopeLevel(gun);
+    const bool changed = lastScope_ != -2 && scope != lastScope_;
+    lastScope_ = scope;
+    zoomLanding_ = zoomPressed_;
+    zoomPressed_ = false;
+    return changed || zoomLanding_;
+}
+
 void HuntingHunter::zoomTo(ws::Scene& scene, const Gun& gun, int level) {
     const int now = scopeLevel(gun);
     if (now == level || framesSinceZoomTap_ < kZoomTapFrames || hands_.tapping()) return;
     framesSinceZoomTap_ = 0;
+    zoomPressed_ = true;
     // The scope button steps the scope up a level per tap and takes it down after the last.
     if (tapButton(scene, "ZoomButton")) return;
     // Without one: the right button raises or lowers the scope, the wheel steps it.
@@ -275,6 +285,7 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     Gun& gun = *p.gun;
     const ws::Camera& eye = *p.eye;
     ++framesSinceZoomTap_;
+    holdLook_ = scopeChanging(gun);
 
     if (lookHand_ == LookHand::Unknown) chooseLookHand(*p.player);
     calibrateMouse();

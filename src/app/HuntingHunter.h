@@ -73,6 +73,10 @@ class HuntingHunter {
     };
     void play(ws::Scene& scene, double dt);
     void look(FPSController& view, const Aim& want, float rate, double dt);
+    /// True when the look sensitivity may change in the coming frame: the scope changed in
+    /// the last frame, or a press on the scope lands in the coming one. The view applies a
+    /// look a frame after it reads it, with the sensitivity of that frame.
+    bool scopeChanging(const Gun& gun);
     void zoomTo(ws::Scene& scene, const Gun& gun, int level);
     bool tapButton(ws::Scene& scene, const char* name);
     Quarry* chooseTarget(const ws::Vec3& eye, const Aim& facing);
@@ -87,6 +91,8 @@ class HuntingHunter {
     double clock_ = 0.0;  ///< real seconds the hunter has played
     double lastTap_ = -1.0;
     int framesSinceZoomTap_ = 100;
+    bool zoomPressed_ = false, zoomLanding_ = false, holdLook_ = false;
+    int lastScope_ = -2;
     ws::Ref<ws::GameObject> target_;
     float sweep_ = 1.f;  ///< +1 turns right while searching, -1 left
     /// The turn asked for that the view has not shown yet (degrees): what the view

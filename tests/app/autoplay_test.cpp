@@ -1,0 +1,150 @@
+// The built-in hunter on the rifle range: it wins through injected input alone, within
+// its turn rate and reaction time, and it never shoots what it cannot see.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/HuntingHunter.h"
+#include "app/HuntingReport.h"
+#include "content/TestRangeScene.h"
+#include "hunting/DamageManager.h"
+#include "platform/core/Scene.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/RenderSettings.h"
+#include "support/GameFixture.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/GunHanddle.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// The game with a range of the test's own making open, in hunting mode in the Forest.
+struct RangeGame : GameFixture {
+    explicit RangeGame(const std::function<void(ws::Scene&)>& build = buildTestRange) {
+        DamageManager::KilledAnimal = 0;
+        Gun::temp = 0;
+        HuntingChoice{1, 0, 0}.apply();
+        auto scene = game->world().makeScene("Range", 100);
+        build(*scene);
+        game->world().openScene(std::move(scene));
+        game->world().runFrame(kFrame);  // the rifle holder takes its rifle when first active
+    }
+    Gun& gun() { return *scene().find("Player")->getComponent<GunHanddle>()->CurrentGun; }
+    ws::Camera& eye() { return *gun().NormalCamera; }
+    /// One frame of the hunter's play.
+    void play(HuntingHunter& hunter) {
+        hunter.think(kFrame);
+        game->world().runFrame(kFrame);
+    }
+};
+
+/// The range with only the sniper, the wall and a target placed by the test.
+std::function<void(ws::Scene&)> rangeWith(const ws::Vec3& target) {
+    return [target](ws::Scene& s) {
+        testrange::addGround(s);
+        testrange::addShotDirector(s);
+        ws::GameObject& hud = testrange::addHud(s);
+        testrange::addSniper(s, hud);
+        testrange::addWall(s);
+        testrange::addTarget(s, "Target", target);
+    };
+}
+
+float yawOf(const ws::Vec3& d) {
+    return std::atan2(d.x, d.z) * 57.2957795f;
+}
+
+}  // namespace
+
+TEST(Hunter, WinsTheRangeTurningAndShootingAsAPlayerMay) {
+    RangeGame r;
+    HuntingHunter hunter;
+    HuntingReport report;
+    report.begin(r.game->world());
+    const double firstTimefire = r.gun().timefire;
+    double firstShot = -1.0;
+    float fastestTurn = 0.f;
+    float yaw = yawOf(r.eye().transform().forward());
+    for (int f = 0; f < 30000 && !report.finished(); ++f) {
+        r.play(hunter);
+        report.afterFrame(r.game->world(), kFrame);
+        if (firstShot < 0.0 && r.gun().timefire != firstTimefire) firstShot = r.game->world().clock().time;
+        if (r.eye().enabled()) {
+            const float now = yawOf(r.eye().transform().forward());
+            float turned = std::abs(now - yaw);
+            if (turned > 180.f) turned = 360.f - turned;
+            fastestTurn = std::max(fastestTurn, turned / float(kFrame));
+            yaw = now;
+        }
+    }
+    ASSERT_TRUE(report.finished()) << "no result within 30000 frames";
+    EXPECT_TRUE(report.won());
+    EXPECT_EQ(DamageManager::KilledAnimal, 2) << "both targets of the range";
+    EXPECT_GE(firstShot, 0.3) << "the first shot waits for the reaction time (target in sight from the start)";
+    EXPECT_LE(fastestTurn, 90.5f) << "the view never turns faster than 90 degrees a second";
+    EXPECT_GT(hunter.shotsFired(), 0);
+    EXPECT_GT(hunter.followedShots(), 0) << "a shot with the crosshair on a zone is followed by the bullet camera";
+    const std::string json = report.json();
+    for (const char* field :
+         {"\"result\":\"success\"", "\"env\":\"forest\"", "\"level\":0,", "\"rifle\":0,", "\"kill_target\":2,",
+          "\"kills\":2,", "\"coins_before\":0,", "\"unlocked_before\":0,", "\"unlocked_after\":1,",
+          "\"frames\":", "\"game_seconds\":", "\"frame_ms_median\":", "\"frame_ms_p99\":", "\"objective\":",
+          "\"time_limit\":", "\"head_shots\":", "\"body_shots\":", "\"coins_after\":"})
+        EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+}
+
+TEST(Hunter, ShootsOnlyWhatItCanSee) {
+    // Where the one target stands, the fog over the range, and whether the hunter may shoot it.
+    struct Case {
+        const char* what;
+        ws::Vec3 target;
+        float fog;  // density; 0: clear
+        bool shoots;
+    };
+    const Case cases[] = {
+        {"in the open ahead", {-3.f, 0.f, 30.f}, 0.f, true},
+        {"behind the wall", {20.f, 0.f, 70.f}, 0.f, false},
+        {"behind the player (found by turning)", {2.f, 0.f, -40.f}, 0.f, true},
+        {"in thin fog at 30 m", {-3.f, 0.f, 30.f}, 0.013f, true},
+        {"lost in the fog at 120 m", {-3.f, 0.f, 120.f}, 0.013f, false},
+    };
+    ws::RenderSettings& look = ws::RenderSettings::current();
+    const ws::RenderSettings before = look;
+    for (const Case& c : cases) {
+        RangeGame r(rangeWith(c.target));
+        look.fog = c.fog > 0.f;
+        look.fogDensity = c.fog;
+        HuntingHunter hunter;
+        const double timefire = r.gun().timefire;
+        // Long enough for a whole search turn and a shot.
+        for (int f = 0; f < 900 && hunter.shotsFired() == 0; ++f) r.play(hunter);
+        for (int f = 0; f < 3; ++f) r.play(hunter);  // the tap on FIRE lands
+        EXPECT_EQ(hunter.shotsFired() > 0, c.shoots) << c.what;
+        EXPECT_EQ(r.gun().timefire != timefire, c.shoots) << c.what << ": the rifle fired or not";
+    }
+    look = before;
+}
+
+TEST(Hunter, HoldingFireLetsTheLevelRunOn) {
+    RangeGame r;
+    HuntingHunter::Style style;
+    style.holdFire = true;
+    HuntingHunter hunter(style);
+    const double timefire = r.gun().timefire;
+    for (int f = 0; f < 600; ++f) r.play(hunter);
+    EXPECT_EQ(r.gun().timefire, timefire);
+    EXPECT_EQ(HuntingHunter::outcome(r.scene()), HuntingHunter::Outcome::Playing);
+}
+
+TEST(Hunter, KnowsNoLevelWhereThereIsNoHuntingDisplay) {
+    GameFixture f;
+    ASSERT_TRUE(f.game->open("MainMenu"));
+    f.frames(2);
+    EXPECT_EQ(HuntingHunter::outcome(f.scene()), HuntingHunter::Outcome::NoLevel);
+    HuntingHunter hunter;
+    hunter.think(kFrame);  // nothing to play: no input, no crash
+    f.frames(1);
+    EXPECT_EQ(f.game->sceneName(), "MainMenu");
+}
