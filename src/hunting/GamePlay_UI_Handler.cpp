@@ -240,6 +240,9 @@ void GamePlay_UI_Handler::OnTapRestart() {
     }
     loading = true;
     DamageManager::KilledAnimal = 0;
+    // The level is being left: its clock must not run out behind the bar and show the
+    // time-up notice over it (the reloaded level starts its own clock).
+    GlobalScripts::GameStarted = false;
 }
 
 void GamePlay_UI_Handler::OnTapRestart_Success() {

@@ -180,6 +180,17 @@ TEST(LevelResult, RestartFillsItsBarInTenSecondsThenReloads) {
     EXPECT_TRUE(p.shown("ObjectivePanel"));
 }
 
+TEST(LevelResult, TheClockStopsWhileTheRestartBarFills) {
+    Playing p(1, 3, 3);
+    Timer::timemanager->time = 4.f;  // the level would run out under the bar
+    p.display().OnTapPause();
+    p.display().OnTapRestart();
+    p.seconds(9.5);
+    EXPECT_FALSE(p.shown("Timeup")) << "no time-up notice over the bar";
+    EXPECT_FALSE(p.shown("FailedPanel"));
+    EXPECT_TRUE(p.shown("LoadingPanel"));
+}
+
 // The first result of a level is final: later calls neither pay, nor show another panel,
 // nor stop the game on the way out.
 TEST(FirstResultIsFinal, ASecondKillInTheWinningPhasePaysOnceAndTheRestartBarFinishes) {
