@@ -3,12 +3,14 @@
 // pieces of it for one encounter.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "content/TestMeadowScene.h"
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "support/GameFixture.h"
 
@@ -34,6 +36,21 @@ struct MeadowFixture : ::testing::Test, GameFixture {
     }
     void seconds(float s) { frames(int(s / 0.02f + 0.5f)); }
 };
+
+/// The seeds the animal tests run under. The animals draw their graze lengths, wander
+/// targets, startles, herd offsets and strikes from the game's random source: what a test
+/// claims has to hold whatever falls, not for one lucky run.
+inline constexpr uint64_t kSeeds[] = {1, 7, 13, 42, 1234};
+
+/// A meadow test run once for each of kSeeds:
+/// INSTANTIATE_TEST_SUITE_P(Seeds, Suite, ::testing::ValuesIn(kSeeds), seedName).
+struct SeededMeadow : MeadowFixture, ::testing::WithParamInterface<uint64_t> {
+    SeededMeadow() { ws::Random::seed(GetParam()); }
+};
+
+inline std::string seedName(const ::testing::TestParamInfo<uint64_t>& info) {
+    return "seed" + std::to_string(info.param);
+}
 
 inline float flatDistance(const ws::Vec3& a, const ws::Vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
