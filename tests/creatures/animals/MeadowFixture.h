@@ -5,13 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "content/SceneLayers.h"
 #include "content/TestMeadowScene.h"
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/TerrainData.h"
+#include "platform/physics/scene/Terrain.h"
 #include "support/GameFixture.h"
 
 struct MeadowFixture : ::testing::Test, GameFixture {
@@ -36,6 +40,17 @@ struct MeadowFixture : ::testing::Test, GameFixture {
     }
     void seconds(float s) { frames(int(s / 0.02f + 0.5f)); }
 };
+
+/// Ground of a test's own shape in place of the meadow's, set up as the meadow's is (the
+/// object "Terrain", solid, on the ground layer the navigation mesh is baked from).
+inline ws::GameObject& addOwnGround(ws::Scene& s, std::shared_ptr<const ws::TerrainData> data) {
+    ws::GameObject& ground = s.createObject("Terrain");
+    ground.addComponent<ws::Terrain>().data = std::move(data);
+    ground.addComponent<ws::TerrainCollider>();
+    ground.addComponent<SceneLayers>();
+    ground.setLayer(SceneLayers::kGround);
+    return ground;
+}
 
 /// The seeds the animal tests run under. The animals draw their graze lengths, wander
 /// targets, startles, herd offsets and strikes from the game's random source: what a test

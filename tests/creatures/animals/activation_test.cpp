@@ -100,7 +100,9 @@ TEST_P(Lone, AGlanceEveryFewSecondsKeepsItAwake) {
     EXPECT_TRUE(deer->systemOn);
 }
 
+namespace {
 struct Unseen : SeededMeadow {};
+}  // namespace
 INSTANTIATE_TEST_SUITE_P(Seeds, Unseen, ::testing::ValuesIn(kSeeds), seedName);
 
 TEST_P(Unseen, AnAnimalPlacedOutOfViewStaysInactiveUntilSeen) {

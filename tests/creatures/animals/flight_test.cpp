@@ -120,6 +120,9 @@ TEST_P(Cornered, ADeerFleeingIntoACornerTakesAnotherWayOutAndGetsAway) {
         << "and away from the player";
 }
 
+// In the first second of its first flight the main update steers the flight once more. It
+// steers to the same point the flight step after it steers to each frame, so nothing of
+// the deer's run shows it: what can be checked is when it counts, and that it counts once.
 TEST_P(Flight, OnlyTheFirstSecondOfItsFirstFlightIsSteeredOnceMoreByItsMainUpdate) {
     ASSERT_TRUE(walkIn(3.f, 20.f, [&] { return deer->isFleeing; }));
     float fled = 0.f;
