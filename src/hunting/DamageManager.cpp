@@ -1,12 +1,13 @@
 #include "hunting/DamageManager.h"
 
 #include "hunting/GamePlay_UI_Handler.h"
+#include "hunting/ScoreManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "weapon/rifle/Gun.h"
 
-WS_DEFINE_OPERATIONS(DamageManager, t.add("Dead", &DamageManager::Dead);)
+WS_DEFINE_OPERATIONS(DamageManager, t.add("Dead", &DamageManager::Dead); t.add("AfterDead", &DamageManager::AfterDead);)
 
 void DamageManager::start() {
     isDead = false;
@@ -39,15 +40,27 @@ void DamageManager::Dead(int variant) {
         if (hud) hud->Sliderrofff();
         isDead = true;
     }
-    if (variant < 0 || variant >= int(deadbody.size()) || !deadbody[size_t(variant)]) return;
-    ws::World& world = *ws::World::current();
-    ws::GameObject& body =
-        world.scene()->instantiate(*deadbody[size_t(variant)], transform().position(), transform().rotation());
-    CopyTransformsRecurse(transform(), body);
-    world.remove(body, 5.0);
-    Gun::advanceTemp();
-    world.remove(gameObject(), 1.0);
-    gameObject().setActive(false);
+    if (variant >= 0 && variant < int(deadbody.size()) && deadbody[size_t(variant)]) {
+        ws::World& world = *ws::World::current();
+        ws::GameObject& body =
+            world.scene()->instantiate(*deadbody[size_t(variant)], transform().position(), transform().rotation());
+        CopyTransformsRecurse(transform(), body);
+        world.remove(body, 5.0);
+        Gun::advanceTemp();
+        world.remove(gameObject(), 1.0);
+        gameObject().setActive(false);
+    }
+    AfterDead(variant);
+}
+
+void DamageManager::AfterDead(int variant) {
+    // An animal with no dead body for its variant stays in the scene and dies again next
+    // frame; its points still count once.
+    if (scored_) return;
+    scored_ = true;
+    ws::Scene* scene = gameObject().scene();
+    if (ScoreManager* keeper = scene ? scene->findFirst<ScoreManager>() : nullptr)
+        keeper->AddScore(variant == 2 ? Score * 5 : Score, distancedamage);
 }
 
 void DamageManager::CopyTransformsRecurse(const ws::Transform& source, ws::GameObject& target) {

@@ -31,10 +31,17 @@ class DamageManager : public HitZoneHealth {
     /// Damage from a hit zone; hit kind 2 is a head hit, 0 a body hit.
     void ApplyDamage(int damage, ws::Vec3 push, float distance, int hitKind) override;
     void Dead(int variant);
+    /// Reports the kill to the scene's score keeper, if it has one: five times Score for a
+    /// head kill (variant 2), else Score, with the shot's distance.
+    void AfterDead(int variant);
     /// Gives `target` the pose of `source`, then each namesake child the pose of its
     /// namesake, all the way down.
     static void CopyTransformsRecurse(const ws::Transform& source, ws::GameObject& target);
 
     void start() override;
     void update() override;
+
+  private:
+    /// The kill has been reported to the score keeper.
+    bool scored_ = false;
 };

@@ -95,7 +95,25 @@ class GamePlay_UI_Handler : public ModeDisplay {
     void update() override;
 
   private:
+    /// The first result of a level is final: it completes and pays at most once, and a level
+    /// failed or left is never paid afterwards.
+    enum class Result { None, Completed, Failed };
+
     void announce(const char* what, const char* reward);
     int killTarget() const;
+    /// A result is in, or the player is on the way out: nothing may end the level again
+    /// or stop the clock the way out runs on.
+    bool settled() const { return result_ != Result::None || leaving_; }
+    /// What every way out does first: the game at normal speed and sound.
+    void leave();
+    void showChosenRifle();
+    void writeObjective();
+    void fillRestartBar();
     ws::Task SliderOff();
+    ws::Task Loading_off();
+
+    Result result_ = Result::None;
+    bool leaving_ = false;
+    /// The restart bar's own value, so it fills to the end whatever the slider's range.
+    float bar_ = 0.f;
 };

@@ -35,4 +35,20 @@ int of(int forest, int snow, int desert) {
     }
 }
 
+bool advance() {
+    switch (ws::Settings::getInt(keys::ModeSelection)) {
+        case 1:
+            ++GlobalScripts::CurrLevelIndexHunting;
+            return true;
+        case 2:
+            ++GlobalScripts::CurrLevelIndexHunting1;
+            return true;
+        case 3:
+            ++GlobalScripts::CurrLevelIndexHunting2;
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace hunting_level

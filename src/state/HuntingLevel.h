@@ -11,5 +11,8 @@ namespace hunting_level {
 bool take(int& forest, int& snow, int& desert);
 /// The field of the chosen environment; -1 when none is chosen.
 int of(int forest, int snow, int desert);
+/// Moves the run state's index of the chosen environment on by one (the "next level");
+/// false (nothing changed) when no environment is chosen.
+bool advance();
 
 }  // namespace hunting_level

@@ -16,14 +16,17 @@
 #include "weapon/bullet/AS_BulletHiter.h"
 
 namespace {
-/// The outline of a target: the flag on every renderer of its model (under its topmost parent).
-bool setOutline(ws::GameObject& anyPart, bool on) {
-    std::vector<ws::MeshRenderer*> renderers =
-        anyPart.transform().root().gameObject().getComponentsInChildren<ws::MeshRenderer>(true);
+/// The outline of a target: its whole model, under the topmost parent of the part seen.
+bool outlineTarget(ws::GameObject& anyPart, bool on) {
+    return camRAy::setOutline(anyPart.transform().root().gameObject(), on);
+}
+}  // namespace
+
+bool camRAy::setOutline(ws::GameObject& model, bool on) {
+    std::vector<ws::MeshRenderer*> renderers = model.getComponentsInChildren<ws::MeshRenderer>(true);
     for (ws::MeshRenderer* r : renderers) r->outline = on;
     return !renderers.empty();
 }
-}  // namespace
 
 camRAy* camRAy::instance() {
     return sharedInstance(_instance);
@@ -71,7 +74,7 @@ void camRAy::update() {
     bullet = zone;
     if (zone != nullptr) {
         marker(kOnTarget, true);
-        if (hunting && (head || body) && setOutline(c.gameObject(), true)) rayOk = true;
+        if (hunting && (head || body) && outlineTarget(c.gameObject(), true)) rayOk = true;
     }
     const ws::GameObject& struck = hit.rigidbody ? hit.rigidbody->gameObject() : c.gameObject();
     const float metres = glm::length(struck.transform().position() - eye);
@@ -85,7 +88,7 @@ void camRAy::update() {
         if (hunting) {
             ws::Scene& scene = *gameObject().scene();
             for (const char* tag : {"Head", "Body"})
-                for (ws::GameObject* o : scene.findAllWithTag(tag)) setOutline(*o, false);
+                for (ws::GameObject* o : scene.findAllWithTag(tag)) outlineTarget(*o, false);
         }
         marker(kOffTarget, false);
     }

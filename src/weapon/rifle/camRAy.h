@@ -36,6 +36,10 @@ class camRAy : public AS_ActionPreset {
     static constexpr ws::Vec4 kOnTarget{0.f, 1.f, 0.f, 1.f};
     static constexpr ws::Vec4 kOffTarget{1.f, 0.f, 0.f, 1.f};
 
+    /// Switches the outline of every renderer of `model` and everything under it (the
+    /// target highlight); false when there is none to switch.
+    static bool setOutline(ws::GameObject& model, bool on);
+
     void FirstDetected(ws::GameObject& bullet, AS_BulletHiter& zone, const ws::Vec3& point) override;
     void update() override;
 
