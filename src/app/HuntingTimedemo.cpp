@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -94,9 +95,11 @@ int runHeadlessTimedemo(const Options& given) {
         std::printf("timedemo %s headless: %s\n", scene.c_str(), times.summary().c_str());
         return 0;
     }
+    std::string environment = HuntingChoice::environmentName(kHuntingLevel.environment);
+    environment[0] = char(std::toupper(static_cast<unsigned char>(environment[0])));
     std::printf("timedemo %s headless (%s level index %d, %d animals, %d shots, %d followed in slow motion, %s): %s\n",
-                scene.c_str(), HuntingChoice::environmentName(kHuntingLevel.environment), kHuntingLevel.level, animals,
-                hunter.shotsFired(), hunter.followedShots(),
-                report.finished() ? (report.won() ? "won" : "lost") : "still playing", times.summary().c_str());
+                scene.c_str(), environment.c_str(), kHuntingLevel.level, animals, hunter.shotsFired(),
+                hunter.followedShots(), report.finished() ? (report.won() ? "won" : "lost") : "still playing",
+                times.summary().c_str());
     return 0;
 }
