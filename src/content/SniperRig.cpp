@@ -40,8 +40,8 @@ constexpr float kEyeHeight = 1.65f;
 
 /// A bullet template: a small body flying on its own (no collider: the flight's swept test
 /// finds what it strikes), two trail parts for the bullet camera and the "Behind" point.
-ws::GameObject& bulletTemplate(ws::Scene& s, int index) {
-    ws::GameObject& b = s.createTemplate("Bullet" + std::to_string(index));
+ws::GameObject& bulletTemplate(ws::Scene& s, const std::string& prefix, int index) {
+    ws::GameObject& b = s.createTemplate(prefix + std::to_string(index));
     b.setTag("Bullet");
     b.setLayer(ws::kIgnoreRaycastLayer);
     auto& rb = b.addComponent<ws::Rigidbody>();
@@ -209,19 +209,26 @@ BulletRun addBulletRun(ws::Scene& s, ws::Camera& main) {
     run.start->transform().setLocalEulerAngles({0.f, -20.f, 0.f});
     run.vantage = &child(s, main.gameObject(), "FollowEnd", {1.4f, 0.5f, 3.f});
 
-    ws::GameObject& dust = dustTemplate(s);
-    for (int i = 0; i < 6; ++i) {
-        ws::GameObject& b = bulletTemplate(s, i);
-        b.getComponent<AS_Bullet>()->ParticleHit = &dust;
-        run.bullets.push_back(&b);
-    }
+    run.dust = &dustTemplate(s);
     run.shell = &shellTemplate(s);
     return run;
 }
 
-void wireGun(ws::Scene& s, Gun& gun, const BulletRun& run, const HudParts& hud, const Player& player,
-             ws::GameObject& firstGun) {
-    for (ws::GameObject* b : run.bullets) gun.Bullets.emplace_back(b);
+std::vector<ws::GameObject*> addBullets(ws::Scene& s, const BulletRun& run, const std::string& prefix, int damage) {
+    std::vector<ws::GameObject*> out;
+    for (int i = 0; i < 6; ++i) {
+        ws::GameObject& b = bulletTemplate(s, prefix, i);
+        auto* flight = b.getComponent<AS_Bullet>();
+        flight->ParticleHit = run.dust;
+        flight->Damage = damage;
+        out.push_back(&b);
+    }
+    return out;
+}
+
+void wireGun(ws::Scene& s, Gun& gun, const std::vector<ws::GameObject*>& bullets, const BulletRun& run,
+             const HudParts& hud, const Player& player, ws::GameObject& firstGun) {
+    for (ws::GameObject* b : bullets) gun.Bullets.emplace_back(b);
     gun.targetButton = hud.targetButton;
     gun.Shell = run.shell;
     gun.SoundGunFire = "rifle_shot";

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -39,12 +40,13 @@ struct Player {
     ws::Camera* gunView = nullptr;
 };
 
-/// The bullet camera and what the rifles share: its vantage points and the bullets.
+/// The bullet camera and what the rifles share: its vantage points, the impact dust and
+/// the spent case.
 struct BulletRun {
     ws::Camera* trailing = nullptr;
     ws::GameObject* start = nullptr;
     ws::GameObject* vantage = nullptr;
-    std::vector<ws::GameObject*> bullets;
+    ws::GameObject* dust = nullptr;
     ws::GameObject* shell = nullptr;
 };
 
@@ -84,12 +86,14 @@ Player addPlayer(ws::Scene& s, const HudParts& hud, const ws::Vec3& feet, float 
 void rifleModel(ws::Scene& s, ws::GameObject& rifle, const RifleLook& look = {});
 /// A rifle in play: the model, its clips and sound, its Gun, and its case and muzzle points.
 Gun& addRifle(ws::Scene& s, ws::GameObject& rifle, const RifleLook& look = {});
-/// The bullet camera under the main camera with its vantage points, then the six bullet
-/// templates, the impact dust and the spent case.
+/// The bullet camera under the main camera with its vantage points, the impact dust and
+/// the spent case.
 BulletRun addBulletRun(ws::Scene& s, ws::Camera& main);
-/// Hooks `gun` up to the bullets and bullet camera of `run`, the widgets of `hud`, the
+/// The six bullet templates a rifle fires ("<prefix>0" … "<prefix>5"), each doing `damage`.
+std::vector<ws::GameObject*> addBullets(ws::Scene& s, const BulletRun& run, const std::string& prefix, int damage);
+/// Hooks `gun` up to its `bullets`, the bullet camera of `run`, the widgets of `hud`, the
 /// scene's slow motion and the model shown while the bullet camera runs (`firstGun`).
-void wireGun(ws::Scene& s, Gun& gun, const BulletRun& run, const HudParts& hud, const Player& player,
-             ws::GameObject& firstGun);
+void wireGun(ws::Scene& s, Gun& gun, const std::vector<ws::GameObject*>& bullets, const BulletRun& run,
+             const HudParts& hud, const Player& player, ws::GameObject& firstGun);
 
 }  // namespace sniperrig

@@ -34,7 +34,7 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud) {
     sniperrig::rifleModel(s, firstGun);
     firstGun.setActive(false);
     const sniperrig::BulletRun run = sniperrig::addBulletRun(s, *rig.main);
-    sniperrig::wireGun(s, gun, run, parts, rig, firstGun);
+    sniperrig::wireGun(s, gun, sniperrig::addBullets(s, run, "Bullet", 10), run, parts, rig, firstGun);
     gun.ZoomFOVLists = {40.f, 20.f, 10.f, 6.f, 3.f};
     gun.InfinityAmmo = true;
 
