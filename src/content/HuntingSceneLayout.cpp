@@ -69,7 +69,7 @@ float waterHeight() {
 const std::vector<ws::Vec3>& playerStarts() {
     static const std::vector<ws::Vec3> starts = [] {
         std::vector<ws::Vec3> s;
-        for (const ws::Vec2 p : {ws::Vec2{0.f, -120.f}, ws::Vec2{-9.f, -116.f}, ws::Vec2{10.f, -117.f}})
+        for (const ws::Vec2 p : {ws::Vec2{0.f, -120.f}, ws::Vec2{-9.f, -116.f}, ws::Vec2{9.f, -112.f}})
             s.push_back({p.x, groundHeight(p.x, p.y), p.y});
         return s;
     }();
@@ -84,8 +84,8 @@ const std::vector<ws::Vec3>& spawnSpots() {
         struct Polar {
             float degrees, metres;
         };
-        const Polar polar[] = {{-48, 58}, {-40, 44}, {-33, 66}, {-24, 52}, {-16, 40}, {-9, 63}, {-2, 48}, {5, 70},
-                               {11, 38},  {17, 57},  {24, 45},  {30, 67},  {37, 52},  {44, 40}, {50, 61}, {-56, 46}};
+        const Polar polar[] = {{-44, 60}, {-40, 44}, {-33, 66}, {-24, 52}, {-16, 40}, {-9, 63}, {-2, 48}, {5, 70},
+                               {11, 38},  {17, 57},  {24, 45},  {30, 67},  {37, 52},  {44, 40}, {50, 61}, {-50, 52}};
         std::vector<ws::Vec3> s;
         const ws::Vec3 from = playerStarts()[0];
         for (const Polar& p : polar) {
