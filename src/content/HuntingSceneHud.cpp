@@ -17,7 +17,7 @@ using ws::Vec2;
 using ws::Vec4;
 
 /// Safe margin from the screen's edges (a phone's notch and rounded corners).
-constexpr float kMargin = 56.f;
+constexpr float kMargin = 64.f;
 const Vec4 kGold{0.98f, 0.78f, 0.22f, 1.f};
 const Vec4 kDim{0.f, 0.f, 0.f, 0.55f};
 
@@ -121,9 +121,6 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     pill(s, ui, "TimerBar", {0.5f, 0.f}, {0.f, 58.f}, {170.f, 56.f});
     ws::Text& time = label(s, ui, "TimerText", "", {0.5f, 0.f}, {0.f, 58.f}, {170.f, 56.f}, 40.f);
     time.bold = true;
-    ws::Text& timeUp = label(s, ui, "Timeup", "TIME UP!", {0.5f, 0.f}, {0.f, 130.f}, {500.f, 70.f}, 56.f, false);
-    timeUp.color = uikit::kDanger;
-    timeUp.bold = true;
 
     pill(s, ui, "KillBar", {1.f, 0.f}, {-kMargin - 210.f, 58.f}, {190.f, 50.f});
     ws::Image& killIcon = image(s, ui, "KillIcon", uikit::kWhite);
@@ -144,8 +141,8 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     bar.fillMethod = ws::FillMethod::Horizontal;
 
     // Shot rewards, above the aim.
-    ws::Text& hit = label(s, ui, "HitText", "", {0.5f, 0.f}, {0.f, 200.f}, {520.f, 64.f}, 50.f, false);
-    ws::Text& score = label(s, ui, "ScoreText", "", {0.5f, 0.f}, {0.f, 262.f}, {300.f, 52.f}, 42.f, false);
+    ws::Text& hit = label(s, ui, "HitText", "", {0.5f, 0.f}, {0.f, 170.f}, {520.f, 64.f}, 50.f, false);
+    ws::Text& score = label(s, ui, "ScoreText", "", {0.5f, 0.f}, {0.f, 228.f}, {300.f, 52.f}, 42.f, false);
     hit.color = uikit::kAccent;
     hit.bold = score.bold = true;
     score.color = kGold;
@@ -153,7 +150,7 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     // The zoom slider along the right edge, above the thumb buttons.
     ws::GameObject& sliderObject = s.createObject("ZoomSlider", &ui);
     auto& zoom = sliderObject.addComponent<ws::Slider>();
-    zoom.place({1.f, 0.5f}, {-kMargin - 10.f, -110.f}, {30.f, 250.f});
+    zoom.place({1.f, 0.5f}, {-kMargin - 10.f, -135.f}, {30.f, 210.f});
     zoom.maxValue = 3.f;
     zoom.fillColor = {0.93f, 0.62f, 0.13f, 0.9f};
     zoom.backColor = {0.f, 0.f, 0.f, 0.45f};
@@ -197,8 +194,13 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     button(s, *success.card, "RESTART", {0.5f, 1.f}, {0.f, -70.f}, {200.f, 76.f}, game, "OnTapRestart_Success");
     button(s, *success.card, "NEXT", {0.5f, 1.f}, {230.f, -70.f}, {200.f, 76.f}, game, "OnTapNext", uikit::kPrimary);
 
-    Panel failed = panel(s, ui, "FailedPanel", "LEVEL FAILED", {640.f, 340.f}, uikit::kDanger);
-    label(s, *failed.card, "Reason", "The animals got away this time.", {0.5f, 0.5f}, {0.f, -10.f}, {560.f, 44.f}, 28.f)
+    Panel failed = panel(s, ui, "FailedPanel", "LEVEL FAILED", {640.f, 380.f}, uikit::kDanger);
+    // The clock shows its notice here when the time ran out.
+    ws::Text& timeUp =
+        label(s, *failed.card, "Timeup", "TIME UP!", {0.5f, 0.f}, {0.f, 122.f}, {400.f, 52.f}, 40.f, false);
+    timeUp.color = uikit::kAccent;
+    timeUp.bold = true;
+    label(s, *failed.card, "Reason", "The animals got away this time.", {0.5f, 0.f}, {0.f, 180.f}, {560.f, 44.f}, 28.f)
         .color = uikit::kMuted;
     button(s, *failed.card, "HOME", {0.5f, 1.f}, {-130.f, -66.f}, {220.f, 76.f}, game, "OnTapHome", uikit::kDanger);
     button(s, *failed.card, "RESTART", {0.5f, 1.f}, {130.f, -66.f}, {220.f, 76.f}, game, "OnTapRestart",

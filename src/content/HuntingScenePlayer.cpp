@@ -97,7 +97,7 @@ const std::vector<RifleSpec>& rifles() {
 
 /// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
 /// over half size so it stays clear of the fire, reload and scope buttons on the right.
-const Vec3 kRifleRest{0.13f, -0.16f, 0.55f};
+const Vec3 kRifleRest{0.115f, -0.17f, 0.55f};
 const Vec3 kRifleAngle{0.f, -4.f, 0.f};
 constexpr float kRifleScale = 0.55f;
 /// Where the rifle is seen from the bullet camera: full size, at the shoulder.
@@ -118,7 +118,7 @@ void tune(Gun& gun, const RifleSpec& r) {
 /// controller places them on the screen and draws them with these widgets.
 void touchAreas(ws::Scene& s, FPSInputControllerMobile& mobile, ws::GameObject& controls) {
     // Sizes are canvas units; the areas answer to screen pixels.
-    const float px = 1.f / ws::Canvas::scale();
+    const float px = ws::Canvas::scale();  // pixels per canvas unit
     auto widget = [&](const char* name, const char* sprite, const Vec4& colour) {
         ws::GameObject& o = s.createObject(name, &controls);
         ws::Image& img = o.addComponent<ws::Image>();
@@ -129,7 +129,7 @@ void touchAreas(ws::Scene& s, FPSInputControllerMobile& mobile, ws::GameObject& 
     };
     FPSTouchArea& move = mobile.touchMove;
     move.Position = TouchAnchor::BottomLeft;
-    move.ButtonArea = {60.f * px, -44.f * px, 220.f * px, 220.f * px};
+    move.ButtonArea = {64.f * px, -44.f * px, 220.f * px, 220.f * px};
     move.background = "ring";
     move.button = "disc";
     move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.38f});
