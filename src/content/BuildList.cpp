@@ -1,5 +1,6 @@
 #include "content/BuildList.h"
 
+#include "content/HuntingScene.h"
 #include "platform/scenes/SceneManager.h"
 
 void registerBuildList(ws::SceneManager& s) {
@@ -10,6 +11,6 @@ void registerBuildList(ws::SceneManager& s) {
     s.addToBuildList("EnvironmentSelection",
                      [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your hunting ground", -2); });
     s.addToBuildList("GamePlay_Rampage", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Rampage", -3); });
-    s.addToBuildList("GamePlay_Hunting", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Hunting", -4); });
+    s.addToBuildList("GamePlay_Hunting", buildHuntingScene);
     s.addToBuildList("GamePlay_Survival", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Survival", -5); });
 }

@@ -47,7 +47,7 @@ const std::vector<Move> kMoves = {
     {"AnimalSelection", {"Canvas/Back"}, "ModeSelection"},
     {"EnvironmentSelection", {"Canvas/Back"}, "ModeSelection"},
     {"GamePlay_Rampage", {"Canvas/Back"}, "ModeSelection"},
-    {"GamePlay_Hunting", {"Canvas/Back"}, "ModeSelection"},
+    {"GamePlay_Hunting", {"HUD/ObjectivePanel/Card/OK", "HUD/PauseButton", "HUD/PausedPanel/Card/HOME"}, "MainMenu"},
     {"GamePlay_Survival", {"Canvas/Back"}, "ModeSelection"},
 };
 

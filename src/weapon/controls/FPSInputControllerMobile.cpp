@@ -6,24 +6,39 @@
 #include "weapon/rifle/GunHanddle.h"
 #include "weapon/view/FPSController.h"
 
+namespace {
+/// The free touches of fingers (the mouse standing in for one is left out).
+std::vector<ws::Touch> fingers() {
+    std::vector<ws::Touch> out;
+    for (const ws::Touch& t : ws::TouchInput::freeTouches())
+        if (!t.fromMouse) out.push_back(t);
+    return out;
+}
+}  // namespace
+
 void FPSInputControllerMobile::awake() {
     gunHanddle = getComponent<GunHanddle>();
     FPSmotor = getComponent<FPSController>();
-    const ws::Vec2 screen = ws::Canvas::screenSize();
-    for (FPSTouchArea* a : {&touchMove, &touchAim, &touchShoot, &touchZoom, &touchJump})
-        a->place(int(screen.x), int(screen.y));
+    place(ws::Canvas::screenSize());
 }
 
 void FPSInputControllerMobile::start() {
     ws::Time::setTargetFrameRate(1000);
 }
 
-ws::Vec2 FPSInputControllerMobile::aimDrag() {
+void FPSInputControllerMobile::place(const ws::Vec2& screen) {
+    for (FPSTouchArea* a : {&touchMove, &touchAim, &touchShoot, &touchZoom, &touchJump})
+        a->place(int(screen.x), int(screen.y));
+    placedFor_ = screen;
+}
+
+ws::Vec2 FPSInputControllerMobile::aimDrag(const std::vector<ws::Touch>& touches) {
     ws::Vec2 drag(0.f);
     touchAim.pressed = false;
-    for (const ws::Touch& t : ws::TouchInput::freeTouches()) {
-        if (!touchAim.contains(t.position)) continue;
+    for (const ws::Touch& t : touches) {
+        if (!touchAim.contains(t.position) || !t.active()) continue;
         touchAim.pressed = true;
+        touchAim.finger = t.position;
         if (t.began) {
             touchAim.reference = touchAim.current = t.position;
         } else if (t.phase == ws::TouchPhase::Moved) {
@@ -35,26 +50,43 @@ ws::Vec2 FPSInputControllerMobile::aimDrag() {
     return drag;
 }
 
-ws::Vec2 FPSInputControllerMobile::moveInput() const {
+ws::Vec2 FPSInputControllerMobile::moveInput(const std::vector<ws::Touch>& touches) {
     ws::Vec2 sum(0.f);
-    for (const ws::Touch& t : ws::TouchInput::freeTouches())
-        if (touchMove.contains(t.position)) sum += t.position - t.startPosition;
+    touchMove.pressed = false;
+    for (const ws::Touch& t : touches)
+        if (touchMove.contains(t.position) && t.active()) {
+            sum += t.position - t.startPosition;
+            touchMove.pressed = true;
+            touchMove.finger = touchMove.rest + (t.position - t.startPosition);
+        }
     const float length = glm::length(sum);
     return length > 0.f ? sum / length : sum;
 }
 
+void FPSInputControllerMobile::draw() const {
+    for (const FPSTouchArea* a : {&touchMove, &touchAim, &touchShoot, &touchZoom, &touchJump}) a->draw();
+}
+
 void FPSInputControllerMobile::update() {
+    if (const ws::Vec2 screen = ws::Canvas::screenSize(); screen != placedFor_) place(screen);
+    const std::vector<ws::Touch> touches = fingers();
     FPSController* view = FPSmotor.get();
+    const ws::Vec2 drag = aimDrag(touches);
+    const ws::Vec2 walk = moveInput(touches);
+    // The desktop controls drive the same view: look and walk are written while a finger
+    // works an area and once more when it lets go, and left alone otherwise.
     if (view) {
-        const ws::Vec2 drag = aimDrag();
-        view->mouseDirection = ws::Vec2(drag.x, -drag.y) * TouchSensMult;  // screen y grows downwards
-        const ws::Vec2 walk = moveInput();
-        view->Move({walk.x, 0.f, -walk.y});
-        view->Jump(ws::TouchInput::button("Jump"));
+        if (touchAim.pressed || aimHeld_)
+            view->mouseDirection = ws::Vec2(drag.x, -drag.y) * TouchSensMult;  // screen y grows downwards
+        if (touchMove.pressed || moveHeld_) view->Move({walk.x, 0.f, -walk.y});
+        if (ws::TouchInput::button("Jump")) view->Jump(true);
     }
+    aimHeld_ = touchAim.pressed;
+    moveHeld_ = touchMove.pressed;
+    draw();
     GunHanddle* guns = gunHanddle.get();
     if (guns == nullptr) return;
-    for (const ws::Touch& t : ws::TouchInput::freeTouches()) {
+    for (const ws::Touch& t : touches) {
         if (touchShoot.contains(t.position) && (t.began || t.phase == ws::TouchPhase::Stationary)) guns->Shoot();
         if (touchZoom.contains(t.position) &&
             (t.phase == ws::TouchPhase::Ended || t.phase == ws::TouchPhase::Cancelled))

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "platform/input/ScreenRect.h"
+#include "platform/ui/Image.h"
 
 /// Where a touch area sits on the screen.
 enum class TouchAnchor { Top = 0, Middle, Bottom, TopLeft, TopRight, MiddleLeft, MiddleRight, BottomLeft, BottomRight };
@@ -18,6 +20,15 @@ struct FPSTouchArea {
     ws::ScreenRect screenArea;
     /// Picture names of the background and of the button.
     std::string background, button;
+    /// The widgets that draw them (children of a canvas-filling widget; may be empty): the
+    /// background fills the area, the button of `buttonSize` pixels rests at its centre and
+    /// follows the finger while the area is pressed.
+    ws::Ref<ws::Image> backgroundImage, buttonImage;
+    float buttonSize = 0.f;
+    /// The button shows only while a finger is on the area (a look area's touch mark).
+    bool buttonOnlyWhilePressed = false;
+    /// Where the finger holding the area is (pixels), while it is pressed.
+    ws::Vec2 finger{0.f};
     bool pressed = false;
     /// Drag reference point and current point (aim area).
     ws::Vec2 reference{0.f}, current{0.f};
@@ -27,4 +38,6 @@ struct FPSTouchArea {
     /// Places the area on a screen of `width` × `height` pixels.
     void place(int width, int height);
     bool contains(const ws::Vec2& p) const { return screenArea.contains(p); }
+    /// Puts the widgets where the area and its button are now (pictures, place, shown).
+    void draw() const;
 };

@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/graphics/RenderSettings.h"
+
+namespace ws {
+class GameObject;
+class Scene;
+class TerrainData;
+}  // namespace ws
+class Game_Controller;
+class GamePlay_UI_Handler;
+class Timer;
+
+/// The hunting ground, "GamePlay_Hunting": a valley seen from a rise, dressed as Forest,
+/// Snow or Desert by the environment switcher; the level clock, the level controller with
+/// the level tables, the display with its whole heads-up display, the fifteen animal
+/// templates and their spawn spots, and the sniper with six rifles.
+void buildHuntingScene(ws::Scene& scene);
+
+/// The hunting ground's own sky, fog and light, in force while the scene is open: the
+/// environment switcher changes them for Snow and Desert and keeps what it does not set
+/// (Forest keeps this fog). Put it before the switcher, so it acts first; the look the
+/// scene found is put back when it goes.
+class HuntingGroundLook : public ws::Component {
+    WS_COMPONENT(HuntingGroundLook)
+  public:
+    ws::RenderSettings look;
+
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    ws::RenderSettings before_;
+    bool applied_ = false;
+};
+
+namespace hunting_scene {
+
+inline constexpr int kLevels = 45;
+
+/// The level tables: time limit (seconds), spawn calls and kill target per level index.
+const std::array<float, kLevels>& timeLimits();
+const std::array<int, kLevels>& spawnCalls();
+const std::array<int, kLevels>& killTargets();
+
+/// The ground: 400 m square centred on the origin; the player's rise lies to the south and
+/// looks north over the valley, with the pond at its lowest point and a ridge beyond.
+inline constexpr float kSide = 400.f;
+/// The shape of the land the terrain's height grid samples, and the ground as built (the
+/// grid's surface, which things stand on).
+float landform(float x, float z);
+float groundHeight(float x, float z);
+/// The terrain's height grid.
+std::shared_ptr<const ws::TerrainData> terrainData();
+/// The pond: centre (x, z), radius and the water's height.
+inline const ws::Vec2 kPond{18.f, -22.f};
+inline constexpr float kPondRadius = 17.f;
+float waterHeight();
+
+/// Where the player may start (feet, on the ground) and the way it faces (degrees of yaw).
+const std::vector<ws::Vec3>& playerStarts();
+inline constexpr float kPlayerYaw = 0.f;
+/// The spawn spots (on the ground, in the open or at the edge of a wood).
+const std::vector<ws::Vec3>& spawnSpots();
+/// The trees and bushes: kind, foot, size factor and yaw.
+struct Plant {
+    enum Kind { Conifer, Broadleaf, Bush } kind;
+    ws::Vec3 at;
+    float scale;
+    float yaw;
+};
+const std::vector<Plant>& plants();
+/// The ground the trees and bushes cover (x, z, radius of the crown): nothing spawns there.
+struct Cover {
+    ws::Vec2 at;
+    float radius;
+};
+const std::vector<Cover>& cover();
+
+/// Builders of the scene's parts (in the order the scene makes them).
+ws::GameObject& addGround(ws::Scene& scene, Game_Controller& environment);
+void addScenery(ws::Scene& scene, Game_Controller& environment);
+/// The heads-up display (canvas "HUD"), wired into the display, the clock and the lens.
+ws::GameObject& addHud(ws::Scene& scene, GamePlay_UI_Handler& display, Timer& clock, Game_Controller& environment);
+/// The sniper ("Player") at `feet` with the rifles "Rifle0" … "Rifle5" (only the chosen one
+/// shown) and their models for the bullet camera, both sets of controls, and the fire,
+/// reload and scope buttons on the HUD.
+ws::GameObject& addSniper(ws::Scene& scene, ws::GameObject& hud, const ws::Vec3& feet);
+/// The rifles in the scene.
+int rifleCount();
+
+}  // namespace hunting_scene
