@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/DamageCharacter.h"
 #include "hunting/GamePlay_UI_Handler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -35,6 +36,25 @@ constexpr float kTurnGain = 0.6f;
 constexpr float kOnZone = 0.45f;
 /// Pitch of the view while searching, degrees (a little below the horizon).
 constexpr float kSearchPitch = -3.f;
+/// Metres within which a predator, or any animal running at the hunter, is dealt with first.
+constexpr float kThreatRange = 30.f;
+/// Metres per second towards the hunter that make an animal a charge.
+constexpr float kCharging = 2.f;
+/// Real seconds a hit on the hunter keeps it turning round fast for what it cannot see.
+constexpr double kHurtSeconds = 4.0;
+
+/// A predator near, or an animal charging at the eye, in sight now.
+bool threatens(const Quarry& q, const ws::Vec3& eye) {
+    if (!q.inSight()) return false;
+    float nearest = q.zones.front().distance;
+    for (const SeenZone& z : q.zones) nearest = std::min(nearest, z.distance);
+    if (nearest > kThreatRange) return false;
+    ws::Vec3 away = q.seenAt - eye;
+    away.y = 0.f;
+    const float length = glm::length(away);
+    const float closing = length > 1e-3f ? -glm::dot(q.velocity, away / length) : 0.f;
+    return q.predator || closing > kCharging;
+}
 
 float wrap180(float a) {
     a = std::fmod(a + 180.f, 360.f);
@@ -158,9 +178,9 @@ Quarry* HuntingHunter::chooseTarget(const ws::Vec3& eye, const Aim& facing) {
         if (z == nullptr) continue;
         const Aim at = aimOf(z->centre - eye);
         const float turn = std::abs(wrap180(at.yaw - facing.yaw)) + std::abs(at.pitch - facing.pitch);
-        // Least turning and nearest first; a predator closing in comes before everything.
+        // Least turning and nearest first; whatever threatens the hunter comes before everything.
         float score = turn + z->distance * 0.3f;
-        if (q.predator && z->distance < 35.f) score -= 1000.f;
+        if (threatens(q, eye)) score -= 1000.f;
         if (best == nullptr || score < bestScore) {
             best = &q;
             bestScore = score;
@@ -317,10 +337,19 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
 
     Quarry* target = target_ ? sight_.find(target_.get()) : nullptr;
     if (target != nullptr && !target->inSight() && clock_ - target->lastSeen > kGiveUpAfter) target = nullptr;
-    if (target == nullptr || !target->inSight()) {
-        if (Quarry* other = chooseTarget(from, current_); other != nullptr) target = other;
+    // Keep to the animal in hand unless it went out of sight, or something else threatens
+    // the hunter while it does not.
+    if (target == nullptr || !target->inSight() || !threatens(*target, from)) {
+        Quarry* other = chooseTarget(from, current_);
+        if (other != nullptr && (target == nullptr || !target->inSight() || threatens(*other, from))) target = other;
     }
     target_ = target ? target->animal : ws::Ref<ws::GameObject>();
+
+    // A hit from something out of sight: turn round fast to find it.
+    if (const DamageCharacter* health = p.player->getComponent<DamageCharacter>()) {
+        if (health->currentHealth < lastHealth_) hurtUntil_ = clock_ + kHurtSeconds;
+        lastHealth_ = health->currentHealth;
+    }
 
     const SeenZone* zone = target ? target->aimZone(style_.headRange) : nullptr;
     hands_.holdKey("left shift", zone != nullptr && gun.Zooming);  // hold the breath on the scope
@@ -328,8 +357,9 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
         // Searching: sweep round a little below the horizon, scope down for the wide view.
         zoomTo(scene, gun, -1);
         const Aim pending{gap_.yaw + inFlight_.yaw, gap_.pitch + inFlight_.pitch};
-        const Aim want{current_.yaw + pending.yaw + sweep_ * style_.searchRate * float(dt) / kTurnGain, kSearchPitch};
-        look(view, want, style_.searchRate, dt);
+        const float rate = clock_ < hurtUntil_ ? style_.turnRate : style_.searchRate;
+        const Aim want{current_.yaw + pending.yaw + sweep_ * rate * float(dt) / kTurnGain, kSearchPitch};
+        look(view, want, rate, dt);
         return;
     }
     if (zone == nullptr) {

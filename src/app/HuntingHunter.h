@@ -109,7 +109,9 @@ class HuntingHunter {
     /// How the look is given: mouse motion, or a finger on the touch look area.
     enum class LookHand { Unknown, Mouse, Touch } lookHand_ = LookHand::Unknown;
     ws::Vec4 lookArea_{0.f};
-    bool cameraWasOn_ = true;
+    /// The hunter's health as last seen, and until when a hit keeps it turning round fast.
+    float lastHealth_ = 1e30f;
+    double hurtUntil_ = -1.0;
     bool followingSeen_ = false;
     int shots_ = 0;
     int followed_ = 0;

@@ -148,3 +148,35 @@ TEST(Hunter, KnowsNoLevelWhereThereIsNoHuntingDisplay) {
     f.frames(1);
     EXPECT_EQ(f.game->sceneName(), "MainMenu");
 }
+
+TEST(Hunter, HoldingFireOnTheHuntingGroundFailsTheLevelOnTime) {
+    GameFixture f;
+    DamageManager::KilledAnimal = 0;
+    HuntingChoice{1, 0, 0}.apply();
+    HuntingReport report;
+    report.begin(f.game->world());
+    ASSERT_TRUE(f.game->open("GamePlay_Hunting"));
+    HuntingHunter::Style style;
+    style.holdFire = true;
+    HuntingHunter hunter(style);
+    // Long frames: the level's two minutes pass in a few thousand of them.
+    constexpr double kLong = 0.1;
+    for (int i = 0; i < 3000 && !report.finished(); ++i) {
+        hunter.think(kLong);
+        f.game->world().runFrame(kLong);
+        report.afterFrame(f.game->world(), kLong);
+    }
+    ASSERT_TRUE(report.finished()) << "the clock never ran out";
+    EXPECT_FALSE(report.won());
+    EXPECT_EQ(hunter.shotsFired(), 0);
+    const std::string json = report.json();
+    EXPECT_NE(json.find("\"result\":\"failed\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"objective\":\"Find Animals In the Forest with help of Map & Hunt The 3 Deer With In 120 "
+                        "Seconds\""),
+              std::string::npos)
+        << "the objective as the panel showed it: " << json;
+    EXPECT_NE(json.find("\"kill_target\":3,\"time_limit\":120,\"kills\":0,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"unlocked_before\":0,\"unlocked_after\":0,"), std::string::npos) << json;
+    EXPECT_GE(report.gameSeconds(), 120.0) << "it failed on its clock, not before";
+    EXPECT_LT(report.gameSeconds(), 121.0);
+}
