@@ -11,7 +11,9 @@
 #include "app/FrameTimes.h"
 #include "app/GameRenderer.h"
 #include "app/GameSetup.h"
+#include "app/HuntingTimedemo.h"
 #include "app/Options.h"
+#include "app/SaveFolder.h"
 #include "app/ToolScenes.h"
 #include "app/WindowFrames.h"
 #include "content/BuildSettings.h"
@@ -115,22 +117,32 @@ int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
 }
 
 int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
-    GameSession game(o.saveDir, o.seed);
+    const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
+    // The hunting ground is played by the built-in hunter, as the headless timedemo plays it;
+    // its coins go to a folder of the run's own unless one is given.
+    const bool hunting = HuntingSequence::plays(scene);
+    const SaveFolder saves(o.saveDir, "timedemo");
+    GameSession game(hunting ? saves.path : o.saveDir, o.seed);
     addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
-    const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
+    HuntingSequence sequence(o.seed);
+    if (hunting && game.canOpen(scene)) sequence.setUp(game.world());
     if (!game.openFirst(scene)) return 2;
     const int frames = o.frames < 0 ? kTimedemoFrames : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build meshes and terrain
     FrameTimes times;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
+        if (hunting) sequence.beforeFrame(kFixedFrame);
         const Clock::time_point start = Clock::now();
         runWindowFrame(game.world(), renderer, kFixedFrame);  // waits until the frame is done: honest timing
-        if (i >= warmUp) times.add(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (i >= warmUp) times.add(took);
+        if (hunting) sequence.afterFrame(game.world(), took);
     }
     const glm::ivec2 size = renderer.frameSize();
-    std::printf("timedemo %s at %dx%d (%s): %s\n", scene.c_str(), size.x, size.y, renderer.driverInfo().c_str(),
-                times.summary().c_str());
+    const std::string played = hunting ? " (" + sequence.describe() + ")" : "";
+    std::printf("timedemo %s at %dx%d (%s)%s: %s\n", scene.c_str(), size.x, size.y, renderer.driverInfo().c_str(),
+                played.c_str(), times.summary().c_str());
     return 0;
 }
 
