@@ -56,6 +56,53 @@ float yawOf(const ws::Vec3& d) {
     return std::atan2(d.x, d.z) * 57.2957795f;
 }
 
+/// What a test sees of the hunter's play from outside: when the rifle first fired and the
+/// fastest turn of the view camera (while it shows; the bullet camera's flight is no turn).
+struct Watch {
+    double firstShot = -1.0;
+    float fastestTurn = 0.f;
+
+    void afterFrame(ws::World& world) {
+        ws::GameObject* player = world.scene()->findWithTag("Player");
+        const GunHanddle* guns = player ? player->getComponent<GunHanddle>() : nullptr;
+        const Gun* gun = guns ? guns->CurrentGun.get() : nullptr;
+        if (gun == nullptr) return;
+        if (!armed_) {
+            timefire_ = gun->timefire;
+            armed_ = true;
+        }
+        if (firstShot < 0.0 && gun->timefire != timefire_) firstShot = world.clock().time;
+        const ws::Camera* eye = gun->NormalCamera.get();
+        if (eye == nullptr || !eye->enabled()) {
+            haveYaw_ = false;
+            return;
+        }
+        const float now = yawOf(eye->transform().forward());
+        if (haveYaw_) {
+            float turned = std::abs(now - yaw_);
+            if (turned > 180.f) turned = 360.f - turned;
+            fastestTurn = std::max(fastestTurn, turned / float(kFrame));
+        }
+        yaw_ = now;
+        haveYaw_ = true;
+    }
+
+  private:
+    bool armed_ = false, haveYaw_ = false;
+    double timefire_ = 0.0;
+    float yaw_ = 0.f;
+};
+
+/// Plays the open level with `hunter` to its result (at most `frames` frames of 1/60 s).
+void playToResult(GameSession& game, HuntingHunter& hunter, HuntingReport& report, Watch& watch, int frames) {
+    for (int f = 0; f < frames && !report.finished(); ++f) {
+        hunter.think(kFrame);
+        game.world().runFrame(kFrame);
+        report.afterFrame(game.world(), kFrame);
+        watch.afterFrame(game.world());
+    }
+}
+
 }  // namespace
 
 TEST(Hunter, WinsTheRangeTurningAndShootingAsAPlayerMay) {
@@ -63,27 +110,13 @@ TEST(Hunter, WinsTheRangeTurningAndShootingAsAPlayerMay) {
     HuntingHunter hunter;
     HuntingReport report;
     report.begin(r.game->world());
-    const double firstTimefire = r.gun().timefire;
-    double firstShot = -1.0;
-    float fastestTurn = 0.f;
-    float yaw = yawOf(r.eye().transform().forward());
-    for (int f = 0; f < 30000 && !report.finished(); ++f) {
-        r.play(hunter);
-        report.afterFrame(r.game->world(), kFrame);
-        if (firstShot < 0.0 && r.gun().timefire != firstTimefire) firstShot = r.game->world().clock().time;
-        if (r.eye().enabled()) {
-            const float now = yawOf(r.eye().transform().forward());
-            float turned = std::abs(now - yaw);
-            if (turned > 180.f) turned = 360.f - turned;
-            fastestTurn = std::max(fastestTurn, turned / float(kFrame));
-            yaw = now;
-        }
-    }
+    Watch watch;
+    playToResult(*r.game, hunter, report, watch, 30000);
     ASSERT_TRUE(report.finished()) << "no result within 30000 frames";
     EXPECT_TRUE(report.won());
     EXPECT_EQ(DamageManager::KilledAnimal, 2) << "both targets of the range";
-    EXPECT_GE(firstShot, 0.3) << "the first shot waits for the reaction time (target in sight from the start)";
-    EXPECT_LE(fastestTurn, 90.5f) << "the view never turns faster than 90 degrees a second";
+    EXPECT_GE(watch.firstShot, 0.3) << "the first shot waits for the reaction time (target in sight from the start)";
+    EXPECT_LE(watch.fastestTurn, 90.5f) << "the view never turns faster than 90 degrees a second";
     EXPECT_GT(hunter.shotsFired(), 0);
     EXPECT_GT(hunter.followedShots(), 0) << "a shot with the crosshair on a zone is followed by the bullet camera";
     const std::string json = report.json();
