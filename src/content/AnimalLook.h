@@ -23,6 +23,7 @@ struct AnimalLook {
     float tailDroop = 30.f;  ///< degrees below level the tail reaches back from the rump
     float armLength = 0.f;   ///< bipeds
     bool upright = true;     ///< bipeds: torso stands over the hips (an ape) or reaches forward (a dinosaur)
+    float hunch = 0.f;       ///< upright bipeds: degrees the torso leans forward over the hips
     ws::Vec4 coat{0.55f, 0.38f, 0.22f, 1.f};
     ws::Vec4 belly{0.8f, 0.7f, 0.55f, 1.f};
     ws::Vec4 dark{0.2f, 0.15f, 0.1f, 1.f};  ///< hooves, paws, eyes

@@ -178,7 +178,8 @@ AnimalLook lion() {
     const Vec4 pale = l.belly;
     l.extras = [droop, pale](ws::GameObject& root) {
         const Vec4 mane{0.55f, 0.3f, 0.12f, 1.f};
-        add(root, "head", ws::sphere(0.72f, {0, 0.02f, -0.08f}, mane));
+        // The mane rings the face from behind, so the face stands out of it.
+        add(root, "head", ws::ellipsoid({0.72f, 0.74f, 0.46f}, {0, 0.02f, -0.06f}, mane));
         add(root, "neck", ws::ellipsoid({0.6f, 0.66f, 0.55f}, {0, 0.1f, 0.1f}, mane));
         add(root, "head", ws::ellipsoid({0.22f, 0.16f, 0.18f}, {0, -0.07f, 0.3f}, pale));  // muzzle
         add(root, "head", ws::sphere(0.08f, {0, 0.0f, 0.36f}, kBlack));
@@ -251,21 +252,29 @@ AnimalLook dog() {
 AnimalLook gorilla() {
     AnimalLook l;
     l.plan = BodyPlan::Biped;
-    l.hipHeight = 0.6f;
-    l.body = {0.85f, 0.9f, 0.6f};
-    l.head = {0.38f, 0.4f, 0.38f};
+    l.hipHeight = 0.55f;
+    l.body = {0.95f, 1.f, 0.7f};
+    l.hunch = 35.f;  // it leans on its knuckles
+    l.head = {0.36f, 0.4f, 0.38f};
     l.legThickness = 0.24f;
-    l.armLength = 1.0f;
-    l.coat = {0.14f, 0.14f, 0.16f, 1.f};
-    l.belly = {0.3f, 0.3f, 0.32f, 1.f};
+    l.armLength = 1.05f;
+    l.tailLength = 0.f;
+    l.coat = {0.13f, 0.13f, 0.15f, 1.f};
+    l.belly = {0.27f, 0.26f, 0.28f, 1.f};
+    l.headColor = Vec4{0.16f, 0.15f, 0.17f, 1.f};
     l.walkSpeed = 1.2f;
     l.runSpeed = 7.f;
     l.agentRadius = 0.7f;
-    l.extras = [](ws::GameObject& root) {
+    const float hunch = l.hunch;
+    l.extras = [hunch](ws::GameObject& root) {
+        const glm::quat lean = ws::quatFromEuler({hunch, 0.f, 0.f});
+        // The silver saddle over the lower back, the crest on the crown, the bare face.
         add(root, "body",
-            ws::ellipsoid({0.75f, 0.55f, 0.4f}, {0, 0.6f, -0.12f}, {0.6f, 0.6f, 0.62f, 1.f}));  // silver back
-        add(root, "head", ws::ellipsoid({0.26f, 0.22f, 0.12f}, {0, -0.02f, 0.16f}, {0.28f, 0.25f, 0.25f, 1.f}));
-        add(root, "head", ws::box({0.3f, 0.06f, 0.06f}, {0, 0.08f, 0.18f}, kBlack));  // brow
+            ws::ellipsoid({0.8f, 0.55f, 0.45f}, lean * Vec3(0, 0.42f, -0.14f), {0.62f, 0.62f, 0.64f, 1.f},
+                          {hunch, 0, 0}));
+        add(root, "head", ws::ellipsoid({0.2f, 0.22f, 0.3f}, {0, 0.14f, -0.04f}, {0.12f, 0.12f, 0.14f, 1.f}));
+        add(root, "head", ws::ellipsoid({0.26f, 0.24f, 0.14f}, {0, -0.04f, 0.15f}, {0.3f, 0.27f, 0.27f, 1.f}));
+        add(root, "head", ws::box({0.3f, 0.06f, 0.08f}, {0, 0.07f, 0.16f}, kBlack));  // brow
     };
     return l;
 }

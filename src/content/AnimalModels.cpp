@@ -97,13 +97,17 @@ void fourLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool coll
 void twoLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool colliders) {
     const float h = l.hipHeight;
     const Vec3 B = l.body;
-    // An ape's torso stands over its hips; a dinosaur's reaches forward, balanced by its tail.
-    const Vec3 torsoAt = l.upright ? Vec3(0, B.y * 0.5f, 0) : Vec3(0, B.y * 0.15f, B.z * 0.1f);
+    // An ape's torso stands over its hips, leaning forward by its hunch; a dinosaur's
+    // reaches forward, balanced by its tail.
+    const float hunch = l.upright ? l.hunch : 0.f;
+    const glm::quat lean = ws::quatFromEuler({hunch, 0.f, 0.f});
+    const Vec3 torsoAt = l.upright ? lean * Vec3(0, B.y * 0.5f, 0) : Vec3(0, B.y * 0.15f, B.z * 0.1f);
     ws::GameObject& body =
         part(s, root, "body", {0, h, 0},
-             {ws::ellipsoid(B, torsoAt, l.coat),
-              ws::ellipsoid(B * Vec3(0.7f, 0.6f, 0.6f), torsoAt + Vec3(0, -B.y * 0.1f, B.z * 0.15f), l.belly)});
-    const Vec3 headAt = l.upright ? Vec3(0, B.y * 1.05f, B.z * 0.2f) : Vec3(0, B.y * 0.7f, B.z * 0.6f);
+             {ws::ellipsoid(B, torsoAt, l.coat, {hunch, 0, 0}),
+              ws::ellipsoid(B * Vec3(0.7f, 0.6f, 0.6f), torsoAt + lean * Vec3(0, -B.y * 0.1f, B.z * 0.15f), l.belly,
+                            {hunch, 0, 0})});
+    const Vec3 headAt = l.upright ? lean * Vec3(0, B.y * 1.05f, B.z * 0.2f) : Vec3(0, B.y * 0.7f, B.z * 0.6f);
     ws::GameObject& head =
         part(s, body, "head", headAt,
              {ws::ellipsoid(l.head, {0, 0, l.head.z * 0.2f}, l.face()),
@@ -116,7 +120,7 @@ void twoLegs(ws::Scene& s, ws::GameObject& root, const AnimalLook& l, bool colli
     const float armX = l.upright ? B.x * 0.4f : B.x * 0.22f;
     const float armThick = l.legThickness * (l.upright ? 0.9f : 0.4f);
     for (float side : {-1.f, 1.f})
-        part(s, body, side < 0 ? "arm_l" : "arm_r", {side * armX, armY, armZ},
+        part(s, body, side < 0 ? "arm_l" : "arm_r", lean * Vec3(side * armX, armY, armZ),
              {ws::sphere(armThick * 1.5f, {0, 0, 0}, l.coat),
               ws::cylinder(armThick, l.armLength, {0, -l.armLength * 0.5f, 0}, l.coat),
               ws::sphere(armThick * 1.4f, {0, -l.armLength, 0}, l.dark)});
@@ -193,6 +197,7 @@ CreatureClipParams clipParams(const AnimalLook& l) {
     // Lying down, the flank (or the chest of an ape) rests on the ground.
     p.sideLieHeight = l.body.x * 0.5f;
     p.frontLieHeight = l.body.z * 0.5f;
+    p.hunchDeg = l.upright ? l.hunch : 0.f;
     p.walkSpeed = l.walkSpeed;
     p.runSpeed = l.runSpeed;
     p.walkStride = 1.4f * l.hipHeight;

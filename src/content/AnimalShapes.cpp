@@ -94,9 +94,9 @@ std::vector<ws::Shape> spots(const Vec3& size, const Vec3& centre, int count, fl
         Vec3 rot{glm::degrees(std::acos(std::clamp(outward.y, -1.f, 1.f))),
                  glm::degrees(std::atan2(outward.x, outward.z)), 0.f};
         // Sunk so that only a thin patch stands proud of the coat.
-        out.push_back(ws::ellipsoid({d, d * 0.3f, d * 1.2f}, at - outward * (d * 0.08f), color, rot));
+        out.push_back(ws::ellipsoid({d, d * 0.2f, d * 1.2f}, at - outward * (d * 0.05f), color, rot));
         if (inner)
-            out.push_back(ws::ellipsoid({d * 0.6f, d * 0.3f, d * 0.72f}, at - outward * (d * 0.06f), *inner, rot));
+            out.push_back(ws::ellipsoid({d * 0.6f, d * 0.2f, d * 0.72f}, at - outward * (d * 0.04f), *inner, rot));
     }
     return out;
 }

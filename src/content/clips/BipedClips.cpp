@@ -115,21 +115,25 @@ ClipPtr collapse(const CreatureClipParams& p) {
     ClipBuilder b("collapse", 1.3f, WrapMode::ClampForever);
     // The knees give way and it pitches forward onto its front, arms flung ahead, the
     // head turned onto one cheek.
+    const float tip = 85.f - p.hunchDeg;  // from its stance to lying level on its front
     b.rotationKeys("body", {{0.f, vec3(0.f)},
-                            {0.3f, vec3(15.f, 0.f, 0.f)},
-                            {0.75f, vec3(85.f, 0.f, 0.f)},
-                            {0.88f, vec3(80.f, 0.f, 0.f)},
-                            {1.f, vec3(85.f, 0.f, 0.f)}});
+                            {0.3f, vec3(0.18f * tip, 0.f, 0.f)},
+                            {0.75f, vec3(tip, 0.f, 0.f)},
+                            {0.88f, vec3(tip - 5.f, 0.f, 0.f)},
+                            {1.f, vec3(tip, 0.f, 0.f)}});
     b.positionKeys("body", {{0.f, vec3(0.f)},
                             {0.3f, vec3(0.f, -0.3f * h, 0.f)},
                             {0.75f, vec3(0.f, -drop, 0.f)},
                             {1.f, vec3(0.f, -drop, 0.f)}});
+    // Limbs and head keep their own stance against the lean the torso began with.
+    const float lean = p.hunchDeg;
     for (const char* arm : {"arm_l", "arm_r"})
-        b.rotationKeys(arm, {{0.f, vec3(0.f)}, {0.3f, vec3(-60.f, 0.f, 0.f)}, {1.f, vec3(-172.f, 0.f, 0.f)}});
+        b.rotationKeys(arm, {{0.f, vec3(0.f)}, {0.3f, vec3(-60.f, 0.f, 0.f)}, {1.f, vec3(-172.f + lean, 0.f, 0.f)}});
     // Buckling forward at first; lying, the legs stretch out behind along the ground.
-    b.rotationKeys("leg_l", {{0.f, vec3(0.f)}, {0.3f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(5.f, 0.f, -4.f)}});
-    b.rotationKeys("leg_r", {{0.f, vec3(0.f)}, {0.3f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(3.f, 0.f, 6.f)}});
-    b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.75f, vec3(-50.f, 60.f, 0.f)}, {1.f, vec3(-50.f, 70.f, 0.f)}});
+    b.rotationKeys("leg_l", {{0.f, vec3(0.f)}, {0.3f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(5.f + lean, 0.f, -4.f)}});
+    b.rotationKeys("leg_r", {{0.f, vec3(0.f)}, {0.3f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(3.f + lean, 0.f, 6.f)}});
+    b.rotationKeys("head",
+                   {{0.f, vec3(0.f)}, {0.75f, vec3(-50.f + lean, 60.f, 0.f)}, {1.f, vec3(-50.f + lean, 70.f, 0.f)}});
     b.event(0.75f, "down");
     return b.build();
 }

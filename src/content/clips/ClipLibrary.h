@@ -48,6 +48,9 @@ struct CreatureClipParams {
     float sideLieHeight = 0.f;
     /// The same for a two-legged animal lying on its front (half the torso's depth).
     float frontLieHeight = 0.f;
+    /// Upright bipeds: degrees the torso already leans forward (an ape on its knuckles); a
+    /// fall onto the front tips it only the rest of the way.
+    float hunchDeg = 0.f;
     bool fallRight = false;  ///< "death" ends on the right side instead of the left
     /// Degrees "graze" tips a four-legged animal's neck down (it nods 3 either side): enough
     /// for the mouth to reach the grass and no more (long legs and a short neck need more).
