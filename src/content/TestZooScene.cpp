@@ -97,7 +97,7 @@ void buildTestZoo(ws::Scene& s) {
     ws::GameObject& eye = s.createObject("Main Camera");
     eye.setTag("MainCamera");
     eye.transform().setPosition({0.f, 1.7f, -12.f});
-    eye.transform().setEulerAngles({4.f, 0.f, 0.f});
+    eye.transform().setEulerAngles({2.f, 0.f, 0.f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 50.f;
     cam.farClip = 400.f;
