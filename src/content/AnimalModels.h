@@ -28,7 +28,7 @@ class AnimalModels {
     /// A corpse template: the model falling over once and removed 5 s later.
     static ws::GameObject& createCorpse(ws::Scene& scene, AnimalKind kind, const std::string& name,
                                         CorpseFall fall = CorpseFall::Left);
-    /// Every clip a corpse of the kind can fall with (death on either side, the collapse).
+    /// The clip a corpse of the kind falls with ("death" onto either side, or "collapse").
     static ws::ClipPtr corpseClip(AnimalKind kind, CorpseFall fall);
     /// The clips of a kind (built once, shared by every model of it).
     static const std::vector<ws::ClipPtr>& clips(AnimalKind kind);
