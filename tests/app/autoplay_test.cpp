@@ -213,3 +213,27 @@ TEST(Hunter, HoldingFireOnTheHuntingGroundFailsTheLevelOnTime) {
     EXPECT_GE(report.gameSeconds(), 120.0) << "it failed on its clock, not before";
     EXPECT_LT(report.gameSeconds(), 121.0);
 }
+
+TEST(Hunter, WinsTheFirstLevelOfEachGroundAsAPlayerMay) {
+    // Forest level 0 (three deer), Snow 15 (deer and moose in pairs), Desert 40 (three kinds).
+    for (const HuntingChoice& level : {HuntingChoice{1, 0, 0}, HuntingChoice{2, 15, 0}, HuntingChoice{3, 40, 0}}) {
+        GameFixture f;
+        DamageManager::KilledAnimal = 0;
+        Gun::temp = 0;
+        level.apply();
+        HuntingReport report;
+        report.begin(f.game->world());
+        ASSERT_TRUE(f.game->open("GamePlay_Hunting"));
+        HuntingHunter hunter;
+        Watch watch;
+        playToResult(*f.game, hunter, report, watch, 40000);
+        const std::string json = report.json();
+        ASSERT_TRUE(report.finished()) << json;
+        EXPECT_TRUE(report.won()) << json;
+        EXPECT_GE(watch.firstShot, 0.3) << "no shot before the reaction time: " << json;
+        EXPECT_LE(watch.fastestTurn, 90.5f) << json;
+        EXPECT_NE(json.find("\"unlocked_before\":0,\"unlocked_after\":1,"), std::string::npos)
+            << "a locked level is played all the same; a win at or past the highest open level opens one more: "
+            << json;
+    }
+}
