@@ -201,10 +201,11 @@ void HuntingHunter::chooseLookHand(const ws::GameObject& player) {
         lookHand_ = LookHand::Touch;
         return;
     }
-    // Both controllers hand the view their look every frame: the later one's stands.
+    // Both controllers may hand the view their look in a frame: the later one's stands, so the
+    // hunter looks through that one (a look that does not get through is caught by watchLook).
     for (const auto& c : player.components()) {
-        if (c.get() == desktop) lookHand_ = LookHand::Touch;
-        if (c.get() == mobile) lookHand_ = LookHand::Mouse;
+        if (c.get() == desktop) lookHand_ = LookHand::Mouse;
+        if (c.get() == mobile) lookHand_ = LookHand::Touch;
     }
 }
 

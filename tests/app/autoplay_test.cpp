@@ -13,6 +13,8 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/RenderSettings.h"
 #include "support/GameFixture.h"
+#include "weapon/controls/FPSInputController.h"
+#include "weapon/controls/FPSInputControllerMobile.h"
 #include "weapon/rifle/Gun.h"
 #include "weapon/rifle/GunHanddle.h"
 
@@ -126,6 +128,24 @@ TEST(Hunter, WinsTheRangeTurningAndShootingAsAPlayerMay) {
           "\"frames\":", "\"game_seconds\":", "\"frame_ms_median\":", "\"frame_ms_p99\":", "\"objective\":",
           "\"time_limit\":", "\"head_shots\":", "\"body_shots\":", "\"coins_after\":"})
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+}
+
+TEST(Hunter, LooksThroughTheTouchAreaWhereTheSceneHasOnlyTouchControls) {
+    RangeGame r;
+    ws::GameObject& player = *r.scene().find("Player");
+    player.getComponent<FPSInputController>()->setEnabled(false);
+    auto& mobile = player.addComponent<FPSInputControllerMobile>();
+    mobile.touchAim.Position = TouchAnchor::MiddleRight;
+    mobile.touchAim.ButtonArea = {-300.f, 0.f, 400.f, 400.f};
+    mobile.touchAim.place(1280, 720);
+    r.game->world().runFrame(kFrame);
+    HuntingHunter hunter;
+    HuntingReport report;
+    report.begin(r.game->world());
+    Watch watch;
+    playToResult(*r.game, hunter, report, watch, 30000);
+    EXPECT_TRUE(report.won()) << report.json();
+    EXPECT_LE(watch.fastestTurn, 90.5f);
 }
 
 TEST(Hunter, ShootsOnlyWhatItCanSee) {
