@@ -110,7 +110,7 @@ float fovOf(const Gun& gun, int level) {
 /// Pixels a zone of half size `radius` at `distance` spans on a screen `height` pixels high.
 float pixelsAcross(float radius, float distance, float fovDegrees, float height) {
     const float angle = 2.f * std::atan(radius / std::max(distance, 0.01f));
-    return angle / (2.f * std::atan(std::tan(fovDegrees / kDegrees * 0.5f))) * height;
+    return angle / (fovDegrees / kDegrees) * height;
 }
 
 int scopeLevel(const Gun& gun) {
