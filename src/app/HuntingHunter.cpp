@@ -15,8 +15,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenWidgets.h"
 #include "weapon/bullet/AS_Bullet.h"
-#include "weapon/controls/FPSInputController.h"
-#include "weapon/controls/FPSInputControllerMobile.h"
 #include "weapon/rifle/Gun.h"
 #include "weapon/rifle/GunHanddle.h"
 #include "weapon/view/FPSController.h"
@@ -30,8 +28,6 @@ constexpr double kMenuTapEvery = 0.25;
 constexpr int kZoomTapFrames = 4;
 /// An animal out of sight this long (real seconds) is given up for another.
 constexpr double kGiveUpAfter = 1.5;
-/// Share of the remaining turn asked for in one frame: the view smooths the rest in.
-constexpr float kTurnGain = 0.6f;
 /// The crosshair must lie within this share of the zone's half size from its centre.
 constexpr float kOnZone = 0.45f;
 /// Pitch of the view while searching, degrees (a little below the horizon).
@@ -54,12 +50,6 @@ bool threatens(const Quarry& q, const ws::Vec3& eye) {
     const float length = glm::length(away);
     const float closing = length > 1e-3f ? -glm::dot(q.velocity, away / length) : 0.f;
     return q.predator || closing > kCharging;
-}
-
-float wrap180(float a) {
-    a = std::fmod(a + 180.f, 360.f);
-    if (a < 0.f) a += 360.f;
-    return a - 180.f;
 }
 
 bool shows(const ws::Ref<ws::GameObject>& o) {
@@ -119,12 +109,8 @@ int scopeLevel(const Gun& gun) {
 
 }  // namespace
 
-HuntingHunter::HuntingHunter(const Style& style) : style_(style) {
+HuntingHunter::HuntingHunter(const Style& style) : style_(style), look_(hands_) {
     sweep_ = (style.seed & 1u) ? 1.f : -1.f;
-}
-
-HuntingHunter::Aim HuntingHunter::aimOf(const ws::Vec3& d) {
-    return {std::atan2(d.x, d.z) * kDegrees, std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kDegrees};
 }
 
 HuntingHunter::Outcome HuntingHunter::outcome(ws::Scene& scene) {
@@ -170,14 +156,14 @@ void HuntingHunter::think(double realSeconds) {
     clock_ += realSeconds;
 }
 
-Quarry* HuntingHunter::chooseTarget(const ws::Vec3& eye, const Aim& facing) {
+Quarry* HuntingHunter::chooseTarget(const ws::Vec3& eye, const ViewAngles& facing) {
     Quarry* best = nullptr;
     float bestScore = 0.f;
     for (Quarry& q : sight_.quarries()) {
         const SeenZone* z = q.aimZone(style_.headRange);
         if (z == nullptr) continue;
-        const Aim at = aimOf(z->centre - eye);
-        const float turn = std::abs(wrap180(at.yaw - facing.yaw)) + std::abs(at.pitch - facing.pitch);
+        const ViewAngles at = ViewAngles::of(z->centre - eye);
+        const float turn = std::abs(wrapDegrees(at.yaw - facing.yaw)) + std::abs(at.pitch - facing.pitch);
         // Least turning and nearest first; whatever threatens the hunter comes before everything.
         float score = turn + z->distance * 0.3f;
         if (threatens(q, eye)) score -= 1000.f;
@@ -187,89 +173,6 @@ Quarry* HuntingHunter::chooseTarget(const ws::Vec3& eye, const Aim& facing) {
         }
     }
     return best;
-}
-
-void HuntingHunter::chooseLookHand(const ws::GameObject& player) {
-    lookHand_ = LookHand::Mouse;
-    const auto* desktop = player.getComponent<FPSInputController>();
-    const auto* mobile = player.getComponent<FPSInputControllerMobile>();
-    if (mobile == nullptr || !mobile->enabled()) return;
-    const ws::ScreenRect& area = mobile->touchAim.screenArea;
-    if (area.width <= 0.f || area.height <= 0.f) return;
-    lookArea_ = {area.x, area.y, area.width, area.height};
-    if (desktop == nullptr || !desktop->enabled()) {
-        lookHand_ = LookHand::Touch;
-        return;
-    }
-    // Both controllers may hand the view their look in a frame: the later one's stands, so the
-    // hunter looks through that one (a look that does not get through is caught by watchLook).
-    for (const auto& c : player.components()) {
-        if (c.get() == desktop) lookHand_ = LookHand::Mouse;
-        if (c.get() == mobile) lookHand_ = LookHand::Touch;
-    }
-}
-
-void HuntingHunter::calibrateMouse() {
-    const ws::InputSystem* input = ws::InputSystem::get();
-    if (input == nullptr) return;
-    const ws::Vec2 read(input->state().axisRaw("Mouse X"), input->state().axisRaw("Mouse Y"));
-    for (int i = 0; i < 2; ++i)
-        if (std::abs(lastMotion_[i]) > 0.5f && std::isfinite(read[i]) && std::abs(read[i]) > 1e-6f)
-            mouseScale_[i] = read[i] / lastMotion_[i];
-    lastMotion_ = ws::Vec2(0.f);
-}
-
-void HuntingHunter::watchLook(const Aim& applied) {
-    // A look that the view does not follow goes through the other hand (a scene whose touch
-    // look area overrides the mouse, or one without it).
-    if (haveCurrent_ && ws::Time::timeScale() > 0.9f) {
-        seen_ += std::abs(wrap180(current_.yaw - lastCurrent_.yaw)) + std::abs(current_.pitch - lastCurrent_.pitch);
-        asked_ += std::abs(applied.yaw) + std::abs(applied.pitch);
-    }
-    lastCurrent_ = current_;
-    haveCurrent_ = true;
-    if (asked_ < 30.f) return;
-    if (seen_ < 3.f && lookArea_.z > 0.f) {
-        hands_.liftLook();
-        lookHand_ = lookHand_ == LookHand::Touch ? LookHand::Mouse : LookHand::Touch;
-        gap_ = inFlight_ = previous_ = {};
-    }
-    asked_ = seen_ = 0.f;
-}
-
-void HuntingHunter::look(FPSController& view, const Aim& want, float rate, double dt) {
-    // The view moves by look input times its sensitivity; the rifle sets the multipliers
-    // (lower through the scope). A zero multiplier means the look is not taken now.
-    const float perX = view.sensitivityX * view.sensitivityXMult;
-    const float perY = view.sensitivityY * view.sensitivityYMult;
-    const Aim pending{gap_.yaw + inFlight_.yaw, gap_.pitch + inFlight_.pitch};
-    Aim turn{wrap180(want.yaw - (current_.yaw + pending.yaw)) * kTurnGain,
-             (want.pitch - (current_.pitch + pending.pitch)) * kTurnGain};
-    const float most = rate * float(dt);
-    const float size = std::sqrt(turn.yaw * turn.yaw + turn.pitch * turn.pitch);
-    if (size > most && size > 0.f) {
-        turn.yaw *= most / size;
-        turn.pitch *= most / size;
-    }
-    if (std::abs(perX) < 1e-6f || std::abs(perY) < 1e-6f || holdLook_) turn = {};
-
-    bool sent = true;
-    if (lookHand_ == LookHand::Touch) {
-        const FPSInputControllerMobile* mobile = view.gameObject().getComponent<FPSInputControllerMobile>();
-        const float sens = mobile ? mobile->TouchSensMult : 0.05f;
-        // Drag right turns right; drag up (screen y down) looks up.
-        const ws::Vec2 drag(turn.yaw / (perX * sens), -turn.pitch / (perY * sens));
-        sent = hands_.dragLook(lookArea_, turn.yaw == 0.f && turn.pitch == 0.f ? ws::Vec2(0.f) : drag);
-    } else {
-        // "Mouse X" and "Mouse Y" read motion times the input's axis scale (measured from what
-        // the last motion read, 0.1 until then); mouse y grows downwards.
-        const ws::Vec2 pixels(turn.yaw / (perX * mouseScale_.x), turn.pitch / (perY * mouseScale_.y));
-        hands_.moveMouse(pixels);
-        lastMotion_ = pixels;
-    }
-    if (!sent) turn = {};
-    previous_ = inFlight_;
-    inFlight_ = turn;
 }
 
 bool HuntingHunter::scopeChanging(const Gun& gun) {
@@ -306,18 +209,7 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     Gun& gun = *p.gun;
     const ws::Camera& eye = *p.eye;
     ++framesSinceZoomTap_;
-    holdLook_ = scopeChanging(gun);
-
-    if (lookHand_ == LookHand::Unknown) chooseLookHand(*p.player);
-    calibrateMouse();
-
-    // The view controller closes a share of the gap to the asked-for angles each frame
-    // (slower in slow motion); a request reaches it a frame after it was read.
-    const float closes = std::clamp(ws::Time::timeScale() / std::max(view.delayMouse, 1e-3f), 0.f, 1.f);
-    gap_.yaw = (gap_.yaw + previous_.yaw) * (1.f - closes);
-    gap_.pitch = (gap_.pitch + previous_.pitch) * (1.f - closes);
-    const Aim applied = previous_;
-    previous_ = {};
+    look_.beginFrame(*p.player, view, scopeChanging(gun));
 
     const ws::Camera* trailing = gun.followCam.get();
     const bool following = trailing != nullptr && trailing->enabled();
@@ -325,15 +217,15 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     followingSeen_ = following;
     if (!eye.enabled()) {
         // The bullet camera has the screen: nothing to aim through until the view is back.
-        look(view, current_, 0.f, dt);
+        look_.turnTowards(view, look_.facing(), 0.f, dt);
         return;
     }
 
     const ws::Vec3 from = eye.transform().position();
     const ws::Vec3 forward = eye.transform().forward();
-    current_ = aimOf(forward);
-    current_.pitch -= view.stunY;  // the kick lifts the view over the aim and settles
-    watchLook(applied);
+    ViewAngles facing = ViewAngles::of(forward);
+    facing.pitch -= view.stunY;  // the kick lifts the view over the aim and settles
+    look_.see(facing);
     sight_.look(scene, eye, clock_, ws::Time::time());
 
     Quarry* target = target_ ? sight_.find(target_.get()) : nullptr;
@@ -341,7 +233,7 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     // Keep to the animal in hand unless it went out of sight, or something else threatens
     // the hunter while it does not.
     if (target == nullptr || !target->inSight() || !threatens(*target, from)) {
-        Quarry* other = chooseTarget(from, current_);
+        Quarry* other = chooseTarget(from, facing);
         if (other != nullptr && (target == nullptr || !target->inSight() || threatens(*other, from))) target = other;
     }
     target_ = target ? target->animal : ws::Ref<ws::GameObject>();
@@ -357,16 +249,15 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     if (target == nullptr) {
         // Searching: sweep round a little below the horizon, scope down for the wide view.
         zoomTo(scene, gun, -1);
-        const Aim pending{gap_.yaw + inFlight_.yaw, gap_.pitch + inFlight_.pitch};
         const float rate = clock_ < hurtUntil_ ? style_.turnRate : style_.searchRate;
-        const Aim want{current_.yaw + pending.yaw + sweep_ * rate * float(dt) / kTurnGain, kSearchPitch};
-        look(view, want, rate, dt);
+        look_.sweep(view, sweep_ * rate, kSearchPitch, dt);
         return;
     }
     if (zone == nullptr) {
         // Just lost behind something: keep the view where it was last seen for a moment.
-        const Aim want = aimOf(target->seenAt + ws::Vec3(0.f, 1.f, 0.f) - from);
-        look(view, {want.yaw, std::clamp(want.pitch, view.minimumY + 2.f, view.maximumY - 2.f)}, style_.turnRate, dt);
+        const ViewAngles want = ViewAngles::of(target->seenAt + ws::Vec3(0.f, 1.f, 0.f) - from);
+        look_.turnTowards(view, {want.yaw, std::clamp(want.pitch, view.minimumY + 2.f, view.maximumY - 2.f)},
+                          style_.turnRate, dt);
         return;
     }
 
@@ -379,8 +270,9 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     const ws::Vec3 toPoint = glm::normalize(point - from);
     // The rifle adds its aim offset (thousandths) to the view's forward.
     const ws::Vec3 offset = ws::Vec3(gun.Offset.x, gun.Offset.y, 0.f) * 0.001f;
-    const Aim want = aimOf(glm::normalize(toPoint - offset));
-    look(view, {want.yaw, std::clamp(want.pitch, view.minimumY + 1.f, view.maximumY - 1.f)}, style_.turnRate, dt);
+    const ViewAngles want = ViewAngles::of(glm::normalize(toPoint - offset));
+    look_.turnTowards(view, {want.yaw, std::clamp(want.pitch, view.minimumY + 1.f, view.maximumY - 1.f)},
+                      style_.turnRate, dt);
 
     // Scope: the widest level at which the zone looks big enough, raised only once the
     // crosshair is near it (a narrower view must still hold it).
@@ -402,7 +294,8 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     // The shot: the rifle ready, the animal watched long enough, big enough in the view, the
     // crosshair on the zone and the view come to rest.
     const float tolerance = std::atan(kOnZone * zone->radius / zone->distance) * kDegrees;
-    const float pendingTurn = std::abs(gap_.yaw + inFlight_.yaw) + std::abs(gap_.pitch + inFlight_.pitch);
+    const ViewAngles waiting = look_.pending();
+    const float pendingTurn = std::abs(waiting.yaw) + std::abs(waiting.pitch);
     const bool ready = gun.Active && gun.gunState == 0 && gun.AmmoIn >= 1 && !gun.bullet &&
                        ws::Time::time() > gun.timefire + double(gun.FireRate) && ws::Time::timeScale() > 0.99f;
     const bool watched = clock_ - target->sightedSince >= style_.reaction;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/HunterHands.h"
+#include "app/HunterLook.h"
 #include "app/HunterSight.h"
 #include "platform/core/Math.h"
 
@@ -68,47 +69,26 @@ class HuntingHunter {
     int followedShots() const { return followed_; }
 
   private:
-    struct Aim {
-        float yaw = 0.f, pitch = 0.f;  ///< degrees: yaw right of +Z, pitch up
-    };
     void play(ws::Scene& scene, double dt);
-    void look(FPSController& view, const Aim& want, float rate, double dt);
     /// True when the look sensitivity may change in the coming frame: the scope changed in
     /// the last frame, or a press on the scope lands in the coming one. The view applies a
     /// look a frame after it reads it, with the sensitivity of that frame.
     bool scopeChanging(const Gun& gun);
     void zoomTo(ws::Scene& scene, const Gun& gun, int level);
     bool tapButton(ws::Scene& scene, const char* name);
-    Quarry* chooseTarget(const ws::Vec3& eye, const Aim& facing);
-    void chooseLookHand(const ws::GameObject& player);
-    void calibrateMouse();
-    void watchLook(const Aim& applied);
-    static Aim aimOf(const ws::Vec3& direction);
+    Quarry* chooseTarget(const ws::Vec3& eye, const ViewAngles& facing);
 
     Style style_;
     HunterHands hands_;
+    HunterLook look_;
     HunterSight sight_;
     double clock_ = 0.0;  ///< real seconds the hunter has played
     double lastTap_ = -1.0;
     int framesSinceZoomTap_ = 100;
-    bool zoomPressed_ = false, zoomLanding_ = false, holdLook_ = false;
+    bool zoomPressed_ = false, zoomLanding_ = false;
     int lastScope_ = -2;
     ws::Ref<ws::GameObject> target_;
     float sweep_ = 1.f;  ///< +1 turns right while searching, -1 left
-    /// The turn asked for that the view has not shown yet (degrees): what the view
-    /// controller still has to smooth in, and the last request, which it reads a frame late.
-    Aim gap_, inFlight_, previous_;
-    /// Where the view points now, the kick taken out.
-    Aim current_, lastCurrent_;
-    bool haveCurrent_ = false;
-    /// Turn asked for and turn seen since the last check of the look hand (degrees).
-    float asked_ = 0.f, seen_ = 0.f;
-    /// What "Mouse X" and "Mouse Y" read per pixel of motion (y grows downwards on screen).
-    ws::Vec2 mouseScale_{0.1f, -0.1f};
-    ws::Vec2 lastMotion_{0.f};
-    /// How the look is given: mouse motion, or a finger on the touch look area.
-    enum class LookHand { Unknown, Mouse, Touch } lookHand_ = LookHand::Unknown;
-    ws::Vec4 lookArea_{0.f};
     /// The hunter's health as last seen, and until when a hit keeps it turning round fast.
     float lastHealth_ = 1e30f;
     double hurtUntil_ = -1.0;
