@@ -150,10 +150,13 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     // The zoom slider along the right edge, above the thumb buttons.
     ws::GameObject& sliderObject = s.createObject("ZoomSlider", &ui);
     auto& zoom = sliderObject.addComponent<ws::Slider>();
-    zoom.place({1.f, 0.5f}, {-kMargin - 10.f, -135.f}, {30.f, 210.f});
+    zoom.place({1.f, 0.5f}, {-kMargin - 10.f, -140.f}, {30.f, 180.f});
     zoom.maxValue = 3.f;
     zoom.fillColor = {0.93f, 0.62f, 0.13f, 0.9f};
     zoom.backColor = {0.f, 0.f, 0.f, 0.45f};
+    // What the slider does: more zoom towards the top.
+    label(s, sliderObject, "ZoomSlider More", "+", {0.5f, 0.f}, {0.f, -16.f}, {30.f, 26.f}, 26.f).bold = true;
+    label(s, sliderObject, "ZoomSlider Less", "\u2212", {0.5f, 1.f}, {0.f, 16.f}, {30.f, 26.f}, 26.f).bold = true;
 
     // Thumb controls live here (the sniper adds its buttons and touch areas); the bullet
     // camera hides them while it runs.

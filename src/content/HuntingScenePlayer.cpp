@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "weapon/controls/FPSInputControllerMobile.h"
 #include "weapon/rifle/Gun.h"
+#include "weapon/rifle/GunHanddle.h"
 #include "weapon/rifle/Guns_Selection.h"
 
 namespace {
@@ -199,21 +200,29 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud, const Vec3& feet) {
         tune(*guns[size_t(i)], spec);
     }
 
+    // The scope: the zoom slider's thumb and the SCOPE button's steps.
+    ws::GameObject& zoom = widget("ZoomSlider");
+    zoom.getComponent<ws::Slider>()->raycastTarget = true;
+    auto& scope = zoom.addComponent<ScopeControls>();
+    scope.slider = zoom.getComponent<ws::Slider>();
+    scope.guns = rig.player->getComponent<GunHanddle>();
+
     // The thumb buttons: FIRE the largest in the corner, RELOAD and SCOPE above it.
     ws::GameObject& controls = widget("Controls");
     struct Control {
         const char* name;
         const char* label;
+        ws::GameObject* target;
         const char* op;
         ws::Vec2 at, size;
         Vec4 colour;
     };
     for (const Control& c :
-         {Control{"FireButton", "FIRE", "Shoot", {-150.f, -140.f}, {150.f, 150.f}, uikit::kPrimary},
-          Control{"ZoomButton", "SCOPE", "ZoomToggle", {-144.f, -318.f}, {116.f, 116.f}, uikit::kButton},
-          Control{"ReloadButton", "RELOAD", "Reload", {-292.f, -300.f}, {116.f, 116.f}, uikit::kButton}}) {
+         {Control{"FireButton", "FIRE", rig.player, "Shoot", {-150.f, -140.f}, {150.f, 150.f}, uikit::kPrimary},
+          Control{"ZoomButton", "SCOPE", &zoom, "StepScope", {-144.f, -318.f}, {116.f, 116.f}, uikit::kButton},
+          Control{"ReloadButton", "RELOAD", rig.player, "Reload", {-292.f, -300.f}, {116.f, 116.f}, uikit::kButton}}) {
         ws::GameObject& b =
-            uikit::button(s, controls, c.name, c.label, {1.f, 1.f}, c.at, c.size, *rig.player, c.op, c.colour);
+            uikit::button(s, controls, c.name, c.label, {1.f, 1.f}, c.at, c.size, *c.target, c.op, c.colour);
         // Round thumb buttons, a little see-through so the view behind stays readable.
         const float round = c.size.x / 2.f;
         b.getComponent<ws::Image>()->cornerRadius = round;
