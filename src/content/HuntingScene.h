@@ -70,6 +70,9 @@ class ScopeControls : public ws::Component, public ws::PointerHandler {
 namespace hunting_scene {
 
 inline constexpr int kLevels = 45;
+/// The layer of the rifle models in view: only the rifle's own camera draws it (the view
+/// camera would see the rifle a hand's width from its lens, huge through the scope).
+inline constexpr int kFirstPersonLayer = 12;
 
 /// The level tables: time limit (seconds), spawn calls and kill target per level index.
 const std::array<float, kLevels>& timeLimits();

@@ -156,7 +156,7 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     zoom.backColor = {0.f, 0.f, 0.f, 0.45f};
     // What the slider does: more zoom towards the top.
     label(s, sliderObject, "ZoomSlider More", "+", {0.5f, 0.f}, {0.f, -16.f}, {30.f, 26.f}, 26.f).bold = true;
-    label(s, sliderObject, "ZoomSlider Less", "\u2212", {0.5f, 1.f}, {0.f, 16.f}, {30.f, 26.f}, 26.f).bold = true;
+    label(s, sliderObject, "ZoomSlider Less", "-", {0.5f, 1.f}, {0.f, 16.f}, {30.f, 26.f}, 26.f).bold = true;
 
     // Thumb controls live here (the sniper adds its buttons and touch areas); the bullet
     // camera hides them while it runs.
@@ -185,7 +185,7 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     button(s, *paused.card, "RESTART", {0.5f, 0.f}, {0.f, 256.f}, {320.f, 76.f}, game, "OnTapRestart");
     button(s, *paused.card, "HOME", {0.5f, 0.f}, {0.f, 352.f}, {320.f, 76.f}, game, "OnTapHome", uikit::kDanger);
 
-    Panel success = panel(s, ui, "SuccessPanel", "LEVEL COMPLETE", {760.f, 520.f}, uikit::kAccent);
+    Panel success = panel(s, ui, "SuccessPanel", "LEVEL COMPLETE", {760.f, 480.f}, uikit::kAccent);
     ws::Text& heads = row(s, *success.card, "HeadShots", "Head shots", 138.f);
     ws::Text& bodies = row(s, *success.card, "BodyShots", "Body shots", 190.f);
     ws::Text& bonus = row(s, *success.card, "LevelBonusText", "Level bonus", 242.f);

@@ -104,6 +104,11 @@ constexpr float kRifleScale = 0.55f;
 /// Where the rifle is seen from the bullet camera: full size, at the shoulder.
 const Vec3 kShoulder{0.18f, -0.2f, 0.35f};
 
+void onLayer(ws::GameObject& o, int layer) {
+    o.setLayer(layer);
+    for (ws::Transform* c : o.transform().children()) onLayer(c->gameObject(), layer);
+}
+
 void tune(Gun& gun, const RifleSpec& r) {
     gun.FireRate = r.fireRate;
     gun.CooldownTime = r.cooldown;
@@ -131,16 +136,21 @@ void touchAreas(ws::Scene& s, FPSInputControllerMobile& mobile, ws::GameObject& 
     FPSTouchArea& move = mobile.touchMove;
     move.Position = TouchAnchor::BottomLeft;
     move.ButtonArea = {64.f * px, -44.f * px, 220.f * px, 220.f * px};
+    // A dark see-through pad with a light rim and a knob: it reads on grass, sand and snow.
     move.background = "ring";
-    move.button = "disc";
-    move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.38f});
-    move.buttonImage = widget("Move Knob", "disc", {1.f, 1.f, 1.f, 0.5f});
+    move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.55f});
+    ws::Image& pad = *widget("Move Pad", "", {0.03f, 0.05f, 0.04f, 0.3f});
+    pad.gameObject().transform().setParent(&move.backgroundImage->transform());
+    pad.stretch(6.f);
+    pad.cornerRadius = 110.f;
+    move.buttonImage = widget("Move Knob", "", {0.95f, 0.97f, 0.95f, 0.55f});
+    move.buttonImage->cornerRadius = 48.f;
     move.buttonSize = 96.f * px;
 
     FPSTouchArea& look = mobile.touchAim;
     look.Position = TouchAnchor::MiddleRight;
     look.button = "glow";
-    look.buttonImage = widget("Look Glow", "glow", {1.f, 1.f, 1.f, 0.3f});
+    look.buttonImage = widget("Look Glow", "glow", {1.f, 1.f, 1.f, 0.35f});
     look.buttonSize = 130.f * px;
     look.buttonOnlyWhilePressed = true;
     // The right part of the screen, top to bottom (the buttons there keep their own presses).
@@ -180,6 +190,9 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud, const Vec3& feet) {
         guns.push_back(&sniperrig::addRifle(s, rifle, rifles()[size_t(i)].look));
         rifle.setActive(i == chosen);
     }
+    for (Gun* g : guns) onLayer(g->gameObject(), hunting_scene::kFirstPersonLayer);
+    rig.gunView->cullingMask = 1u << hunting_scene::kFirstPersonLayer;
+    rig.main->cullingMask &= ~(1u << hunting_scene::kFirstPersonLayer);
     // The rifle seen from the bullet camera while it follows a shot.
     ws::GameObject& firstGun = sniperrig::child(s, rig.main->gameObject(), "FirstGun", kShoulder);
     std::vector<ws::GameObject*> dummies;
