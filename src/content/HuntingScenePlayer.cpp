@@ -98,7 +98,7 @@ const std::vector<RifleSpec>& rifles() {
 
 /// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
 /// over half size so it stays clear of the fire, reload and scope buttons on the right.
-const Vec3 kRifleRest{0.115f, -0.17f, 0.55f};
+const Vec3 kRifleRest{0.1f, -0.17f, 0.55f};
 const Vec3 kRifleAngle{0.f, -4.f, 0.f};
 constexpr float kRifleScale = 0.55f;
 /// Where the rifle is seen from the bullet camera: full size, at the shoulder.
