@@ -156,7 +156,8 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     zoom.backColor = {0.f, 0.f, 0.f, 0.45f};
     // What the slider does: more zoom towards the top.
     label(s, sliderObject, "ZoomSlider More", "+", {0.5f, 0.f}, {0.f, -16.f}, {30.f, 26.f}, 26.f).bold = true;
-    label(s, sliderObject, "ZoomSlider Less", "-", {0.5f, 1.f}, {0.f, 16.f}, {30.f, 26.f}, 26.f).bold = true;
+    ws::Image& less = image(s, sliderObject, "ZoomSlider Less", uikit::kWhite);  // a minus sign
+    less.place({0.5f, 1.f}, {0.f, 16.f}, {14.f, 4.f});
 
     // Thumb controls live here (the sniper adds its buttons and touch areas); the bullet
     // camera hides them while it runs.
