@@ -2,17 +2,19 @@
 
 #include "content/TestMeadowScene.h"
 #include "content/TestRangeScene.h"
+#include "content/TestZooScene.h"
 
 namespace tool_scenes {
 
 std::function<void(ws::Scene&)> builder(const std::string& name) {
     if (name == "TestMeadow") return buildTestMeadow;
     if (name == "TestRange") return buildTestRange;
+    if (name == "TestZoo") return buildTestZoo;
     return {};
 }
 
 std::vector<std::string> names() {
-    return {"TestMeadow", "TestRange"};
+    return {"TestMeadow", "TestRange", "TestZoo"};
 }
 
 }  // namespace tool_scenes

@@ -8,7 +8,7 @@ class Scene;
 }
 
 /// Scenes outside the build list that every mode can open by name (--scene): the test
-/// meadow (animals on rolling ground) and the rifle range.
+/// meadow (animals on rolling ground), the rifle range and the zoo of hunted species.
 namespace tool_scenes {
 
 /// The builder of a tool scene, or an empty function for any other name.

@@ -55,6 +55,14 @@ void showOnly(const std::vector<ws::Ref<ws::GameObject>>& models, int chosen) {
 void load(const std::string& name) {
     if (ws::SceneManager* scenes = ws::SceneManager::get()) scenes->load(name);
 }
+void load(int buildPosition) {
+    if (ws::SceneManager* scenes = ws::SceneManager::get()) scenes->load(buildPosition);
+}
+/// The open scene again, from scratch, found by its name.
+void reloadOpenScene() {
+    if (ws::SceneManager* scenes = ws::SceneManager::get()) scenes->load(scenes->activeName());
+}
+constexpr int kHuntingBuildPosition = 6;  // "GamePlay_Hunting"
 
 // The objective's opening words. Several end in one or two spaces: the text goes straight
 // on with the kill target, so those spaces are all that parts the words from the number.
@@ -100,7 +108,7 @@ int GamePlay_UI_Handler::levelIndex() const {
 int GamePlay_UI_Handler::killTarget() const {
     const int level = levelIndex();
     // A level index outside the table has no target: no counter, no win.
-    return level >= 0 && level < int(kills.size()) ? kills[size_t(level)] : -1;
+    return level >= 0 && level < kLevels && level < int(kills.size()) ? kills[size_t(level)] : -1;
 }
 
 void GamePlay_UI_Handler::awake() {
@@ -174,7 +182,7 @@ ws::Task GamePlay_UI_Handler::Loading_off() {
     if (ws::Slider* bar = loadingimage.get()) bar->setValue(0.f);
     loading = false;
     show(loadingPanel, false);
-    if (ws::SceneManager* scenes = ws::SceneManager::get()) scenes->load(scenes->activeName());
+    reloadOpenScene();
 }
 
 void GamePlay_UI_Handler::OnObjectiveOk() {
@@ -216,7 +224,7 @@ void GamePlay_UI_Handler::OnTapNext() {
     } else {
         hunting_level::advance();
         DamageManager::KilledAnimal = 0;
-        if (ws::SceneManager* scenes = ws::SceneManager::get()) scenes->load(6);
+        load(kHuntingBuildPosition);
     }
     ws::log("Unlock Levevels NO Main End", ws::Settings::getInt(keys::Unlocked));
 }
@@ -232,12 +240,15 @@ void GamePlay_UI_Handler::OnTapRestart() {
     }
     loading = true;
     DamageManager::KilledAnimal = 0;
+    // The level is being left: its clock must not run out behind the bar and show the
+    // time-up notice over it (the reloaded level starts its own clock).
+    GlobalScripts::GameStarted = false;
 }
 
 void GamePlay_UI_Handler::OnTapRestart_Success() {
     leave();
     DamageManager::KilledAnimal = 0;
-    if (ws::SceneManager* scenes = ws::SceneManager::get()) scenes->load(scenes->activeName());
+    reloadOpenScene();
 }
 
 void GamePlay_UI_Handler::OnTapHome() {

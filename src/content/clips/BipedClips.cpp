@@ -79,22 +79,61 @@ ClipPtr hit(const CreatureClipParams& p) {
 
 ClipPtr death(const CreatureClipParams& p) {
     const float h = p.hipHeight;
+    const float lie = p.sideLieHeight > 0.f ? p.sideLieHeight : 0.2f * h;
+    const float drop = std::max(0.f, h - lie);
+    const float side = p.fallRight ? -1.f : 1.f;  // rolls, turns and sideways shifts, mirrored for the right side
     ClipBuilder b("death", 1.6f, WrapMode::ClampForever);
     // Knocked back, then down on the left side; the hips end a little above the ground.
     b.rotationKeys("body", {{0.f, vec3(0.f)},
                             {0.25f, vec3(-10.f, 0.f, 0.f)},
-                            {0.75f, vec3(0.f, 0.f, 90.f)},
-                            {0.88f, vec3(0.f, 0.f, 85.f)},
-                            {1.f, vec3(0.f, 0.f, 90.f)}});
+                            {0.75f, vec3(0.f, 0.f, side * 90.f)},
+                            {0.88f, vec3(0.f, 0.f, side * 85.f)},
+                            {1.f, vec3(0.f, 0.f, side * 90.f)}});
     b.positionKeys("body", {{0.f, vec3(0.f)},
                             {0.25f, vec3(0.f, -0.05f * h, -0.05f * h)},
-                            {0.75f, vec3(-0.1f * h, -0.8f * h, 0.f)},
-                            {1.f, vec3(-0.1f * h, -0.8f * h, 0.f)}});
-    b.rotationKeys("arm_l", {{0.f, vec3(0.f)}, {0.25f, vec3(-40.f, 0.f, -30.f)}, {1.f, vec3(-20.f, 0.f, -10.f)}});
-    b.rotationKeys("arm_r", {{0.f, vec3(0.f)}, {0.25f, vec3(-40.f, 0.f, 30.f)}, {1.f, vec3(-60.f, 0.f, 10.f)}});
+                            {0.75f, vec3(-side * 0.1f * h, -drop, 0.f)},
+                            {1.f, vec3(-side * 0.1f * h, -drop, 0.f)}});
+    const char* lower = p.fallRight ? "arm_r" : "arm_l";
+    const char* upper = p.fallRight ? "arm_l" : "arm_r";
+    // The arm it falls on ends stretched ahead along the ground, not dug into it.
+    b.rotationKeys(lower,
+                   {{0.f, vec3(0.f)}, {0.25f, vec3(-40.f, 0.f, -side * 30.f)}, {1.f, vec3(-80.f, 0.f, side * 5.f)}});
+    b.rotationKeys(upper,
+                   {{0.f, vec3(0.f)}, {0.25f, vec3(-40.f, 0.f, side * 30.f)}, {1.f, vec3(-60.f, 0.f, side * 10.f)}});
     b.rotationKeys("leg_l", {{0.f, vec3(0.f)}, {0.75f, vec3(-20.f, 0.f, 0.f)}, {1.f, vec3(-20.f, 0.f, 0.f)}});
     b.rotationKeys("leg_r", {{0.f, vec3(0.f)}, {0.75f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(10.f, 0.f, 0.f)}});
-    b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.75f, vec3(10.f, 0.f, 10.f)}, {1.f, vec3(10.f, 0.f, 10.f)}});
+    b.rotationKeys("head",
+                   {{0.f, vec3(0.f)}, {0.75f, vec3(10.f, 0.f, side * 10.f)}, {1.f, vec3(10.f, 0.f, side * 10.f)}});
+    b.event(0.75f, "down");
+    return b.build();
+}
+
+ClipPtr collapse(const CreatureClipParams& p) {
+    const float h = p.hipHeight;
+    const float lie = p.frontLieHeight > 0.f ? p.frontLieHeight : 0.2f * h;
+    const float drop = std::max(0.f, h - lie);
+    ClipBuilder b("collapse", 1.3f, WrapMode::ClampForever);
+    // The knees give way and it pitches forward onto its front, arms flung ahead, the
+    // head turned onto one cheek.
+    const float tip = 85.f - p.hunchDeg;  // from its stance to lying level on its front
+    b.rotationKeys("body", {{0.f, vec3(0.f)},
+                            {0.3f, vec3(0.18f * tip, 0.f, 0.f)},
+                            {0.75f, vec3(tip, 0.f, 0.f)},
+                            {0.88f, vec3(tip - 5.f, 0.f, 0.f)},
+                            {1.f, vec3(tip, 0.f, 0.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.3f, vec3(0.f, -0.3f * h, 0.f)},
+                            {0.75f, vec3(0.f, -drop, 0.f)},
+                            {1.f, vec3(0.f, -drop, 0.f)}});
+    // Limbs and head keep their own stance against the lean the torso began with.
+    const float lean = p.hunchDeg;
+    for (const char* arm : {"arm_l", "arm_r"})
+        b.rotationKeys(arm, {{0.f, vec3(0.f)}, {0.3f, vec3(-60.f, 0.f, 0.f)}, {1.f, vec3(-172.f + lean, 0.f, 0.f)}});
+    // Buckling forward at first; lying, the legs stretch out behind along the ground.
+    b.rotationKeys("leg_l", {{0.f, vec3(0.f)}, {0.3f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(5.f + lean, 0.f, -4.f)}});
+    b.rotationKeys("leg_r", {{0.f, vec3(0.f)}, {0.3f, vec3(-30.f, 0.f, 0.f)}, {1.f, vec3(3.f + lean, 0.f, 6.f)}});
+    b.rotationKeys("head",
+                   {{0.f, vec3(0.f)}, {0.75f, vec3(-50.f + lean, 60.f, 0.f)}, {1.f, vec3(-50.f + lean, 70.f, 0.f)}});
     b.event(0.75f, "down");
     return b.build();
 }
@@ -136,6 +175,8 @@ ClipPtr biped(CreatureClip clip, const CreatureClipParams& p) {
             return hit(p);
         case CreatureClip::Death:
             return death(p);
+        case CreatureClip::Collapse:
+            return collapse(p);
         case CreatureClip::Jump:
             return jump(p);
         case CreatureClip::Fly:

@@ -21,6 +21,8 @@ const char* ClipLibrary::clipName(CreatureClip clip) {
             return "hit";
         case CreatureClip::Death:
             return "death";
+        case CreatureClip::Collapse:
+            return "collapse";
         case CreatureClip::Jump:
             return "jump";
         case CreatureClip::Fly:

@@ -22,16 +22,17 @@ enum class BodyPlan { Quadruped, Biped, Flyer };
 
 /// The procedural clips, by purpose. Their clip names are the lower-case words in brackets.
 enum class CreatureClip {
-    Idle,    ///< "idle": breathing, looking about (loop)
-    Walk,    ///< "walk": one full stride per cycle, root motion at walk speed (loop)
-    Run,     ///< "run": gallop or sprint, root motion at run speed (loop)
-    Graze,   ///< "graze": head down feeding; apes forage with one hand, birds peck (loop)
-    Attack,  ///< "attack": wind-up and strike, event "strike" when it lands (once)
-    Hit,     ///< "hit": flinch (once)
-    Death,   ///< "death": stagger and fall on the left side, then lie still (clamp forever)
-    Jump,    ///< "jump": crouch, leap, land; flyers take off (once)
-    Fly,     ///< "fly": wing beats, root motion at fly speed; flyers only (loop)
-    Glide,   ///< "glide": wings held out; flyers only (loop)
+    Idle,      ///< "idle": breathing, looking about (loop)
+    Walk,      ///< "walk": one full stride per cycle, root motion at walk speed (loop)
+    Run,       ///< "run": gallop or sprint, root motion at run speed (loop)
+    Graze,     ///< "graze": head down feeding; apes forage with one hand, birds peck (loop)
+    Attack,    ///< "attack": wind-up and strike, event "strike" when it lands (once)
+    Hit,       ///< "hit": flinch (once)
+    Death,     ///< "death": stagger and fall on the left side, then lie still (clamp forever)
+    Collapse,  ///< "collapse": dropped where it stood, the other way, head down (a head shot; clamp forever)
+    Jump,      ///< "jump": crouch, leap, land; flyers take off (once)
+    Fly,       ///< "fly": wing beats, root motion at fly speed; flyers only (loop)
+    Glide,     ///< "glide": wings held out; flyers only (loop)
 };
 
 /// Size and gait of a creature; the clips are made from these.
@@ -42,7 +43,20 @@ struct CreatureClipParams {
     float runSpeed = 6.f;      ///< m/s
     float legSwingDeg = 25.f;  ///< hip swing either side of straight down at a walk; runs swing 1.6x
     float hipHeight = 0.8f;    ///< metres from the ground to the hips: sets bobs, leaps and the fall
-    float wingFlapDeg = 45.f;  ///< flyers: wing beat either side of level
+    /// Metres from the ground to the body's pivot once it lies on its side (half the torso's
+    /// width, so the flank rests on the ground); 0 takes a fixed share of the hip height.
+    float sideLieHeight = 0.f;
+    /// The same for a two-legged animal lying on its front (half the torso's depth).
+    float frontLieHeight = 0.f;
+    /// Upright bipeds: degrees the torso already leans forward (an ape on its knuckles); a
+    /// fall onto the front tips it only the rest of the way.
+    float hunchDeg = 0.f;
+    bool fallRight = false;  ///< "death" ends on the right side instead of the left
+    /// Degrees "graze" tips a four-legged animal's neck down (it nods 3 either side): enough
+    /// for the mouth to reach the grass and no more (long legs and a short neck need more).
+    float grazeNeckDeg = 80.f;
+    float grazeHeadDeg = 25.f;  ///< and the head a further this much (it nods 4 either side)
+    float wingFlapDeg = 45.f;   ///< flyers: wing beat either side of level
     float flapsPerSecond = 2.5f;
     float flySpeed = 8.f;  ///< m/s
 };

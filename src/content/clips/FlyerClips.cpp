@@ -185,6 +185,8 @@ ClipPtr flyer(CreatureClip clip, const CreatureClipParams& p) {
             return death(p);
         case CreatureClip::Jump:
             return takeOff(p);
+        case CreatureClip::Collapse:  // a bird shot down falls as it falls from anything else
+            return death(p);
         case CreatureClip::Fly:
             return fly(p);
         case CreatureClip::Glide:

@@ -48,12 +48,14 @@ ClipPtr idle(const CreatureClipParams& p) {
     return b.build();
 }
 
-ClipPtr graze(const CreatureClipParams&) {
+ClipPtr graze(const CreatureClipParams& p) {
     ClipBuilder b("graze", 2.4f, WrapMode::Loop);
-    // The neck reaches forward and up at rest: tipping it 80 degrees takes it below level
-    // and lets the head hang to the grass.
-    b.rotation("neck", [](float u) { return vec3(80.f + 3.f * wave(u, 0.f, 2.f), 0.f, 0.f); });
-    b.rotation("head", [](float u) { return vec3(25.f + 4.f * wave(u, 0.f, 4.f), 6.f * wave(u), 0.f); });
+    // The neck reaches forward and up at rest: tipping it takes it below level and lets the
+    // head hang to the grass, nodding a little.
+    const float neck = p.grazeNeckDeg;
+    b.rotation("neck", [neck](float u) { return vec3(neck + 3.f * wave(u, 0.f, 2.f), 0.f, 0.f); });
+    const float head = p.grazeHeadDeg;
+    b.rotation("head", [head](float u) { return vec3(head + 4.f * wave(u, 0.f, 4.f), 6.f * wave(u), 0.f); });
     b.rotation("body", [](float) { return vec3(3.f, 0.f, 0.f); });
     b.rotation("tail", [](float u) { return vec3(0.f, 6.f * wave(u), 0.f); });
     return b.build();
@@ -93,35 +95,77 @@ ClipPtr hit(const CreatureClipParams& p) {
     return b.build();
 }
 
+/// How far the body's pivot sinks from standing to lying on its side.
+float lyingDrop(const CreatureClipParams& p) {
+    const float lie = p.sideLieHeight > 0.f ? p.sideLieHeight : 0.35f * p.hipHeight;
+    return std::max(0.f, p.hipHeight - lie);
+}
+
 ClipPtr death(const CreatureClipParams& p) {
     const float h = p.hipHeight;
+    const float drop = lyingDrop(p);
+    const float side = p.fallRight ? -1.f : 1.f;  // roll and sideways shift, mirrored for the right side
     ClipBuilder b("death", 1.4f, WrapMode::ClampForever);
     // Stumble forward, roll onto the left side (legs end up pointing to +X), settle.
     b.rotationKeys("body", {{0.f, vec3(0.f)},
                             {0.2f, vec3(8.f, 0.f, 0.f)},
-                            {0.7f, vec3(4.f, 0.f, 90.f)},
-                            {0.85f, vec3(0.f, 0.f, 84.f)},
-                            {1.f, vec3(0.f, 0.f, 90.f)}});
+                            {0.7f, vec3(4.f, 0.f, side * 90.f)},
+                            {0.85f, vec3(0.f, 0.f, side * 84.f)},
+                            {1.f, vec3(0.f, 0.f, side * 90.f)}});
     b.positionKeys("body", {{0.f, vec3(0.f)},
                             {0.2f, vec3(0.f, -0.1f * h, 0.05f * h)},
-                            {0.7f, vec3(-0.1f * h, -0.65f * h, 0.05f * h)},
-                            {1.f, vec3(-0.1f * h, -0.65f * h, 0.05f * h)}});
+                            {0.7f, vec3(-side * 0.1f * h, -drop, 0.05f * h)},
+                            {1.f, vec3(-side * 0.1f * h, -drop, 0.05f * h)}});
     for (const char* leg : {"leg_fl", "leg_fr"})
         b.rotationKeys(leg, {{0.f, vec3(0.f)},
                              {0.2f, vec3(-10.f, 0.f, 0.f)},
-                             {0.7f, vec3(-15.f, 0.f, 5.f)},
-                             {1.f, vec3(-20.f, 0.f, 5.f)}});
+                             {0.7f, vec3(-15.f, 0.f, side * 5.f)},
+                             {1.f, vec3(-20.f, 0.f, side * 5.f)}});
     for (const char* leg : {"leg_bl", "leg_br"})
         b.rotationKeys(leg, {{0.f, vec3(0.f)},
                              {0.2f, vec3(10.f, 0.f, 0.f)},
-                             {0.7f, vec3(15.f, 0.f, 5.f)},
-                             {1.f, vec3(20.f, 0.f, 5.f)}});
+                             {0.7f, vec3(15.f, 0.f, side * 5.f)},
+                             {1.f, vec3(20.f, 0.f, side * 5.f)}});
     b.rotationKeys(
         "neck",
         {{0.f, vec3(0.f)}, {0.2f, vec3(-15.f, 0.f, 0.f)}, {0.7f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(20.f, 0.f, 0.f)}});
     b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.7f, vec3(10.f, 0.f, 0.f)}, {1.f, vec3(10.f, 0.f, 0.f)}});
     b.rotationKeys("tail", {{0.f, vec3(0.f)}, {0.7f, vec3(-10.f, 0.f, 0.f)}, {1.f, vec3(-10.f, 0.f, 0.f)}});
     b.event(0.7f, "down");
+    return b.build();
+}
+
+ClipPtr collapse(const CreatureClipParams& p) {
+    const float h = p.hipHeight;
+    const float drop = lyingDrop(p);
+    ClipBuilder b("collapse", 1.1f, WrapMode::ClampForever);
+    // No stagger: the legs give way where it stands, it drops onto the right side and the
+    // neck folds down until the head rests on the ground by the chest.
+    b.rotationKeys("body", {{0.f, vec3(0.f)},
+                            {0.3f, vec3(6.f, 0.f, -10.f)},
+                            {0.75f, vec3(2.f, 0.f, -90.f)},
+                            {0.88f, vec3(0.f, 0.f, -86.f)},
+                            {1.f, vec3(0.f, 0.f, -90.f)}});
+    b.positionKeys("body", {{0.f, vec3(0.f)},
+                            {0.3f, vec3(0.f, -0.3f * h, 0.f)},
+                            {0.75f, vec3(0.1f * h, -drop, 0.f)},
+                            {1.f, vec3(0.1f * h, -drop, 0.f)}});
+    for (const char* leg : {"leg_fl", "leg_fr"})
+        b.rotationKeys(leg, {{0.f, vec3(0.f)},
+                             {0.3f, vec3(25.f, 0.f, 0.f)},
+                             {0.75f, vec3(30.f, 0.f, -5.f)},
+                             {1.f, vec3(35.f, 0.f, -5.f)}});
+    for (const char* leg : {"leg_bl", "leg_br"})
+        b.rotationKeys(leg, {{0.f, vec3(0.f)},
+                             {0.3f, vec3(-20.f, 0.f, 0.f)},
+                             {0.75f, vec3(-10.f, 0.f, -5.f)},
+                             {1.f, vec3(-15.f, 0.f, -5.f)}});
+    b.rotationKeys(
+        "neck",
+        {{0.f, vec3(0.f)}, {0.3f, vec3(30.f, 0.f, 0.f)}, {0.75f, vec3(55.f, 0.f, 0.f)}, {1.f, vec3(60.f, 0.f, 0.f)}});
+    b.rotationKeys("head", {{0.f, vec3(0.f)}, {0.75f, vec3(20.f, 0.f, 0.f)}, {1.f, vec3(25.f, 0.f, 0.f)}});
+    b.rotationKeys("tail", {{0.f, vec3(0.f)}, {0.75f, vec3(15.f, 0.f, 0.f)}, {1.f, vec3(15.f, 0.f, 0.f)}});
+    b.event(0.75f, "down");
     return b.build();
 }
 
@@ -181,6 +225,8 @@ ClipPtr quadruped(CreatureClip clip, const CreatureClipParams& p) {
             return hit(p);
         case CreatureClip::Death:
             return death(p);
+        case CreatureClip::Collapse:
+            return collapse(p);
         case CreatureClip::Jump:
             return jump(p);
         case CreatureClip::Fly:

@@ -15,7 +15,8 @@
 /// - hits and destruction: "impact_flesh", "impact_ground", "impact_wood", "impact_metal", "explosion",
 ///   "crash_wood", "crash_metal", "crash_brick", "building_collapse"
 /// - animals: "deer_call", "wolf_howl", "bear_growl", "boar_grunt", "lion_roar", "elephant_trumpet",
-///   "gorilla_roar", "dinosaur_roar", "eagle_cry", "bird_chirp", "dog_bark"
+///   "gorilla_roar", "dinosaur_roar", "eagle_cry", "bird_chirp", "dog_bark", "moose_call", "fox_yelp",
+///   "elk_bugle", "bison_grunt", "goat_bleat", "leopard_growl", "rhino_snort", "hyena_whoop"
 /// - world: "footstep_grass", "footstep_snow", "footstep_heavy", "car_engine" (loop), "car_horn",
 ///   "crowd_scream", "scream_female", "heartbeat" (loop), "breath" (loop)
 /// - front end: "menu_music" (loop), "loading" (loop), "button_click", "coin_chime", "level_complete",

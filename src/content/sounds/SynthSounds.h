@@ -44,6 +44,16 @@ Samples eagleCry(SynthRandom& rng);
 Samples birdChirp(SynthRandom& rng);
 Samples dogBark(SynthRandom& rng);
 
+// SynthWildlife.cpp
+Samples mooseCall(SynthRandom& rng);
+Samples foxYelp(SynthRandom& rng);
+Samples elkBugle(SynthRandom& rng);
+Samples bisonGrunt(SynthRandom& rng);
+Samples goatBleat(SynthRandom& rng);
+Samples leopardGrowl(SynthRandom& rng);
+Samples rhinoSnort(SynthRandom& rng);
+Samples hyenaWhoop(SynthRandom& rng);
+
 // SynthWorld.cpp
 Samples footstepGrass(SynthRandom& rng);
 Samples footstepSnow(SynthRandom& rng);

@@ -166,7 +166,12 @@ void AIGorilla::SystemOptimizerUpdater() {
         }
     }
     if (navMeshCountDown && !navMeshDisabled) {
-        navMeshCountDownTimer += dt;
+        // An animal after the player or striking it keeps going unseen: a bear mauling
+        // the player from behind does not stop. Its count starts once it lets go.
+        if (busyWithPlayer())
+            navMeshCountDownTimer = 0;
+        else
+            navMeshCountDownTimer += dt;
         if (navMeshCountDownTimer >= 15.f) {
             if (navMeshAgent) navMeshAgent->setEnabled(false);
             if (audioSource) audioSource->setEnabled(false);
@@ -177,6 +182,11 @@ void AIGorilla::SystemOptimizerUpdater() {
             navMeshCountDownTimer = 0;
         }
     }
+}
+
+bool AIGorilla::busyWithPlayer() const {
+    const ws::GameObject* target = currentAnimal.get();
+    return huntMode && target != nullptr && target->compareTag(playerTagName);
 }
 
 bool AIGorilla::seenByACamera() {

@@ -221,6 +221,10 @@ class AIGorilla : public ws::Component {
     void handOverHerd();
     void placeCorpse();
     ws::Vec3 herdPlace(const ws::GameObject& leader) const;
+    /// The next 50 m hop of a flight, ahead or, where ahead leads nowhere, another way out.
+    void hop();
+    /// Sends the agent to `target`: whether that takes it well away from `from`.
+    bool hopGetsAway(const ws::Vec3& target, const ws::Vec3& from);
     void moveMarker(const ws::Vec3& at);
 
     // Engine helpers.
@@ -241,6 +245,8 @@ class AIGorilla : public ws::Component {
     int attackClipCount() const;
     const std::string& attackClip(int number) const;
     bool seenByACamera();
+    /// Hunting the player or striking it.
+    bool busyWithPlayer() const;
     bool leader() const { return isAlpha == 1; }
     AIGorilla* leaderBehaviour() const;
     AIGorilla* other(const ws::GameObject* o) const;

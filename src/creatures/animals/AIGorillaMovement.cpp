@@ -1,5 +1,7 @@
 // Grazing, wandering, walking and running, the startle and the flight, tiring, the
 // return to the start point and following a herd leader.
+#include <utility>
+
 #include "creatures/animals/AIGorilla.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -163,12 +165,52 @@ void AIGorilla::Flee() {
         run();
         const bool lost =
             navMeshAgent && (!navMeshAgent->hasPath() || !navMeshAgent->isOnNavMesh() || navMeshAgent->isPathStale());
-        if ((lost || remaining() < stop) && currentHealth > 0) {
-            destination = transform().position() + transform().forward() * 50.f;
-            NewDestination(destination);
-            if (drawWaypoints) moveMarker(destination);
-        }
+        if ((lost || remaining() < stop) && currentHealth > 0) hop();
     }
+}
+
+namespace {
+/// A hop that gains less than this ran into the edge of the ground: the agent's target
+/// snapped back onto the mesh beside the animal, which would then stand "fleeing".
+constexpr float kShortestHop = 10.f;
+
+float flatLength(ws::Vec3 v) {
+    v.y = 0.f;
+    return glm::length(v);
+}
+}  // namespace
+
+bool AIGorilla::hopGetsAway(const ws::Vec3& target, const ws::Vec3& from) {
+    return navMeshAgent->setDestination(target) && flatLength(navMeshAgent->destination() - from) >= kShortestHop;
+}
+
+void AIGorilla::hop() {
+    const ws::Vec3 here = transform().position();
+    const ws::Vec3 ahead = transform().forward();
+    destination = here + ahead * 50.f;
+    if (agentEnabled() && !hopGetsAway(destination, here)) {
+        // Cornered: it turns as little as it must, of two equal turns first to the side
+        // away from the threat. Hemmed in all round, it keeps to its heading.
+        ws::Vec3 away = ahead;
+        if (ws::GameObject* threat = fleeTarget.get()) away = here - threat->transform().position();
+        away.y = 0.f;
+        bool out = false;
+        for (int step = 1; step <= 4 && !out; ++step) {
+            ws::Vec3 first = ws::angleAxis(45.f * float(step), ws::kUp) * ahead;
+            ws::Vec3 second = ws::angleAxis(-45.f * float(step), ws::kUp) * ahead;
+            if (glm::dot(second, away) > glm::dot(first, away)) std::swap(first, second);
+            for (const ws::Vec3& way : {first, second}) {
+                if (hopGetsAway(here + way * 50.f, here)) {
+                    destination = here + way * 50.f;
+                    out = true;
+                    break;
+                }
+                if (step == 4) break;  // both turns of 180 degrees are the same way
+            }
+        }
+        if (!out) navMeshAgent->setDestination(destination);
+    }
+    if (drawWaypoints) moveMarker(destination);
 }
 
 void AIGorilla::Frozen() {

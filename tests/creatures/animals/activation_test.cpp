@@ -7,7 +7,7 @@
 #include "platform/nav/scene/NavMeshAgent.h"
 
 namespace {
-struct Lone : MeadowFixture {
+struct Lone : SeededMeadow {
     AIGorilla* deer = nullptr;
     ws::GameObject* player = nullptr;
     void SetUp() override {
@@ -23,8 +23,9 @@ struct Lone : MeadowFixture {
     void lookBack() { player->transform().setEulerAngles({0, 0, 0}); }
 };
 }  // namespace
+INSTANTIATE_TEST_SUITE_P(Seeds, Lone, ::testing::ValuesIn(kSeeds), seedName);
 
-TEST_F(Lone, GrazesAndWandersAroundWhereItWasPlaced) {
+TEST_P(Lone, GrazesAndWandersAroundWhereItWasPlaced) {
     frames(1);
     ASSERT_TRUE(deer->systemOn);
     EXPECT_GE(deer->grazeLength, 2);
@@ -62,7 +63,7 @@ TEST_F(Lone, GrazesAndWandersAroundWhereItWasPlaced) {
     EXPECT_LT(farthest, deer->wanderRange * 0.75f) << "it stays round its home";
 }
 
-TEST_F(Lone, OutOfViewFor15SecondsItSwitchesOffAndSeenAgainItIsBackWithinASecond) {
+TEST_P(Lone, OutOfViewFor15SecondsItSwitchesOffAndSeenAgainItIsBackWithinASecond) {
     frames(1);
     ASSERT_TRUE(deer->systemOn);
     lookAway();
@@ -88,7 +89,7 @@ TEST_F(Lone, OutOfViewFor15SecondsItSwitchesOffAndSeenAgainItIsBackWithinASecond
     EXPECT_TRUE(deer->navMeshAgent->enabled());
 }
 
-TEST_F(Lone, AGlanceEveryFewSecondsKeepsItAwake) {
+TEST_P(Lone, AGlanceEveryFewSecondsKeepsItAwake) {
     frames(1);
     for (int i = 0; i < 4; ++i) {
         lookAway();
@@ -99,7 +100,12 @@ TEST_F(Lone, AGlanceEveryFewSecondsKeepsItAwake) {
     EXPECT_TRUE(deer->systemOn);
 }
 
-TEST_F(MeadowFixture, AnAnimalPlacedOutOfViewStaysInactiveUntilSeen) {
+namespace {
+struct Unseen : SeededMeadow {};
+}  // namespace
+INSTANTIATE_TEST_SUITE_P(Seeds, Unseen, ::testing::ValuesIn(kSeeds), seedName);
+
+TEST_P(Unseen, AnAnimalPlacedOutOfViewStaysInactiveUntilSeen) {
     open([](ws::Scene& s) {
         meadow::addGround(s);
         meadow::addDeer(s, "Behind", {0, 0, -40}, false);

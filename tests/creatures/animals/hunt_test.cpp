@@ -9,7 +9,7 @@
 #include "platform/physics/scene/CharacterController.h"
 
 namespace {
-struct Hunt : MeadowFixture {
+struct Hunt : SeededMeadow {
     AIGorilla* bear = nullptr;
     ws::GameObject* player = nullptr;
     ws::Ref<DamageCharacter> health;
@@ -24,19 +24,29 @@ struct Hunt : MeadowFixture {
         health = player->getComponent<DamageCharacter>();
         frames(1);
     }
-    /// The player walks up to the bear until it is inside its senses, then stands.
+    /// The player walks up to the bear (wherever it has wandered) until it is inside its
+    /// senses, then stands.
     void walkUp() {
         auto* cc = player->getComponent<ws::CharacterController>();
-        for (int f = 0; f < 500 && flatDistance(player->transform().position(), bear->transform().position()) > 5.f;
+        for (int f = 0; f < 1000 && flatDistance(player->transform().position(), bear->transform().position()) > 5.f;
              ++f) {
-            cc->move(ws::Vec3(0, -0.05f, 3.f * 0.02f));
+            ws::Vec3 to = bear->transform().position() - player->transform().position();
+            to.y = 0.f;
+            face(*player, bear->transform().position());
+            cc->move(glm::normalize(to) * 3.f * 0.02f + ws::Vec3(0, -0.05f, 0));
             frames(1);
         }
     }
+    /// The player turns its back on the bear.
+    void turnAway() {
+        const ws::Vec3 p = player->transform().position();
+        face(*player, p + (p - bear->transform().position()));
+    }
 };
 }  // namespace
+INSTANTIATE_TEST_SUITE_P(Seeds, Hunt, ::testing::ValuesIn(kSeeds), seedName);
 
-TEST_F(Hunt, TheAggressiveAnimalHuntsAndStrikesThePlayerWhoDiesOnTheTwentiethStrike) {
+TEST_P(Hunt, TheAggressiveAnimalHuntsAndStrikesThePlayerWhoDiesOnTheTwentiethStrike) {
     openWithBear(3);
     walkUp();
     ASSERT_TRUE(runUntil(2.f, [&] { return bear->huntMode; })) << "the player in its senses starts a hunt";
@@ -66,7 +76,7 @@ TEST_F(Hunt, TheAggressiveAnimalHuntsAndStrikesThePlayerWhoDiesOnTheTwentiethStr
     EXPECT_TRUE(ws::Log::contains("Attack Player") || ws::Log::contains("attack running"));
 }
 
-TEST_F(Hunt, StandingStrikesComeOncePerAttackTimePlusTheClipLength) {
+TEST_P(Hunt, StandingStrikesComeOncePerAttackTimePlusTheClipLength) {
     openWithBear(3);
     walkUp();
     ASSERT_TRUE(runUntil(10.f, [&] { return health->currentHealth <= 90.f; }));
@@ -76,7 +86,7 @@ TEST_F(Hunt, StandingStrikesComeOncePerAttackTimePlusTheClipLength) {
     EXPECT_NEAR((from - health->currentHealth) / bear->attackDamage, 5.f, 1.f);
 }
 
-TEST_F(Hunt, OnlyAPredatorSizeOfThreeHuntsThePlayer) {
+TEST_P(Hunt, OnlyAPredatorSizeOfThreeHuntsThePlayer) {
     openWithBear(2);
     walkUp();
     seconds(6.f);
@@ -84,7 +94,7 @@ TEST_F(Hunt, OnlyAPredatorSizeOfThreeHuntsThePlayer) {
     EXPECT_FLOAT_EQ(health->currentHealth, health->TotalHealth);
 }
 
-TEST_F(Hunt, AHuntThatCannotReachItsTargetTimesOutAndTheAnimalGoesHomeToCoolDown) {
+TEST_P(Hunt, AHuntThatCannotReachItsTargetTimesOutAndTheAnimalGoesHomeToCoolDown) {
     openWithBear(3);
     walkUp();
     ASSERT_TRUE(runUntil(2.f, [&] { return bear->huntMode; }));
@@ -107,7 +117,50 @@ TEST_F(Hunt, AHuntThatCannotReachItsTargetTimesOutAndTheAnimalGoesHomeToCoolDown
     EXPECT_LT(flatDistance(bear->navMeshAgent->destination(), bear->startPosition), 1.f) << "back to where it lives";
 }
 
-TEST_F(MeadowFixture, AWolfHuntsAnExhaustedDeerOfItsSizeAndKillsItIntoItsCorpse) {
+TEST_P(Hunt, ABearMaulingThePlayerFromBehindKeepsAtItUnseenAndSwitchesOffOnlyOnceItGivesUp) {
+    openWithBear(3);
+    health->currentHealth = 10000.f;  // a player who outlasts the mauling: this is about the bear
+    walkUp();
+    ASSERT_TRUE(runUntil(10.f, [&] { return health->currentHealth < 10000.f; })) << "the first strike";
+
+    // The player turns its back: the bear is out of view, and goes on striking.
+    turnAway();
+    bool everSeen = false;
+    const bool switchedOff = runUntil(25.f, [&] {
+        turnAway();
+        everSeen = everSeen || bear->objectsRender->isVisible();
+
+        return !bear->systemOn;
+    });
+    EXPECT_FALSE(everSeen) << "the bear was behind the player all along";
+    EXPECT_FALSE(switchedOff) << "an animal at the player stays on out of view";
+    const float before = health->currentHealth;
+    seconds(5.f);
+    EXPECT_LT(health->currentHealth, before) << "still striking after half a minute unseen";
+
+    // The player gets away, still not looking: the hunt times out, the bear goes home, and
+    // 15 s unseen after that it switches off as any animal does.
+    const ws::Vec3 far = bear->startPosition + ws::Vec3(0, 0, -45);
+    player->transform().setPosition(ws::Vec3(far.x, player->transform().position().y, far.z));
+    player->getComponent<ws::CharacterController>()->move(ws::Vec3(0, -0.05f, 0));
+    float sinceGivingUp = -1.f;
+    ASSERT_TRUE(runUntil(40.f, [&] {
+        turnAway();
+        if (sinceGivingUp >= 0.f) sinceGivingUp += 0.02f;
+        if (sinceGivingUp < 0.f && !bear->huntMode) sinceGivingUp = 0.f;
+        return !bear->systemOn;
+    })) << "it switches off at last";
+    EXPECT_GT(sinceGivingUp, 14.f);
+    EXPECT_LT(sinceGivingUp, 16.1f);
+    EXPECT_FALSE(bear->huntMode);
+}
+
+namespace {
+struct Prey : SeededMeadow {};
+}  // namespace
+INSTANTIATE_TEST_SUITE_P(Seeds, Prey, ::testing::ValuesIn(kSeeds), seedName);
+
+TEST_P(Prey, AWolfHuntsAnExhaustedDeerOfItsSizeAndKillsItIntoItsCorpse) {
     open([](ws::Scene& s) {
         meadow::addGround(s);
         meadow::addDeer(s, "Doe", {6, 0, 10}, false);

@@ -16,7 +16,13 @@
 #include "platform/physics/scene/CharacterController.h"
 #include "platform/physics/scene/Collider.h"
 
-TEST_F(MeadowFixture, ACalmAnimalTurnsAggressiveOnceThePlayerComesWithin25m) {
+namespace {
+/// The creatures that draw from the game's random source, under every seed.
+struct Creatures : SeededMeadow {};
+}  // namespace
+INSTANTIATE_TEST_SUITE_P(Seeds, Creatures, ::testing::ValuesIn(kSeeds), seedName);
+
+TEST_P(Creatures, ACalmAnimalTurnsAggressiveOnceThePlayerComesWithin25m) {
     open([](ws::Scene& s) {
         meadow::addGround(s);
         ws::GameObject& angry = meadow::addPredator(s, AnimalKind::Gorilla, "Angry Gorilla", {0, 0, 0}, 3, true);
@@ -110,7 +116,7 @@ TEST_F(Dog, ADeadDogStandsStill) {
     EXPECT_EQ(dog->transform().position(), at);
 }
 
-TEST_F(MeadowFixture, TheWandererPicksFarTargetsAndFallsUnderItsGravity) {
+TEST_P(Creatures, TheWandererPicksFarTargetsAndFallsUnderItsGravity) {
     open([](ws::Scene& s) {
         meadow::addGround(s);
         ws::GameObject& e = s.createObject("Wanderer");
@@ -137,7 +143,7 @@ TEST_F(MeadowFixture, TheWandererPicksFarTargetsAndFallsUnderItsGravity) {
     EXPECT_GT(spread, 5) << "targets lie anywhere on the map, not around the creature";
 }
 
-TEST_F(MeadowFixture, TheSpawnerTopsUpThePopulationOnePerInterval) {
+TEST_P(Creatures, TheSpawnerTopsUpThePopulationOnePerInterval) {
     open([](ws::Scene& s) {
         meadow::addGround(s);
         ws::GameObject& tmpl = s.createTemplate("Critter");
