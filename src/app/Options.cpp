@@ -32,13 +32,26 @@ bool parseSize(const char* text, int& w, int& h) {
 /// The options that cannot be used together, or with what the chosen mode ignores.
 std::string conflicts(const Options& o) {
     const bool shot = !o.screenshot.empty(), script = !o.script.empty(), monkey = o.monkeyFrames >= 0;
+    const bool autoplay = !o.autoplay.empty();
+    if (autoplay) {
+        if (shot || o.timedemo || script || monkey)
+            return "--autoplay is a run of its own: it cannot be combined with --screenshot, --timedemo, --script "
+                   "or --monkey";
+        if (o.frames >= 0) return "--autoplay plays until the level's result: use --max-frames F to set a limit";
+        if (o.env.empty() || o.level < 0)
+            return "--autoplay hunting needs the level to play: --env forest|snow|desert and --level N (0 to 44)";
+        if (o.saveDir.empty())
+            return "--autoplay needs --save-dir DIR, so that the built-in player's coins and unlocks never change "
+                   "the player's own progress";
+    } else {
+        if (!o.env.empty() || o.level >= 0 || o.rifle >= 0 || o.maxFrames >= 0)
+            return "--env, --level, --rifle and --max-frames choose what --autoplay plays: they need --autoplay "
+                   "hunting";
+    }
     if (o.headless && shot)
         return "--headless draws nothing, so it cannot take a --screenshot (leave out --headless: "
                "screenshots need no X server)";
     if (o.timedemo && shot) return "--timedemo and --screenshot are separate runs: use one of them";
-    if (o.headless && o.timedemo)
-        return "--headless --timedemo (a timedemo of the simulation only) is not available yet: "
-               "use --timedemo, which needs no X server";
     if (script && (shot || o.timedemo || monkey))
         return "--script plays its own steps: it cannot be combined with --screenshot, --timedemo or --monkey "
                "(a script takes screenshots with its \"screenshot\" step)";
@@ -48,7 +61,7 @@ std::string conflicts(const Options& o) {
         return "--script needs --save-dir DIR, so that a replayed path never changes the player's own progress";
     if (monkey && (shot || o.timedemo)) return "--monkey cannot be combined with --screenshot or --timedemo";
     if (monkey && o.frames >= 0) return "--monkey FRAMES already sets the frames per scene: leave out --frames";
-    if (o.width > 0 && o.headless && !script && !monkey)
+    if (o.width > 0 && o.headless && !script && !monkey && !autoplay)
         return "--size sets the window's size: --headless has no window";
     return "";
 }
@@ -68,7 +81,17 @@ const char* Options::usage() {
            "  --screenshot FILE   render the last frame to a PNG file and exit (with --scene and --frames;\n"
            "                      needs no X server)\n"
            "  --timedemo          play a scene the same way every time (default: the test meadow) and print\n"
-           "                      frame times: frames, mean, median, 95th percentile, frames per second\n"
+           "                      frame times: frames, mean, median, 95th percentile, frames per second;\n"
+           "                      with --headless the simulation alone; --scene GamePlay_Hunting plays a\n"
+           "                      late Forest level with the built-in hunter, a followed shot included\n"
+           "  --autoplay hunting  the built-in hunter plays a hunting level to its result and prints one\n"
+           "                      JSON line; needs --env, --level and --save-dir; with --headless without a\n"
+           "                      window, else in one (the attract mode)\n"
+           "  --env NAME          the autoplay level's environment: forest, snow or desert\n"
+           "  --level N           the autoplay level's index, 0 to 44 (the level button labelled N+1);\n"
+           "                      a locked level is played all the same\n"
+           "  --rifle G           the rifle the hunter takes, 0 to 5 (default 0)\n"
+           "  --max-frames F      give the autoplay run up (exit 1) after F frames\n"
            "  --script FILE       play the steps of FILE (press, drag, key, frames, seconds, set, expect-scene,\n"
            "                      expect-text, print-texts, screenshot) and exit; needs --save-dir; in the\n"
            "                      hidden window, or with --headless without one\n"
@@ -123,6 +146,40 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             (!std::strcmp(a, "--frames") ? o.frames : o.monkeyFrames) = int(n);
+        } else if (!std::strcmp(a, "--autoplay")) {
+            if (!text(a, o.autoplay)) return std::nullopt;
+            if (o.autoplay != "hunting") {
+                error =
+                    "--autoplay plays \"hunting\" (the one mode with a built-in player), not \"" + o.autoplay + "\"";
+                return std::nullopt;
+            }
+        } else if (!std::strcmp(a, "--env")) {
+            if (!text(a, o.env)) return std::nullopt;
+            if (o.env != "forest" && o.env != "snow" && o.env != "desert") {
+                error = "--env takes forest, snow or desert, not \"" + o.env + "\"";
+                return std::nullopt;
+            }
+        } else if (!std::strcmp(a, "--level") || !std::strcmp(a, "--rifle")) {
+            const bool isLevel = !std::strcmp(a, "--level");
+            const char* v = value(a);
+            if (!v) return std::nullopt;
+            if (!parseCount(v, isLevel ? 44 : 5, n)) {
+                error = isLevel ? std::string(
+                                      "--level takes a level index from 0 to 44 (the level button labelled "
+                                      "N+1), not \"") +
+                                      v + "\""
+                                : std::string("--rifle takes a rifle number from 0 to 5, not \"") + v + "\"";
+                return std::nullopt;
+            }
+            (isLevel ? o.level : o.rifle) = int(n);
+        } else if (!std::strcmp(a, "--max-frames")) {
+            const char* v = value(a);
+            if (!v) return std::nullopt;
+            if (!parseCount(v, 100000000, n) || n == 0) {
+                error = std::string("--max-frames takes a whole number of frames (1 to 100000000), not \"") + v + "\"";
+                return std::nullopt;
+            }
+            o.maxFrames = long(n);
         } else if (!std::strcmp(a, "--seed")) {
             const char* v = value(a);
             if (!v) return std::nullopt;

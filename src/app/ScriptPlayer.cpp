@@ -5,7 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "app/FrameDriver.h"
+#include "app/HuntingHunter.h"
+#include "app/HuntingReport.h"
 #include "app/Json.h"
 #include "app/Options.h"
 #include "app/PlayerHands.h"
@@ -20,6 +23,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;  // scripts replay exactly
+/// The most frames an autoplay step may take: an hour of play, far beyond any level's clock.
+constexpr long kAutoplayFrames = 216000;
 
 /// What a player would call a button: letters, digits and single spaces, any case
 /// ("× EXIT" and "exit" are the same button).
@@ -84,7 +89,7 @@ class Player {
                 return driver_.screenshot(s.text, error) ? "" : error;
             }
             case K::Autoplay:
-                return "there is no autoplay player for \"" + scene().name() + "\" yet";
+                return autoplay();
         }
         return "";
     }
@@ -119,6 +124,21 @@ class Player {
             return "the button \"" + b.name + "\" is covered by \"" + (over ? over->name() : std::string("?")) + "\"";
         }
         hands_.click(ws::screen_widgets::toScreen(b.rect.center()));
+        return "";
+    }
+
+    /// The built-in hunter takes the open level over and plays it to its result; the run's
+    /// JSON line is printed.
+    std::string autoplay() {
+        if (HuntingHunter::outcome(scene()) == HuntingHunter::Outcome::NoLevel)
+            return "there is no autoplay player for \"" + scene().name() +
+                   "\": the built-in player plays hunting levels";
+        HuntingHunter hunter;
+        HuntingReport report;
+        report.begin(driver_.game().world());
+        std::string error;
+        if (!playHuntingLevel(driver_, hunter, report, kAutoplayFrames, kFrame, error)) return error;
+        std::printf("%s\n", report.json().c_str());
         return "";
     }
 

@@ -11,7 +11,9 @@
 #include "app/FrameTimes.h"
 #include "app/GameRenderer.h"
 #include "app/GameSetup.h"
+#include "app/HuntingTimedemo.h"
 #include "app/Options.h"
+#include "app/SaveFolder.h"
 #include "app/ToolScenes.h"
 #include "app/WindowFrames.h"
 #include "content/BuildSettings.h"
@@ -67,14 +69,14 @@ void syncScreenSize(ws::gfx::Renderer& r) {
     ws::Canvas::setScreenSize(int(frame.x / perUnit.x + 0.5f), int(frame.y / perUnit.y + 0.5f));
 }
 
-int play(const Options& o, ws::gfx::Renderer& renderer) {
+int play(const Options& o, ws::gfx::Renderer& renderer, const WindowedHooks* hooks = nullptr) {
     GameSession game(o.saveDir, o.seed, /*windowed*/ true);
     // Only a player's own window opens pages in the browser; the other modes record them.
     game.scenes().setUrlOpener(
         [open = ws::DesktopUrlOpener({build_settings::kPrivacyPolicyUrl})](const std::string& url) { open(url); });
     addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
-    if (!game.openFirst(o.scene)) return 2;
+    if (!(hooks ? hooks->start(game) : game.openFirst(o.scene))) return 2;
     ws::World& world = game.world();
     Clock::time_point last = Clock::now();
     for (int frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
@@ -83,7 +85,9 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         const double dt =
             frame == 0 ? kFixedFrame : std::min(std::chrono::duration<double>(start - last).count(), 0.25);
         last = start;
+        if (hooks) hooks->beforeFrame(game, dt);
         runWindowFrame(world, renderer, dt);
+        if (hooks && hooks->afterFrame(game, dt)) break;
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
             renderer.setFullscreen(!renderer.fullscreen());
         syncScreenSize(renderer);
@@ -94,7 +98,7 @@ int play(const Options& o, ws::gfx::Renderer& renderer) {
         const int fps = asked > 0 ? std::min(asked, display) : display;
         std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
     }
-    std::printf("%s\n", game.sceneName().c_str());
+    if (!hooks) std::printf("%s\n", game.sceneName().c_str());
     return 0;
 }
 
@@ -113,22 +117,32 @@ int screenshot(const Options& o, ws::gfx::Renderer& renderer) {
 }
 
 int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
-    GameSession game(o.saveDir, o.seed);
+    const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
+    // The hunting ground is played by the built-in hunter, as the headless timedemo plays it;
+    // its coins go to a folder of the run's own unless one is given.
+    const bool hunting = HuntingSequence::plays(scene);
+    const SaveFolder saves(o.saveDir, "timedemo");
+    GameSession game(hunting ? saves.path : o.saveDir, o.seed);
     addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
-    const std::string scene = o.scene.empty() ? tool_scenes::kTimedemoScene : o.scene;
+    HuntingSequence sequence(o.seed);
+    if (hunting && game.canOpen(scene)) sequence.setUp(game.world());
     if (!game.openFirst(scene)) return 2;
     const int frames = o.frames < 0 ? kTimedemoFrames : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build meshes and terrain
     FrameTimes times;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
+        if (hunting) sequence.beforeFrame(kFixedFrame);
         const Clock::time_point start = Clock::now();
         runWindowFrame(game.world(), renderer, kFixedFrame);  // waits until the frame is done: honest timing
-        if (i >= warmUp) times.add(std::chrono::duration<double>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (i >= warmUp) times.add(took);
+        if (hunting) sequence.afterFrame(game.world(), took);
     }
     const glm::ivec2 size = renderer.frameSize();
-    std::printf("timedemo %s at %dx%d (%s): %s\n", scene.c_str(), size.x, size.y, renderer.driverInfo().c_str(),
-                times.summary().c_str());
+    const std::string played = hunting ? " (" + sequence.describe() + ")" : "";
+    std::printf("timedemo %s at %dx%d (%s)%s: %s\n", scene.c_str(), size.x, size.y, renderer.driverInfo().c_str(),
+                played.c_str(), times.summary().c_str());
     return 0;
 }
 
@@ -164,6 +178,18 @@ std::unique_ptr<FrameDriver> hiddenWindowDriver(const Options& o) {
     std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(true, o.width, o.height);
     if (!renderer) return nullptr;
     return std::make_unique<HiddenWindowDriver>(std::move(renderer), o.saveDir, o.seed);
+}
+
+int runWindowedWith(const Options& o, const WindowedHooks& hooks) {
+    if (!hasDisplay() && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fprintf(stderr,
+                     "wildshot: no display to open the game's window on (DISPLAY is not set); "
+                     "use --headless\n");
+        return 1;
+    }
+    std::unique_ptr<ws::gfx::Renderer> renderer = openWindow(false, o.width, o.height);
+    if (!renderer) return 1;
+    return play(o, *renderer, &hooks);
 }
 
 int runWindowed(const Options& o) {

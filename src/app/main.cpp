@@ -1,6 +1,8 @@
 #include <cstdio>
 
+#include "app/Autoplay.h"
 #include "app/GameSetup.h"
+#include "app/HuntingTimedemo.h"
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
 
     if (!options.script.empty()) return runScript(options);
     if (options.monkeyFrames >= 0) return runMonkey(options);
+    if (!options.autoplay.empty()) return runAutoplay(options);
+    if (options.headless && options.timedemo) return runHeadlessTimedemo(options);
     if (!options.headless) return runWindowed(options);
 
     GameSession game(options.saveDir, options.seed);

@@ -46,7 +46,6 @@ TEST(Options, ParsesTheHeadlessRunAndRejectsBadInputClearly) {
                          // options that cannot work together, or that the mode would ignore
                          Bad{{"--headless", "--screenshot", "a.png"}, "cannot take a --screenshot"},
                          Bad{{"--timedemo", "--screenshot", "a.png"}, "use one of them"},
-                         Bad{{"--headless", "--timedemo"}, "is not available yet"},
                          Bad{{"--headless", "--size", "640x360"}, "--headless has no window"},
                          Bad{{"--script", "s.txt"}, "--script needs --save-dir"},
                          Bad{{"--script", "s.txt", "--save-dir", "d", "--frames", "3"}, "--frames is not used"},
@@ -55,6 +54,65 @@ TEST(Options, ParsesTheHeadlessRunAndRejectsBadInputClearly) {
                          Bad{{"--monkey", "10", "--timedemo"}, "cannot be combined"}}) {
         error.clear();
         EXPECT_FALSE(parse(b.args, error));
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+}
+
+TEST(Options, AutoplayTakesAHuntingLevelAndSaysWhatIsWrong) {
+    std::string error;
+    auto o = parse({"--headless", "--autoplay", "hunting", "--env", "snow", "--level", "44", "--save-dir", "d",
+                    "--seed", "3", "--rifle", "5", "--max-frames", "900"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->autoplay, "hunting");
+    EXPECT_EQ(o->env, "snow");
+    EXPECT_EQ(o->level, 44);
+    EXPECT_EQ(o->rifle, 5);
+    EXPECT_EQ(o->maxFrames, 900);
+    o = parse({"--autoplay", "hunting", "--env", "forest", "--level", "0", "--save-dir", "d"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->rifle, -1) << "no --rifle: the hunter takes rifle 0";
+    EXPECT_FALSE(o->headless) << "without --headless it plays in a window (the attract mode)";
+    o = parse({"--headless", "--timedemo", "--scene", "GamePlay_Hunting"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->timedemo && o->headless);
+
+    struct Bad {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const std::vector<const char*> level{"--autoplay", "hunting", "--env", "forest", "--level", "0", "--save-dir", "d"};
+    auto with = [&](std::vector<const char*> more) {
+        std::vector<const char*> args = level;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    for (const Bad& b : {
+             Bad{{"--autoplay", "rampage"}, "--autoplay plays \"hunting\""},
+             Bad{{"--autoplay"}, "--autoplay needs a value"},
+             Bad{{"--autoplay", "hunting", "--env", "jungle"}, "--env takes forest, snow or desert, not \"jungle\""},
+             Bad{{"--autoplay", "hunting", "--env", "Forest"}, "--env takes forest, snow or desert"},
+             Bad{{"--level", "45"}, "--level takes a level index from 0 to 44"},
+             Bad{{"--level", "-1"}, "--level takes"},
+             Bad{{"--level", "1.5"}, "--level takes"},
+             Bad{{"--rifle", "6"}, "--rifle takes a rifle number from 0 to 5, not \"6\""},
+             Bad{{"--max-frames", "0"}, "--max-frames takes a whole number of frames (1 to"},
+             Bad{{"--max-frames", "many"}, "--max-frames takes"},
+             Bad{{"--autoplay", "hunting", "--level", "3", "--save-dir", "d"}, "needs the level to play: --env"},
+             Bad{{"--autoplay", "hunting", "--env", "snow", "--save-dir", "d"}, "and --level N"},
+             Bad{{"--autoplay", "hunting", "--env", "snow", "--level", "3"}, "--autoplay needs --save-dir DIR"},
+             Bad{with({"--frames", "10"}), "use --max-frames F"},
+             Bad{with({"--timedemo"}), "cannot be combined with --screenshot, --timedemo"},
+             Bad{with({"--monkey", "10"}), "--autoplay is a run of its own"},
+             Bad{with({"--script", "s.txt"}), "--autoplay is a run of its own"},
+             Bad{with({"--screenshot", "a.png"}), "--autoplay is a run of its own"},
+             Bad{{"--headless", "--level", "3"}, "they need --autoplay hunting"},
+             Bad{{"--env", "snow"}, "they need --autoplay hunting"},
+             Bad{{"--headless", "--rifle", "2", "--scene", "MainMenu"}, "they need --autoplay"},
+             Bad{{"--headless", "--max-frames", "20"}, "they need --autoplay"},
+         }) {
+        error.clear();
+        EXPECT_FALSE(parse(b.args, error)) << b.message;
         EXPECT_NE(error.find(b.message), std::string::npos) << error;
     }
 }

@@ -1,0 +1,157 @@
+#include "app/Autoplay.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/FrameDriver.h"
+#include "app/HuntingHunter.h"
+#include "app/HuntingReport.h"
+#include "app/Options.h"
+#include "app/WindowedGame.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60.0;  // headless runs repeat exactly
+/// The limit when none is given: an hour of play at 60 frames a second. Every level ends on
+/// its clock long before; this only stops a level that cannot end.
+constexpr long kDefaultMaxFrames = 216000;
+/// A shown window keeps the result on screen this long before the run ends.
+constexpr double kResultShownSeconds = 2.0;
+
+const char* kHuntingScene = "GamePlay_Hunting";
+
+HuntingChoice choiceOf(const Options& o) {
+    return {HuntingChoice::environmentNumber(o.env), o.level, o.rifle < 0 ? 0 : o.rifle};
+}
+
+std::string sceneOf(const Options& o) {
+    return o.scene.empty() ? kHuntingScene : o.scene;
+}
+
+std::string noLevel(const std::string& scene) {
+    return "\"" + scene + "\" is no hunting level (it has no hunting display or no player with a rifle)";
+}
+
+int headless(const Options& o) {
+    std::unique_ptr<FrameDriver> driver = FrameDriver::create(o);
+    if (!driver) return 1;
+    GameSession& game = driver->game();
+    const std::string scene = sceneOf(o);
+    if (!game.canOpen(scene)) return game.openFirst(scene) ? 0 : 2;
+    choiceOf(o).apply();
+    HuntingReport report;
+    report.begin(game.world());
+    game.open(scene);
+    HuntingHunter::Style style;
+    style.seed = o.seed;
+    HuntingHunter hunter(style);
+    std::string error;
+    const bool done =
+        playHuntingLevel(*driver, hunter, report, o.maxFrames < 0 ? kDefaultMaxFrames : o.maxFrames, kFrame, error);
+    if (!done) {
+        std::fprintf(stderr, "wildshot: autoplay: %s\n", error.c_str());
+        return report.frames() <= 1 && error == noLevel(game.sceneName()) ? 2 : 1;
+    }
+    std::printf("%s\n", report.json().c_str());
+    return 0;
+}
+
+/// The attract mode: the same run in a shown window, at the window's pace.
+int windowed(const Options& o) {
+    const std::string scene = sceneOf(o);
+    HuntingHunter::Style style;
+    style.seed = o.seed;
+    HuntingHunter hunter(style);
+    HuntingReport report;
+    const long maxFrames = o.maxFrames < 0 ? kDefaultMaxFrames : o.maxFrames;
+    std::string error;
+    double shown = 0.0;
+    Clock::time_point start;
+    WindowedHooks hooks;
+    hooks.start = [&](GameSession& game) {
+        if (!game.canOpen(scene)) return game.openFirst(scene);
+        choiceOf(o).apply();
+        report.begin(game.world());
+        return game.open(scene);
+    };
+    hooks.beforeFrame = [&](GameSession&, double seconds) {
+        if (!report.finished()) hunter.think(seconds);
+        start = Clock::now();
+    };
+    hooks.afterFrame = [&](GameSession& game, double seconds) {
+        if (report.finished()) {
+            shown += seconds;
+            return shown >= kResultShownSeconds;
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (report.afterFrame(game.world(), took)) {
+            hunter.letGo();
+            return false;
+        }
+        if (report.frames() == 1 && HuntingHunter::outcome(*game.world().scene()) == HuntingHunter::Outcome::NoLevel)
+            error = noLevel(game.sceneName());
+        else if (report.frames() >= maxFrames)
+            error = "the level had no result after " + std::to_string(maxFrames) + " frames (--max-frames)";
+        else if (game.sceneName() != scene)
+            error = "the level was left for \"" + game.sceneName() + "\" before its result";
+        return !error.empty();
+    };
+    const int code = runWindowedWith(o, hooks);
+    if (code != 0) return code;
+    if (!error.empty()) {
+        std::fprintf(stderr, "wildshot: autoplay: %s\n", error.c_str());
+        return 1;
+    }
+    if (!report.finished()) {
+        std::fprintf(stderr, "wildshot: autoplay: the window closed before the level's result\n");
+        return 1;
+    }
+    std::printf("%s\n", report.json().c_str());
+    return 0;
+}
+
+}  // namespace
+
+bool playHuntingLevel(FrameDriver& driver, HuntingHunter& hunter, HuntingReport& report, long maxFrames,
+                      double frameSeconds, std::string& error) {
+    ws::World& world = driver.game().world();
+    std::string level;
+    for (long frame = 0; frame < maxFrames; ++frame) {
+        hunter.think(frameSeconds);
+        const Clock::time_point start = Clock::now();
+        driver.frame(frameSeconds);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (report.afterFrame(world, took)) {
+            hunter.letGo();
+            return true;
+        }
+        ws::Scene* scene = world.scene();
+        if (world.quitRequested()) {
+            error = "the game quit before the level's result";
+            return false;
+        }
+        if (scene == nullptr || world.sceneSwitchPending()) continue;
+        if (level.empty()) {
+            if (HuntingHunter::outcome(*scene) == HuntingHunter::Outcome::NoLevel) {
+                error = noLevel(scene->name());
+                return false;
+            }
+            level = scene->name();
+        } else if (scene->name() != level) {
+            error = "the level was left for \"" + scene->name() + "\" before its result";
+            return false;
+        }
+    }
+    error = "the level had no result after " + std::to_string(maxFrames) + " frames (--max-frames)";
+    return false;
+}
+
+int runAutoplay(const Options& o) {
+    // Every shot and step of the animals logs; the JSON line says what matters.
+    ws::Log::setEcho(false);
+    return o.headless ? headless(o) : windowed(o);
+}

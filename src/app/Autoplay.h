@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+class FrameDriver;
+class HuntingHunter;
+class HuntingReport;
+struct Options;
+
+/// --autoplay hunting: sets the level up as the menus would (HuntingChoice), opens
+/// "GamePlay_Hunting" (or --scene) and lets the built-in hunter play it to its result, then
+/// prints the run's JSON line (HuntingReport). Headless with --headless; otherwise in a shown
+/// window, the game's attract mode. Returns the exit code: 0 the level finished, won or lost;
+/// 1 --max-frames ran out, the level was left before its result, or no window could be made;
+/// 2 the scene does not exist or is no hunting level.
+int runAutoplay(const Options& options);
+
+/// Plays the open hunting level with `hunter` until its result panel shows, one frame of
+/// `frameSeconds` at a time, recording into `report` (begun by the caller). False with
+/// `error` filled when `maxFrames` ran out first, the open scene is no hunting level, the
+/// level was left or the game quit.
+bool playHuntingLevel(FrameDriver& driver, HuntingHunter& hunter, HuntingReport& report, long maxFrames,
+                      double frameSeconds, std::string& error);
