@@ -5,6 +5,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/Slider.h"
 
 namespace ws {
 class GameObject;
@@ -12,6 +14,7 @@ class Scene;
 class TerrainData;
 }  // namespace ws
 class Game_Controller;
+class GunHanddle;
 class GamePlay_UI_Handler;
 class Timer;
 
@@ -38,9 +41,38 @@ class HuntingGroundLook : public ws::Component {
     bool applied_ = false;
 };
 
+/// The scope controls of the hunting ground. The rifle shows its scope picture when its
+/// zoom slider leaves 0, so the SCOPE button steps the slider: one zoom level per press,
+/// back to the open view after the last. The slider's own thumb follows a finger or the
+/// mouse held on it (the top is the strongest zoom). On the slider object.
+class ScopeControls : public ws::Component, public ws::PointerHandler {
+    WS_COMPONENT(ScopeControls)
+    WS_OPERATIONS
+  public:
+    ws::Ref<ws::Slider> slider;
+    /// The rifle holder whose current rifle is told of a step.
+    ws::Ref<GunHanddle> guns;
+
+    /// The next zoom level, or the open view after the last one.
+    void StepScope();
+
+    void onPointerDown(const ws::PointerEvent& e) override;
+    void onPointerUp(const ws::PointerEvent& e) override;
+    void update() override;
+
+  private:
+    /// The pointer holding the thumb, and whether one does.
+    int pointer_ = 0;
+    bool held_ = false;
+    void follow(float canvasY);
+};
+
 namespace hunting_scene {
 
 inline constexpr int kLevels = 45;
+/// The layer of the rifle models in view: only the rifle's own camera draws it (the view
+/// camera would see the rifle a hand's width from its lens, huge through the scope).
+inline constexpr int kFirstPersonLayer = 12;
 
 /// The level tables: time limit (seconds), spawn calls and kill target per level index.
 const std::array<float, kLevels>& timeLimits();

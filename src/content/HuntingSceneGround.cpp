@@ -76,8 +76,8 @@ std::vector<ws::Shape> tufts(uint32_t seed, const ws::Vec2& centre, float radius
         const float x = centre.x + std::cos(a) * d, z = centre.y + std::sin(a) * d;
         if (std::hypot(x - hunting_scene::kPond.x, z - hunting_scene::kPond.y) < hunting_scene::kPondRadius + 2.f)
             continue;
-        const float h = 0.25f + 0.2f * next();
-        ws::Shape tuft = ws::cone(0.22f, h, {x, ground(x, z) + h * 0.45f, z}, greens[i % 3],
+        const float h = 0.16f + 0.14f * next();
+        ws::Shape tuft = ws::cone(0.16f, h, {x, ground(x, z) + h * 0.4f, z}, greens[i % 3],
                                   {next() * 14.f - 7.f, 0.f, next() * 14.f - 7.f});
         tuft.segments = 4;
         out.push_back(tuft);
@@ -146,7 +146,8 @@ ws::GameObject& addGround(ws::Scene& s, Game_Controller& env) {
 
     // Grass, shown in the Forest only.
     ws::GameObject& grasses = s.createObject("Grasses");
-    const ws::Vec2 patches[] = {{0, -112}, {-14, -100}, {14, -98}, {-30, -60}, {25, -62}, {-5, -50}, {40, -30}};
+    // Not at the player's feet: tufts a step away would fill the view.
+    const ws::Vec2 patches[] = {{-16, -98}, {18, -96}, {-30, -60}, {25, -62}, {-5, -50}, {40, -30}, {-40, -20}};
     uint32_t seed = 7u;
     for (const ws::Vec2& p : patches) shapes(s, grasses, "Grass Patch", tufts(seed += 17u, p, 11.f, 70));
     grasses.setActive(false);

@@ -150,10 +150,14 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     // The zoom slider along the right edge, above the thumb buttons.
     ws::GameObject& sliderObject = s.createObject("ZoomSlider", &ui);
     auto& zoom = sliderObject.addComponent<ws::Slider>();
-    zoom.place({1.f, 0.5f}, {-kMargin - 10.f, -135.f}, {30.f, 210.f});
+    zoom.place({1.f, 0.5f}, {-kMargin - 10.f, -140.f}, {30.f, 180.f});
     zoom.maxValue = 3.f;
     zoom.fillColor = {0.93f, 0.62f, 0.13f, 0.9f};
     zoom.backColor = {0.f, 0.f, 0.f, 0.45f};
+    // What the slider does: more zoom towards the top.
+    label(s, sliderObject, "ZoomSlider More", "+", {0.5f, 0.f}, {0.f, -16.f}, {30.f, 26.f}, 26.f).bold = true;
+    ws::Image& less = image(s, sliderObject, "ZoomSlider Less", uikit::kWhite);  // a minus sign
+    less.place({0.5f, 1.f}, {0.f, 16.f}, {14.f, 4.f});
 
     // Thumb controls live here (the sniper adds its buttons and touch areas); the bullet
     // camera hides them while it runs.
@@ -182,7 +186,7 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     button(s, *paused.card, "RESTART", {0.5f, 0.f}, {0.f, 256.f}, {320.f, 76.f}, game, "OnTapRestart");
     button(s, *paused.card, "HOME", {0.5f, 0.f}, {0.f, 352.f}, {320.f, 76.f}, game, "OnTapHome", uikit::kDanger);
 
-    Panel success = panel(s, ui, "SuccessPanel", "LEVEL COMPLETE", {760.f, 520.f}, uikit::kAccent);
+    Panel success = panel(s, ui, "SuccessPanel", "LEVEL COMPLETE", {760.f, 480.f}, uikit::kAccent);
     ws::Text& heads = row(s, *success.card, "HeadShots", "Head shots", 138.f);
     ws::Text& bodies = row(s, *success.card, "BodyShots", "Body shots", 190.f);
     ws::Text& bonus = row(s, *success.card, "LevelBonusText", "Level bonus", 242.f);

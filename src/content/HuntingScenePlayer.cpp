@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "weapon/controls/FPSInputControllerMobile.h"
 #include "weapon/rifle/Gun.h"
+#include "weapon/rifle/GunHanddle.h"
 #include "weapon/rifle/Guns_Selection.h"
 
 namespace {
@@ -97,11 +98,16 @@ const std::vector<RifleSpec>& rifles() {
 
 /// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
 /// over half size so it stays clear of the fire, reload and scope buttons on the right.
-const Vec3 kRifleRest{0.115f, -0.17f, 0.55f};
+const Vec3 kRifleRest{0.1f, -0.17f, 0.55f};
 const Vec3 kRifleAngle{0.f, -4.f, 0.f};
 constexpr float kRifleScale = 0.55f;
 /// Where the rifle is seen from the bullet camera: full size, at the shoulder.
 const Vec3 kShoulder{0.18f, -0.2f, 0.35f};
+
+void onLayer(ws::GameObject& o, int layer) {
+    o.setLayer(layer);
+    for (ws::Transform* c : o.transform().children()) onLayer(c->gameObject(), layer);
+}
 
 void tune(Gun& gun, const RifleSpec& r) {
     gun.FireRate = r.fireRate;
@@ -130,16 +136,21 @@ void touchAreas(ws::Scene& s, FPSInputControllerMobile& mobile, ws::GameObject& 
     FPSTouchArea& move = mobile.touchMove;
     move.Position = TouchAnchor::BottomLeft;
     move.ButtonArea = {64.f * px, -44.f * px, 220.f * px, 220.f * px};
+    // A dark see-through pad with a light rim and a knob: it reads on grass, sand and snow.
     move.background = "ring";
-    move.button = "disc";
-    move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.38f});
-    move.buttonImage = widget("Move Knob", "disc", {1.f, 1.f, 1.f, 0.5f});
+    move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.55f});
+    ws::Image& pad = *widget("Move Pad", "", {0.03f, 0.05f, 0.04f, 0.3f});
+    pad.gameObject().transform().setParent(&move.backgroundImage->transform());
+    pad.stretch(6.f);
+    pad.cornerRadius = 110.f;
+    move.buttonImage = widget("Move Knob", "", {0.95f, 0.97f, 0.95f, 0.55f});
+    move.buttonImage->cornerRadius = 48.f;
     move.buttonSize = 96.f * px;
 
     FPSTouchArea& look = mobile.touchAim;
     look.Position = TouchAnchor::MiddleRight;
     look.button = "glow";
-    look.buttonImage = widget("Look Glow", "glow", {1.f, 1.f, 1.f, 0.3f});
+    look.buttonImage = widget("Look Glow", "glow", {1.f, 1.f, 1.f, 0.35f});
     look.buttonSize = 130.f * px;
     look.buttonOnlyWhilePressed = true;
     // The right part of the screen, top to bottom (the buttons there keep their own presses).
@@ -179,6 +190,9 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud, const Vec3& feet) {
         guns.push_back(&sniperrig::addRifle(s, rifle, rifles()[size_t(i)].look));
         rifle.setActive(i == chosen);
     }
+    for (Gun* g : guns) onLayer(g->gameObject(), hunting_scene::kFirstPersonLayer);
+    rig.gunView->cullingMask = 1u << hunting_scene::kFirstPersonLayer;
+    rig.main->cullingMask &= ~(1u << hunting_scene::kFirstPersonLayer);
     // The rifle seen from the bullet camera while it follows a shot.
     ws::GameObject& firstGun = sniperrig::child(s, rig.main->gameObject(), "FirstGun", kShoulder);
     std::vector<ws::GameObject*> dummies;
@@ -199,21 +213,29 @@ ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud, const Vec3& feet) {
         tune(*guns[size_t(i)], spec);
     }
 
+    // The scope: the zoom slider's thumb and the SCOPE button's steps.
+    ws::GameObject& zoom = widget("ZoomSlider");
+    zoom.getComponent<ws::Slider>()->raycastTarget = true;
+    auto& scope = zoom.addComponent<ScopeControls>();
+    scope.slider = zoom.getComponent<ws::Slider>();
+    scope.guns = rig.player->getComponent<GunHanddle>();
+
     // The thumb buttons: FIRE the largest in the corner, RELOAD and SCOPE above it.
     ws::GameObject& controls = widget("Controls");
     struct Control {
         const char* name;
         const char* label;
+        ws::GameObject* target;
         const char* op;
         ws::Vec2 at, size;
         Vec4 colour;
     };
     for (const Control& c :
-         {Control{"FireButton", "FIRE", "Shoot", {-150.f, -140.f}, {150.f, 150.f}, uikit::kPrimary},
-          Control{"ZoomButton", "SCOPE", "ZoomToggle", {-144.f, -318.f}, {116.f, 116.f}, uikit::kButton},
-          Control{"ReloadButton", "RELOAD", "Reload", {-292.f, -300.f}, {116.f, 116.f}, uikit::kButton}}) {
+         {Control{"FireButton", "FIRE", rig.player, "Shoot", {-150.f, -140.f}, {150.f, 150.f}, uikit::kPrimary},
+          Control{"ZoomButton", "SCOPE", &zoom, "StepScope", {-144.f, -318.f}, {116.f, 116.f}, uikit::kButton},
+          Control{"ReloadButton", "RELOAD", rig.player, "Reload", {-292.f, -300.f}, {116.f, 116.f}, uikit::kButton}}) {
         ws::GameObject& b =
-            uikit::button(s, controls, c.name, c.label, {1.f, 1.f}, c.at, c.size, *rig.player, c.op, c.colour);
+            uikit::button(s, controls, c.name, c.label, {1.f, 1.f}, c.at, c.size, *c.target, c.op, c.colour);
         // Round thumb buttons, a little see-through so the view behind stays readable.
         const float round = c.size.x / 2.f;
         b.getComponent<ws::Image>()->cornerRadius = round;

@@ -385,6 +385,9 @@ void addScenery(ws::Scene& s, Game_Controller& env) {
     cliff(s, cliffs, env, "Cliff West", {-62.f, 0.f, -118.f}, 1.6f, 70.f);
     cliff(s, cliffs, env, "Cliff East", {64.f, 0.f, -122.f}, 1.5f, -60.f);
     cliff(s, cliffs, env, "Cliff North", {30.f, 0.f, 6.f}, 1.3f, 10.f);
+    // Stones on the rise either side of the hunter, clear of the lines to the spots.
+    cliff(s, cliffs, env, "Rise Stones West", {-23.f, 0.f, -113.f}, 0.45f, 30.f);
+    cliff(s, cliffs, env, "Rise Stones East", {25.f, 0.f, -110.f}, 0.4f, -40.f);
     cliff(s, cliffs, env, "Ridge Crag West", {-70.f, 0.f, 95.f}, 2.2f, 30.f);
     cliff(s, cliffs, env, "Ridge Crag East", {85.f, 0.f, 88.f}, 2.4f, -20.f);
     addCabin(s, env, {60.f, -40.f}, -120.f);

@@ -143,12 +143,29 @@ Player addPlayer(ws::Scene& s, const HudParts& hud, const Vec3& feet, float yaw)
 
 void rifleModel(ws::Scene& s, ws::GameObject& rifle, const RifleLook& look) {
     const float barrelZ = 0.14f + look.barrelLength / 2.f;
+    const float butt = look.stockLength * 0.5f, wrist = look.stockLength - butt;
+    const Vec4 dark = look.metal * Vec4(0.45f, 0.45f, 0.45f, 1.f);
+    const Vec4 stockDark = look.stock * Vec4(0.82f, 0.82f, 0.82f, 1.f);
+    const float scopeRear = 0.02f - look.scopeLength / 2.f, scopeFront = 0.02f + look.scopeLength / 2.f;
     std::vector<ws::Shape> shapes{
-        ws::box({0.05f, look.stockHeight, look.stockLength}, {0.f, -0.03f, -0.12f - look.stockLength / 2.f},
-                look.stock),
+        // The stock: a deep butt with its pad, a slim wrist, the fore-end under the barrel.
+        ws::box({0.05f, look.stockHeight * 1.3f, butt}, {0.f, -0.04f, -0.12f - wrist - butt / 2.f}, look.stock),
+        ws::box({0.052f, look.stockHeight * 1.3f, 0.012f}, {0.f, -0.04f, -0.12f - look.stockLength},
+                look.stock * Vec4(0.6f, 0.6f, 0.6f, 1.f)),
+        ws::box({0.042f, look.stockHeight * 0.7f, wrist}, {0.f, -0.025f, -0.12f - wrist / 2.f}, stockDark,
+                {-6.f, 0.f, 0.f}),
+        ws::box({0.046f, 0.04f, 0.3f}, {0.f, -0.03f, 0.28f}, look.stock),
+        // The receiver with its trigger guard, the barrel.
         ws::box({0.06f, 0.07f, 0.3f}, {0.f, 0.f, 0.f}, look.metal),
+        ws::box({0.012f, 0.035f, 0.07f}, {0.f, -0.05f, -0.07f}, dark),
         ws::cylinder(look.barrelDiameter, look.barrelLength, {0.f, 0.01f, barrelZ}, look.metal, {90.f, 0.f, 0.f}),
-        ws::cylinder(look.scopeDiameter, look.scopeLength, {0.f, 0.075f, 0.02f}, look.scope, {90.f, 0.f, 0.f})};
+        // The scope: its tube, eyepiece and objective bells, and the two mounts.
+        ws::cylinder(look.scopeDiameter, look.scopeLength, {0.f, 0.075f, 0.02f}, look.scope, {90.f, 0.f, 0.f}),
+        ws::cylinder(look.scopeDiameter * 1.25f, 0.05f, {0.f, 0.075f, scopeRear + 0.025f}, look.scope,
+                     {90.f, 0.f, 0.f}),
+        ws::cylinder(look.scopeDiameter * 1.2f, 0.06f, {0.f, 0.075f, scopeFront - 0.03f}, look.scope, {90.f, 0.f, 0.f}),
+        ws::box({0.02f, 0.03f, 0.02f}, {0.f, 0.045f, -0.07f}, dark),
+        ws::box({0.02f, 0.03f, 0.02f}, {0.f, 0.045f, 0.09f}, dark)};
     if (look.thumbhole) {
         // The cut-out behind the grip and a raised cheek rest.
         shapes.push_back(

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "support/GameFixture.h"
 #include "support/PlayerInput.h"
 #include "weapon/rifle/Gun.h"
@@ -72,6 +73,26 @@ TEST_P(HuntButtons, OneClickOnFireIsOneBullet) {
     EXPECT_EQ(h.bullets.size(), 2u) << "the next press is the next shot";
 }
 
+TEST_P(HuntButtons, ScopeStepsThroughTheScopeAndBackToTheOpenView) {
+    Hunt h;
+    Gun& gun = h.gun();
+    ws::GameObject& overlay = gun.crossHairOwnUse->gameObject();
+    const size_t levels = gun.ZoomFOVLists.size();
+    for (size_t level = 1; level < levels; ++level) {
+        h.hands.clickAt(h.centreOf("SCOPE"), GetParam());
+        h.play(60);
+        EXPECT_TRUE(overlay.activeSelf()) << "the scope picture at level " << level;
+        EXPECT_FALSE(gun.simpleAim->gameObject().activeSelf()) << "the aim dot gives way to the reticle";
+        EXPECT_EQ(gun.IndexZoom, int(level));
+        EXPECT_NEAR(h.view().FPSCamera->fieldOfView, gun.ZoomFOVLists[level], 0.5f);
+    }
+    h.hands.clickAt(h.centreOf("SCOPE"), GetParam());
+    h.play(60);
+    EXPECT_FALSE(overlay.activeSelf()) << "after the strongest level the scope comes down";
+    EXPECT_FALSE(gun.Zooming);
+    EXPECT_TRUE(h.bullets.empty()) << "scoping fires nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Hands, HuntButtons, ::testing::Values(Hand::Mouse, Hand::Finger),
                          [](const auto& info) { return info.param == Hand::Mouse ? "mouse" : "finger"; });
 
@@ -89,6 +110,27 @@ TEST(HuntControls, AClickOnTheViewFiresOnceAndATapThereOnlyLooks) {
     h.settle();
     EXPECT_EQ(h.bullets.size(), 1u) << "a finger on the view aims; it does not fire";
     EXPECT_GT(h.view().rotationXtemp, yaw + 1.f) << "dragging right turns the view right";
+}
+
+TEST(HuntControls, TheZoomSliderFollowsAThumbHeldOnIt) {
+    Hunt h;
+    Gun& gun = h.gun();
+    ws::Slider& slider = *h.scene().find("HUD/ZoomSlider")->getComponent<ws::Slider>();
+    const ws::Rect r = slider.rect();
+    const float yaw = h.view().rotationXtemp;
+    h.hands.down({r.center().x, r.max.y - 4.f}, Hand::Finger);
+    h.hands.moveTo({r.center().x, r.min.y - 30.f}, Hand::Finger);  // past the top: still the top
+    h.play(60);
+    EXPECT_EQ(slider.value(), slider.maxValue);
+    EXPECT_EQ(gun.IndexZoom, int(gun.ZoomFOVLists.size()) - 1) << "the strongest zoom";
+    EXPECT_TRUE(gun.crossHairOwnUse->gameObject().activeSelf());
+    h.hands.moveTo({r.center().x, r.max.y + 30.f}, Hand::Finger);
+    h.hands.up(Hand::Finger);
+    h.play(60);
+    EXPECT_EQ(slider.value(), 0.f);
+    EXPECT_FALSE(gun.crossHairOwnUse->gameObject().activeSelf()) << "down at the bottom: the open view";
+    EXPECT_NEAR(h.view().rotationXtemp, yaw, 0.5f)
+        << "the thumb on the slider does not turn the view (the scope's wander aside)";
 }
 
 TEST(HuntControls, TheMoveStickIsDrawnAndFollowsTheThumb) {

@@ -77,18 +77,14 @@ bool overlap(const ws::Rect& a, const ws::Rect& b) {
            b.min.y < a.max.y - kTouch;
 }
 
-bool inside(const ws::Rect& outer, const ws::Rect& inner) {
-    return outer.contains(inner.min) && outer.contains(inner.max);
-}
-
 std::string describe(const Element& e) {
     return ws::objectPath(*e.object) + " [" + std::to_string(int(e.rect.min.x)) + "," +
            std::to_string(int(e.rect.min.y)) + " - " + std::to_string(int(e.rect.max.x)) + "," +
            std::to_string(int(e.rect.max.y)) + "]";
 }
 
-/// No two elements overlap unless one holds the other (the move knob in its ring); all lie
-/// inside the screen's safe area (4 % of its width at the sides).
+/// No two elements overlap (the move stick's parts are one control); all lie inside the
+/// screen's safe area (4 % of its width at the sides).
 void expectTidy(const std::vector<Element>& all, const std::string& state) {
     SCOPED_TRACE(state);
     const ws::Vec2 canvas = ws::Canvas::canvasSize();
@@ -99,12 +95,9 @@ void expectTidy(const std::vector<Element>& all, const std::string& state) {
         EXPECT_GE(all[i].rect.min.y, 16.f) << describe(all[i]);
         EXPECT_LE(all[i].rect.max.y, canvas.y - 16.f) << describe(all[i]);
         for (size_t k = i + 1; k < all.size(); ++k) {
-            if (inside(all[i].rect, all[k].rect) || inside(all[k].rect, all[i].rect)) {
-                const bool nested = all[k].object->transform().isChildOf(all[i].object->transform()) ||
-                                    all[i].object->transform().isChildOf(all[k].object->transform()) ||
-                                    all[k].object->transform().parent() == all[i].object->transform().parent();
-                if (nested && all[i].object->name().rfind("Move ", 0) == 0) continue;
-            }
+            const bool stick =
+                all[i].object->name().rfind("Move ", 0) == 0 && all[k].object->name().rfind("Move ", 0) == 0;
+            if (stick) continue;  // the pad, its rim and the knob are one control
             EXPECT_FALSE(overlap(all[i].rect, all[k].rect)) << describe(all[i]) << " overlaps " << describe(all[k]);
         }
     }

@@ -66,12 +66,12 @@ void FPSTouchArea::draw() const {
     const bool placed = screenArea.width > 0.f && screenArea.height > 0.f;
     if (ws::Image* back = backgroundImage.get()) {
         back->sprite = background;
-        back->gameObject().setActive(placed && !background.empty());
+        back->gameObject().setActive(placed);
         cover(*back, {screenArea.x, screenArea.y}, {screenArea.width, screenArea.height});
     }
     if (ws::Image* knob = buttonImage.get()) {
         knob->sprite = button;
-        const bool shown = placed && !button.empty() && (pressed || !buttonOnlyWhilePressed);
+        const bool shown = placed && (pressed || !buttonOnlyWhilePressed);
         knob->gameObject().setActive(shown);
         // The button follows the finger but stays over the area.
         ws::Vec2 at = pressed ? finger : rest;

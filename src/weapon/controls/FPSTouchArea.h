@@ -18,11 +18,11 @@ struct FPSTouchArea {
     ws::ScreenRect ButtonArea;
     /// The screen rectangle the area answers to (from place()).
     ws::ScreenRect screenArea;
-    /// Picture names of the background and of the button.
+    /// Picture names of the background and of the button (empty: the widget's own shape).
     std::string background, button;
     /// The widgets that draw them (children of a canvas-filling widget; may be empty): the
     /// background fills the area, the button of `buttonSize` pixels rests at its centre and
-    /// follows the finger while the area is pressed.
+    /// follows the finger while the area is pressed. An area not placed draws nothing.
     ws::Ref<ws::Image> backgroundImage, buttonImage;
     float buttonSize = 0.f;
     /// The button shows only while a finger is on the area (a look area's touch mark).
