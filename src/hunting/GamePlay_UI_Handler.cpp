@@ -269,6 +269,7 @@ void GamePlay_UI_Handler::HeadShotScore() {
     announce("HEAD SHOT", "$200");
     ++HeadCash;
     ws::log("HeadCash ", HeadCash);
+    unpaidShotCoins_ += 200;
     invoke("text_offHead", 2.5);
 }
 
@@ -277,19 +278,28 @@ void GamePlay_UI_Handler::BodyShotScore() {
     announce("BODY SHOT", "$100");
     ++BodyCash;
     ws::log("body cash ", BodyCash);
+    unpaidShotCoins_ += 100;
     invoke("text_offBody", 2.5);
 }
 
 void GamePlay_UI_Handler::text_offHead() {
     showText(hitText, false);
     showText(ScoreText, false);
-    ws::Settings::setInt(keys::Coins, ws::Settings::getInt(keys::Coins) + 200);
+    payShotCoins(200);
 }
 
 void GamePlay_UI_Handler::text_offBody() {
     showText(hitText, false);
     showText(ScoreText, false);
-    ws::Settings::setInt(keys::Coins, ws::Settings::getInt(keys::Coins) + 100);
+    payShotCoins(100);
+}
+
+void GamePlay_UI_Handler::payShotCoins(int coins) {
+    // Nothing left to pay when the result already paid this shot.
+    coins = std::min(coins, unpaidShotCoins_);
+    if (coins <= 0) return;
+    unpaidShotCoins_ -= coins;
+    ws::Settings::setInt(keys::Coins, ws::Settings::getInt(keys::Coins) + coins);
 }
 
 void GamePlay_UI_Handler::Complete_level() {
@@ -327,7 +337,11 @@ void GamePlay_UI_Handler::Level_Completed() {
     write(HeadShots, std::to_string(GlobalScripts::HeadShots));
     write(LevelBonusText, std::to_string(LevelBonusCash));
     write(TotalBonus, std::to_string(total));
-    ws::Settings::setInt(keys::Coins, ws::Settings::getInt(keys::Coins) + LevelBonusCash);
+    // A shot in the last moments before the result (a kill more inside the winning phase)
+    // would be paid after the game stopped, that is never; the total shown includes it, so
+    // it is paid with the bonus.
+    ws::Settings::setInt(keys::Coins, ws::Settings::getInt(keys::Coins) + LevelBonusCash + unpaidShotCoins_);
+    unpaidShotCoins_ = 0;
 }
 
 void GamePlay_UI_Handler::Level_Failed() {

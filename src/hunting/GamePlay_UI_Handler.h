@@ -98,8 +98,12 @@ class GamePlay_UI_Handler : public ModeDisplay {
     /// The first result of a level is final: it completes and pays at most once, and a level
     /// failed or left is never paid afterwards.
     enum class Result { None, Completed, Failed };
+    /// Shot rewards announced and not yet paid.
+    int unpaidShotCoins_ = 0;
 
     void announce(const char* what, const char* reward);
+    /// Pays up to `coins` of the shot rewards not yet paid.
+    void payShotCoins(int coins);
     int killTarget() const;
     /// A result is in, or the player is on the way out: nothing may end the level again
     /// or stop the clock the way out runs on.

@@ -47,6 +47,24 @@ TEST(LevelResult, TwoHeadAndThreeBodyShotsPayDuringPlayAndTheBonusAtTheResult) {
     EXPECT_EQ(p.coins(), 900);
 }
 
+TEST(LevelResult, AShotLateInTheWinningPhaseIsPaidWithTheResultAndOnlyOnce) {
+    Playing p(1, 0, 1);
+    p.display().BodyShotScore();
+    GlobalScripts::BodyShots = 1;
+    p.kill();
+    p.seconds(2.6);
+    EXPECT_EQ(p.coins(), 100) << "the winning shot is paid before the result";
+    p.display().HeadShotScore();  // one more animal inside the winning phase
+    GlobalScripts::HeadShots = 1;
+    p.seconds(0.5);
+    ASSERT_TRUE(p.shown("SuccessPanel"));
+    EXPECT_EQ(p.text("TotalBonus"), "500");
+    EXPECT_EQ(p.coins(), 500) << "the total shown is the total paid";
+    p.display().OnTapRestart();  // the game runs on for the restart bar
+    p.seconds(3);
+    EXPECT_EQ(p.coins(), 500) << "the late shot's own payment finds nothing left to pay";
+}
+
 TEST(LevelResult, OnlyWinningTheHighestOpenLevelOpensTheNextOne) {
     struct Case {
         int environment;
