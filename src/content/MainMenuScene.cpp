@@ -22,7 +22,10 @@ ws::GameObject& exitDialog(ws::Scene& scene, ws::GameObject& ui, ws::GameObject&
     question.getComponent<ws::Text>()->color = uikit::kMuted;
     uikit::button(scene, box, "Yes", "YES", {0.5f, 1.f}, {-140.f, -72.f}, {230.f, 82.f}, menuObject, "ButtonYes",
                   uikit::kDanger);
-    uikit::button(scene, box, "No", "NO", {0.5f, 1.f}, {140.f, -72.f}, {230.f, 82.f}, menuObject, "ButtonNo");
+    // Escape answers "no": backing out never quits by accident.
+    uikit::button(scene, box, "No", "NO", {0.5f, 1.f}, {140.f, -72.f}, {230.f, 82.f}, menuObject, "ButtonNo")
+        .getComponent<ws::Button>()
+        ->isBack = true;
     dialog.setActive(false);
     return dialog;
 }
@@ -48,8 +51,11 @@ void buildMainMenu(ws::Scene& scene) {
                   "MoreGames");
     uikit::button(scene, ui, "Rate Us", "\u2605 RATE US", {0.5f, 0.5f}, {0.f, 185.f}, small, menuObject, "FeedBack");
     uikit::button(scene, ui, "Privacy", "PRIVACY", {0.5f, 0.5f}, {340.f, 185.f}, small, menuObject, "PrivacyLink");
+    // Escape on the menu asks whether to quit, as a desktop player expects.
     uikit::button(scene, ui, "Exit", "\u2715 EXIT", {1.f, 0.f}, {-115.f, 58.f}, {190.f, 66.f}, menuObject, "Exit",
-                  uikit::kDanger);
+                  uikit::kDanger)
+        .getComponent<ws::Button>()
+        ->isBack = true;
 
     menu.dialogexit = &exitDialog(scene, ui, menuObject);
 }

@@ -15,8 +15,13 @@ class Button : public Widget, public PointerHandler {
   public:
     Button() { raycastTarget = true; }
     bool interactable = true;
+    /// The screen's way back (close, cancel, "no"): Escape presses it while it is shown.
+    bool isBack = false;
     std::vector<OpBinding> onClick;
     bool pressed() const { return pressed_; }
+    /// The keyboard focus is on it and shown (the painter rings it).
+    bool focused() const { return focused_; }
+    void setFocused(bool on) { focused_ = on; }
 
     /// Binds `op` of the components on `target`.
     Button& bind(GameObject& target, std::string op, OpArg arg = {});
@@ -28,6 +33,7 @@ class Button : public Widget, public PointerHandler {
 
   private:
     bool pressed_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace ws

@@ -13,6 +13,9 @@ class Canvas : public Component {
   public:
     /// Draw order between canvases (higher on top, and reached first by a press).
     int sortOrder = 0;
+    /// Its buttons take the menu keys (Tab, arrows, Enter, Space, Escape). A play screen
+    /// whose game reads those keys turns this off so they stay the game's.
+    bool keyNavigation = true;
 
     static constexpr float referenceWidth = 1280.f;
     static constexpr float referenceHeight = 720.f;

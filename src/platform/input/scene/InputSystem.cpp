@@ -41,6 +41,7 @@ void InputSystem::beginFrame(World& world) {
 
     layout_.sync(controls_);
     ui_.route(world.scene(), state_.touches());
+    menus_.update(world.scene(), state_);
     controls_.update(state_, ui_.owned());
     layout_.show(controls_);
 
@@ -50,6 +51,7 @@ void InputSystem::beginFrame(World& world) {
 
 void InputSystem::sceneClosing(World&, Scene&) {
     ui_.clear();
+    menus_.clear();
     layout_.clear(controls_);
     mouseCaptured_ = false;
 }

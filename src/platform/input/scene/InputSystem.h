@@ -8,6 +8,7 @@
 #include "platform/input/InputState.h"
 #include "platform/input/VirtualControls.h"
 #include "platform/input/WindowInput.h"
+#include "platform/input/scene/MenuNavigator.h"
 #include "platform/input/scene/TouchLayout.h"
 #include "platform/input/scene/UiTouchRouter.h"
 
@@ -29,7 +30,8 @@ class TouchJoystick;
 /// A finger belongs to the first of these that takes it where it lands, for as long as
 /// it stays down: a UI widget, then an on-screen button, then a stick. While the mouse
 /// presses a widget or an on-screen control, its buttons do not count towards the named
-/// buttons ("Fire1"...), so clicking a menu button does not also fire the rifle.
+/// buttons ("Fire1"...), so clicking a menu button does not also fire the rifle. The menu
+/// keys then move and press the keyboard focus (MenuNavigator).
 class InputSystem : public System {
   public:
     /// Where events come from.
@@ -57,6 +59,8 @@ class InputSystem : public System {
     std::vector<Touch> freeTouches() const;
     /// The mouse's current press went to a widget or an on-screen control.
     bool mouseCaptured() const { return mouseCaptured_; }
+    /// Moves the keyboard focus over the open scene's buttons (Tab, arrows, Enter, Escape).
+    const MenuNavigator& menuNavigator() const { return menus_; }
 
     // --- named buttons and axes ----------------------------------------------------------
     /// Keyboard and mouse only, without mouse presses that a widget took. False (logged
@@ -94,6 +98,7 @@ class InputSystem : public System {
     VirtualControls controls_;
     TouchLayout layout_;
     UiTouchRouter ui_;
+    MenuNavigator menus_;
     bool mouseCaptured_ = false;
     glm::vec2 screen_{0.f};
     mutable std::unordered_set<std::string> warned_;

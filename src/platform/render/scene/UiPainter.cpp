@@ -20,6 +20,11 @@ namespace {
 constexpr float kPressedShade = 0.72f;   // a held button's face
 constexpr float kPressedScale = 0.96f;   // and how much it sinks in
 constexpr float kDisabledAlpha = 0.45f;  // a button that cannot be pressed now
+// The keyboard focus ring: just outside the button, light enough to read on any face.
+constexpr float kFocusGap = 6.f;
+constexpr float kFocusWidth = 4.f;
+constexpr float kFocusRadius = 14.f;
+constexpr Vec4 kFocusColor{1.f, 0.97f, 0.82f, 0.95f};
 
 gfx::Color faded(const Vec4& c, float alpha, float shade = 1.f) {
     return {c.r * shade, c.g * shade, c.b * shade, c.a * alpha};
@@ -56,7 +61,10 @@ gfx::RectF UiPainter::place(const Look& look, const Vec2& min, const Vec2& max) 
 
 void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look) {
     if (!o.activeInHierarchy()) return;
+    const Look outer = look;
+    const Button* focused = nullptr;
     if (const Button* b = o.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) {
+        if (b->focused()) focused = b;
         if (!b->interactable) {
             look.alpha *= kDisabledAlpha;
         } else if (b->pressed()) {
@@ -78,6 +86,17 @@ void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look)
         if (const auto* t = dynamic_cast<const Text*>(c.get()); t != nullptr && t->isActiveAndEnabled())
             text(*t, canvas, look);
     for (const Transform* child : o.transform().children()) paintObject(child->gameObject(), canvas, look);
+    if (focused != nullptr) focusRing(*focused, canvas, outer);
+}
+
+void UiPainter::focusRing(const Button& b, gfx::Canvas& canvas, const Look& look) {
+    const Rect r = b.rect();
+    const gfx::RectF box = place(look, r.min - Vec2(kFocusGap), r.max + Vec2(kFocusGap));
+    if (box.w <= 0.f || box.h <= 0.f) return;
+    ++drawn_;
+    const float s = std::min(look.scale.x, look.scale.y);
+    canvas.roundedRect(box, std::min(kFocusRadius * s, std::min(box.w, box.h) * 0.5f), faded(kFocusColor, look.alpha),
+                       kFocusWidth * s);
 }
 
 void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {

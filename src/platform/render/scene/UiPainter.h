@@ -12,6 +12,7 @@ namespace gfx {
 class Canvas;
 class Renderer;
 }  // namespace gfx
+class Button;
 class GameObject;
 class Image;
 class Scene;
@@ -22,7 +23,8 @@ class Text;
 /// draw_order (by sortOrder, then creation; the order presses find widgets in) with its
 /// hierarchy in order, parents before children and later siblings on top. Active, enabled Image, Slider and Text
 /// widgets are drawn (images and sliders of an object under its text); a Button darkens and slightly shrinks its
-/// subtree while pressed and dims it when not interactable. Inactive objects and everything under them are skipped.
+/// subtree while pressed and dims it when not interactable; the button with the shown keyboard focus gets a ring.
+/// Inactive objects and everything under them are skipped.
 class UiPainter {
   public:
     /// Images name their pictures in `sprites`. The renderer must outlive the painter.
@@ -46,6 +48,8 @@ class UiPainter {
     void image(const Image& img, gfx::Canvas& canvas, const Look& look);
     void slider(const Slider& s, gfx::Canvas& canvas, const Look& look);
     void text(const Text& t, gfx::Canvas& canvas, const Look& look);
+    /// The keyboard focus: a bright outline just outside the button.
+    void focusRing(const Button& b, gfx::Canvas& canvas, const Look& look);
 
     SpriteTextures sprites_;
     std::unordered_set<std::string> unknownSprites_;

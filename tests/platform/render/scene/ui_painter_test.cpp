@@ -114,6 +114,23 @@ TEST_F(UiPainterTest, AButtonDarkensWhilePressedAndDimsWhenItCannotBePressed) {
     EXPECT_LT(disabled, normal - 200);
 }
 
+TEST_F(UiPainterTest, TheKeyboardFocusRingsItsButtonOnlyWhileShown) {
+    ws::GameObject& o = scene().createObject("Play", ui);
+    auto& img = o.addComponent<ws::Image>();
+    img.place({0.5f, 0.5f}, {0.f, 0.f}, {800.f, 400.f});
+    img.color = {0, 0, 1, 1};
+    auto& b = o.addComponent<ws::Button>();
+    b.place({0.5f, 0.5f}, {0.f, 0.f}, {800.f, 400.f});
+    // The button spans pixels 60..260 across; the ring lies just left of it, at 59.
+    EXPECT_TRUE(isBlack(rgb(frame(), 59, 90)));
+    EXPECT_EQ(system->lastFrame().widgets, 1);
+    b.setFocused(true);
+    const ws::gfx::ImageData img2 = frame();
+    EXPECT_GT(brightness(rgb(img2, 59, 90)), 150) << "a light ring outside the button";
+    EXPECT_TRUE(isBlue(rgb(img2, 160, 90))) << "the face itself is left as it is";
+    EXPECT_EQ(system->lastFrame().widgets, 2);
+}
+
 TEST_F(UiPainterTest, TextIsSetInItsBoxAndFollowsSizeTags) {
     ws::GameObject& o = scene().createObject("Title", ui);
     auto& t = o.addComponent<ws::Text>();
