@@ -98,8 +98,11 @@ TEST_P(ScrollHands, RowsOutsideTheViewportCannotBePressedUntilADragBringsThemIn)
 TEST_P(ScrollHands, ADragBackToWhereItStartedStillPressesNothingAndAWobbleWithinTheSlopClicks) {
     ListWorld w;
     const Vec2 at = w.centre(3);
+    const Button& row = *w.scene->find("Level 3")->getComponent<Button>();
     w.hands.down(at, GetParam());
+    EXPECT_TRUE(row.pressed());
     w.hands.moveTo(at - Vec2(0.f, 40.f), GetParam());
+    EXPECT_FALSE(row.pressed()) << "the list took the finger: the row looks let go";
     w.hands.moveTo(at, GetParam());
     w.hands.up(GetParam());
     EXPECT_EQ(w.taps(3), 0);
