@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 
@@ -45,7 +46,8 @@ std::vector<ScreenButton> buttons(Scene& scene) {
     walk(scene, [&](GameObject& o) {
         const Button* b = o.getComponent<Button>();
         if (b == nullptr || !b->isActiveAndEnabled()) return;
-        const Rect r = b->rect();
+        // Only the part a scroll view leaves in sight counts: a row scrolled away is not shown.
+        const Rect r = ScrollView::visiblePart(o, b->rect());
         if (!onScreen(r)) return;
         ScreenButton sb;
         sb.object = Ref<GameObject>(&o);
@@ -65,7 +67,7 @@ std::vector<ScreenText> texts(Scene& scene) {
         for (const auto& c : o.components()) {
             const auto* t = dynamic_cast<const Text*>(c.get());
             if (t == nullptr || !t->isActiveAndEnabled() || t->color.a <= 0.f) continue;
-            const Rect r = t->rect();
+            const Rect r = ScrollView::visiblePart(o, t->rect());
             std::string plain = t->plainText();
             if (plain.empty() || !onScreen(r)) continue;
             out.push_back({Ref<GameObject>(&o), std::move(plain), r});

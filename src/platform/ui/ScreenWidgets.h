@@ -11,12 +11,13 @@ class GameObject;
 class Scene;
 
 /// A button as a player sees it now: shown on an active canvas and at least partly on
-/// the screen.
+/// the screen and inside the scroll views it sits in (a row scrolled out of its list is
+/// not listed; one cut by the list's edge is listed with the part in sight).
 struct ScreenButton {
     Ref<GameObject> object;
     std::string name;   ///< the object's name
     std::string label;  ///< what its captions read (plain text), joined by spaces
-    Rect rect;          ///< canvas units
+    Rect rect;          ///< canvas units; the part in sight
     bool interactable = true;
     /// Another click target lies over its centre, so a press there would not reach it.
     bool covered = false;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 
 namespace ws {
@@ -34,6 +35,8 @@ void each(GameObject& o, Fn fn) {
 /// `p`. An object may carry several widgets: a button's rim image comes before the button
 /// itself, and must not hide it from the pointer.
 bool takesPointerAt(const GameObject& o, const Vec2& p) {
+    // The part of a list scrolled out of its viewport is not there to be pressed.
+    if (ScrollView::clipsAway(o, p)) return false;
     for (const auto& c : o.components()) {
         const auto* w = dynamic_cast<const Widget*>(c.get());
         if (w != nullptr && w->raycastTarget && w->isActiveAndEnabled() && w->rect().contains(p)) return true;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
 
 namespace ws {
 
@@ -26,6 +27,11 @@ Rect Widget::rect() const {
         if ((pw = p->gameObject().getComponent<Widget>()) != nullptr) break;
     if (pw != nullptr) {
         parent = pw->rect();
+        // The content of a scroll view is laid out against the viewport, then moved.
+        if (const auto* s = pw->gameObject().getComponent<ScrollView>(); s != nullptr && s->isActiveAndEnabled()) {
+            parent.min.y -= s->scroll();
+            parent.max.y -= s->scroll();
+        }
     } else {
         parent.max = Canvas::canvasSize();
     }

@@ -41,6 +41,7 @@ void InputSystem::beginFrame(World& world) {
 
     layout_.sync(controls_);
     ui_.route(world.scene(), state_.touches());
+    ui_.scroll(world.scene(), state_);
     menus_.update(world.scene(), state_);
     controls_.update(state_, ui_.owned());
     layout_.show(controls_);

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -85,7 +86,15 @@ void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look)
     for (const auto& c : o.components())
         if (const auto* t = dynamic_cast<const Text*>(c.get()); t != nullptr && t->isActiveAndEnabled())
             text(*t, canvas, look);
+    // A scroll view's content shows only through its viewport: rows moved out are cut off.
+    const ScrollView* list = o.getComponent<ScrollView>();
+    const bool clips = list != nullptr && list->isActiveAndEnabled();
+    if (clips) {
+        const Rect r = list->rect();
+        canvas.pushClip(place(look, r.min, r.max));
+    }
     for (const Transform* child : o.transform().children()) paintObject(child->gameObject(), canvas, look);
+    if (clips) canvas.popClip();
     if (focused != nullptr) focusRing(*focused, canvas, outer);
 }
 

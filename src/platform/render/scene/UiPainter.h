@@ -24,7 +24,7 @@ class Text;
 /// hierarchy in order, parents before children and later siblings on top. Active, enabled Image, Slider and Text
 /// widgets are drawn (images and sliders of an object under its text); a Button darkens and slightly shrinks its
 /// subtree while pressed and dims it when not interactable; the button with the shown keyboard focus gets a ring.
-/// Inactive objects and everything under them are skipped.
+/// Inactive objects and everything under them are skipped. The children of a ScrollView are clipped to its viewport.
 class UiPainter {
   public:
     /// Images name their pictures in `sprites`. The renderer must outlive the painter.

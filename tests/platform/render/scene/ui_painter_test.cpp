@@ -3,6 +3,7 @@
 #include "SceneRenderFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
@@ -153,6 +154,33 @@ TEST_F(UiPainterTest, TextIsSetInItsBoxAndFollowsSizeTags) {
     EXPECT_LT(small * 4, big) << "the size tag sets the letters smaller";
     t.text = "";
     EXPECT_EQ(lit(frame()), 0);
+}
+
+TEST_F(UiPainterTest, AScrollViewShowsItsContentOnlyThroughItsViewportAndMovedByItsScroll) {
+    // A viewport over canvas 400..880 x 200..520 (pixels 100..220 x 50..130) on a red list
+    // that reaches far past it: blue where the list is outside, red only inside.
+    image(*ui, "Backdrop", {0, 0, 1, 1});
+    ws::GameObject& view = scene().createObject("List", ui);
+    auto& list = view.addComponent<ws::ScrollView>();
+    list.place({0.5f, 0.5f}, {0.f, 0.f}, {480.f, 320.f});
+    ws::Image& content = image(view, "Rows", {1, 0, 0, 1});
+    content.offsetMin = {-200.f, -100.f};
+    content.offsetMax = {200.f, 1000.f};
+    ws::Image& last = image(view, "LastRow", {0, 1, 0, 1});
+    last.anchorMin = last.anchorMax = {0.5f, 1.f};
+    last.offsetMin = {-240.f, 1000.f};
+    last.offsetMax = {240.f, 1040.f};
+    ws::gfx::ImageData img = frame();
+    EXPECT_TRUE(isRed(rgb(img, 160, 90))) << "inside the viewport";
+    for (auto [x, y] : {std::pair{160, 40}, {160, 140}, {80, 90}, {240, 90}})
+        EXPECT_TRUE(isBlue(rgb(img, x, y))) << "the list is cut at the viewport's edge at " << x << "," << y;
+
+    list.scrollToEnd(true);
+    EXPECT_FLOAT_EQ(list.scroll(), 1040.f) << "the last row's bottom on the viewport's bottom";
+    img = frame();
+    EXPECT_TRUE(isGreen(rgb(img, 160, 125))) << "the last row scrolled in";
+    EXPECT_TRUE(isRed(rgb(img, 160, 90)));
+    EXPECT_TRUE(isBlue(rgb(img, 160, 40)));
 }
 
 }  // namespace
