@@ -10,6 +10,7 @@
 #include "hunting/Timer.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -84,6 +85,8 @@ namespace hunting_scene {
 
 ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock, Game_Controller& env) {
     ws::GameObject& ui = uikit::canvas(s, "HUD");
+    // The arrows walk and Space jumps here: they must not move a menu focus onto FIRE.
+    ui.getComponent<ws::Canvas>()->keyNavigation = false;
     ws::GameObject& game = display.gameObject();
 
     // The aim, its labels and the scope.

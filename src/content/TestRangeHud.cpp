@@ -7,6 +7,7 @@
 #include "hunting/GamePlay_UI_Handler.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "survival/GamePly_UI_Survival.h"
 
@@ -45,6 +46,8 @@ namespace testrange {
 
 ws::GameObject& addHud(ws::Scene& s) {
     ws::GameObject& ui = uikit::canvas(s, "HUD");
+    // The arrows walk and Space jumps here: they must not move a menu focus onto FIRE.
+    ui.getComponent<ws::Canvas>()->keyNavigation = false;
 
     ws::Image& aim = image(s, ui, "AimMarker", {1.f, 0.f, 0.f, 1.f}, true);
     aim.place({0.5f, 0.5f}, {0.f, 0.f}, {24.f, 24.f});

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "platform/input/scene/InputSystem.h"
+#include "platform/ui/Binding.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "support/GameFixture.h"
@@ -110,6 +112,16 @@ TEST(HuntControls, AClickOnTheViewFiresOnceAndATapThereOnlyLooks) {
     h.settle();
     EXPECT_EQ(h.bullets.size(), 1u) << "a finger on the view aims; it does not fire";
     EXPECT_GT(h.view().rotationXtemp, yaw + 1.f) << "dragging right turns the view right";
+}
+
+TEST(HuntControls, WalkingWithTheArrowsAndJumpingWithSpacePressNoButton) {
+    Hunt h;
+    ws::FiredBindings fired;
+    for (const char* k : {"tab", "down", "left", "space", "return", "space"}) h.hands.key(k);
+    h.settle();
+    EXPECT_EQ(h.bullets.size(), 0u) << "no key reached FIRE";
+    EXPECT_TRUE(fired.list().empty()) << "no key pressed a button of the play screen";
+    EXPECT_EQ(ws::InputSystem::get()->menuNavigator().focused(), nullptr);
 }
 
 TEST(HuntControls, TheZoomSliderFollowsAThumbHeldOnIt) {
