@@ -9,6 +9,7 @@
 #include "platform/audio/scene/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/scene/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/settings/SettingsStore.h"
 #include "state/GlobalScripts.h"
@@ -165,6 +166,13 @@ void GamePlay_UI_Handler::update() {
     if (const int target = killTarget(); target >= 0)
         write(HuntedAnimal, std::to_string(DamageManager::KilledAnimal) + "/" + std::to_string(target));
     if (loading) fillRestartBar();
+    // Escape (or a phone's back key) pauses the level in play and resumes it from the pause.
+    if (ws::Input::backPressed()) {
+        if (showing(pausedPanel))
+            OnTapResume();
+        else if (!showing(ObjectivePanel))
+            OnTapPause();
+    }
 }
 
 void GamePlay_UI_Handler::fillRestartBar() {

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "platform/core/Time.h"
 #include "platform/input/scene/InputSystem.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/Image.h"
@@ -122,6 +123,16 @@ TEST(HuntControls, WalkingWithTheArrowsAndJumpingWithSpacePressNoButton) {
     EXPECT_EQ(h.bullets.size(), 0u) << "no key reached FIRE";
     EXPECT_TRUE(fired.list().empty()) << "no key pressed a button of the play screen";
     EXPECT_EQ(ws::InputSystem::get()->menuNavigator().focused(), nullptr);
+}
+
+TEST(HuntControls, EscapePausesTheLevelAndEscapeAgainResumesIt) {
+    Hunt h;
+    h.hands.key("escape");
+    EXPECT_TRUE(PlayerInput::button("RESUME").has_value()) << "the pause panel shows";
+    EXPECT_FLOAT_EQ(ws::Time::timeScale(), 0.f);
+    h.hands.key("escape");
+    EXPECT_FALSE(PlayerInput::button("RESUME").has_value());
+    EXPECT_FLOAT_EQ(ws::Time::timeScale(), 1.f);
 }
 
 TEST(HuntControls, TheZoomSliderFollowsAThumbHeldOnIt) {
