@@ -7,6 +7,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/scene/Terrain.h"
 #include "platform/ui/Image.h"
+#include "state/EnvironmentFlags.h"
 
 /// The look of a sky: the colours the renderer blends from the top of the sky down to the
 /// horizon, and the ambient light under it.
@@ -31,10 +32,11 @@ struct GroundLook {
 class Game_Controller : public ws::Component {
     WS_COMPONENT(Game_Controller)
   public:
-    /// Environment flags: the environment selection sets exactly one. Not saved.
-    static inline bool Snow = false;
-    static inline bool Forest = false;
-    static inline bool Desert = false;
+    /// Environment flags: the environment selection sets exactly one. Not saved. They live
+    /// in the run state, where the menus (which know nothing of this scene) set them.
+    static inline bool& Snow = EnvironmentFlags::Snow;
+    static inline bool& Forest = EnvironmentFlags::Forest;
+    static inline bool& Desert = EnvironmentFlags::Desert;
 
     ws::Ref<ws::GameObject> Snowfalling;
     /// Not used.

@@ -1,7 +1,9 @@
+#include "state/EnvironmentFlags.h"
 #include "state/GlobalScripts.h"
 #include "state/Globalscript.h"
 
 void GlobalScripts::resetToInitialValues() {
+    EnvironmentFlags::clear();
     ShowMainMenuAdd = false;
     mainmenu_checkbt = 0;
     gameState = GameReady;

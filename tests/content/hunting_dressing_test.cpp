@@ -23,11 +23,11 @@ class HuntingDressing : public ::testing::TestWithParam<Dressing> {};
 
 TEST_P(HuntingDressing, SkyFogRocksWeatherAndMaterialsMatchTheEnvironment) {
     const Dressing& d = GetParam();
-    Game_Controller::Forest = d.environment == 1;
-    Game_Controller::Snow = d.environment == 2;
-    Game_Controller::Desert = d.environment == 3;
     {
-        GameFixture f;
+        GameFixture f;  // a fresh start: no environment chosen yet
+        Game_Controller::Forest = d.environment == 1;
+        Game_Controller::Snow = d.environment == 2;
+        Game_Controller::Desert = d.environment == 3;
         f.game->settings().set(keys::ModeSelection, d.environment);
         ASSERT_TRUE(f.game->openFirst("GamePlay_Hunting"));
         f.frames(2);
