@@ -5,7 +5,9 @@
 /// - drawn: "crosshair", "crosshair_dot", "scope_reticle" (black mask with a round view
 ///   and crosshairs);
 /// - painted: "disc", "ring", "glow", "vignette", "scope_mask", "menu_backdrop" (a dusk
-///   landscape).
+///   landscape);
+/// - the mode screen's: painted "mode_hunting", "mode_survival", "mode_rampage"; drawn
+///   "padlock", "glow_rim".
 class GameSprites {
   public:
     /// Every sprite; made on the first call, then shared (pictures are painted only when
