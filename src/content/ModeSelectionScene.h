@@ -17,11 +17,12 @@ inline constexpr int kModes = 3;
 inline constexpr int kListLevels = 10;
 
 struct ModeLook {
-    const char* name;      ///< on the card: "HUNTING"
-    const char* picture;   ///< the card's painted picture
-    const char* tagline;   ///< one short line under the name
-    const char* story;     ///< typed into the story panel when the mode is chosen
-    const char* listTitle; ///< over its level list ("" when it has none)
+    const char* id;         ///< names its objects: "Hunting"
+    const char* name;       ///< on the card: "HUNTING"
+    const char* picture;    ///< the card's painted picture
+    const char* tagline;    ///< one short line under the name
+    const char* story;      ///< typed into the story panel when the mode is chosen
+    const char* listTitle;  ///< over its level list ("" when it has none)
 };
 const ModeLook& look(int mode);
 

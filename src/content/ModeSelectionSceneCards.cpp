@@ -7,15 +7,15 @@ namespace mode_screen {
 namespace {
 
 const ModeLook kLooks[kModes] = {
-    {"RAMPAGE", "mode_rampage", "Be the beast. Wreck the city",
+    {"Rampage", "RAMPAGE", "mode_rampage", "Wreck the city as a beast",
      "They caged you for years. Tonight the bars gave way. Smash the towers, crush the cars and show the city what a "
      "wild thing does when it is free.",
      "RAMPAGE MISSIONS"},
-    {"HUNTING", "mode_hunting", "One rifle, one steady breath",
+    {"Hunting", "HUNTING", "mode_hunting", "One rifle, one steady breath",
      "Dawn on the high ridge. A stag, a wolf pack, a bear in the pines. Steady your breath and make every shot count "
      "before the light is gone.",
      ""},
-    {"SURVIVAL", "mode_survival", "Hold out against the pack",
+    {"Survival", "SURVIVAL", "mode_survival", "Hold out against the pack",
      "The farm fence is down and the big cats are hungry. Hold your ground, keep your rifle loaded and live until the "
      "last one falls.",
      "SURVIVAL LEVELS"},
@@ -69,15 +69,15 @@ Cards buildCards(ws::Scene& scene, ws::GameObject& ui) {
     title.getComponent<ws::Text>()->color = uikit::kAccent;
     title.getComponent<ws::Text>()->bold = true;
 
-    ws::GameObject& back = uikit::button(scene, panel, "Back", "\u2190 BACK", {0.f, 0.f}, {115.f, 58.f},
-                                         {190.f, 66.f}, panel, "OnButtonBack");
+    ws::GameObject& back = uikit::button(scene, panel, "Back", "\u2190 BACK", {0.f, 0.f}, {115.f, 58.f}, {190.f, 66.f},
+                                         panel, "OnButtonBack");
     back.getComponent<ws::Button>()->isBack = true;  // Escape returns to the main menu
     out.back = &back;
 
     for (int place = 0; place < kModes; ++place) {
         const int mode = kOrder[place];
         const ModeLook& l = kLooks[mode];
-        auto& slot = scene.createObject(std::string(l.name) + " Slot", &panel).addComponent<ws::Widget>();
+        auto& slot = scene.createObject(std::string(l.id) + " Slot", &panel).addComponent<ws::Widget>();
         slot.place({0.5f, 0.f}, {(float(place) - 1.f) * (kCardWidth + kCardGap), kCardsY}, {kCardWidth, kCardHeight});
 
         // The highlight glows round the card and breathes while the mode is chosen.
@@ -91,7 +91,7 @@ Cards buildCards(ws::Scene& scene, ws::GameObject& ui) {
         out.selectors[size_t(mode)] = &glow.gameObject();
 
         // The card: a light rim round a dark body, the picture, the name and a line.
-        ws::Image& rim = image(scene, slot.gameObject(), "Card", {1.f, 1.f, 1.f, 0.2f}, 24.f);
+        ws::Image& rim = image(scene, slot.gameObject(), l.id, {1.f, 1.f, 1.f, 0.2f}, 24.f);
         rim.stretch();
         auto& press = rim.gameObject().addComponent<ws::Button>();
         press.stretch();
@@ -102,8 +102,7 @@ Cards buildCards(ws::Scene& scene, ws::GameObject& ui) {
         picture.sprite = l.picture;
         picture.place({0.5f, 0.f}, {0.f, 113.5f}, {310.f, 207.f});
         caption(scene, rim.gameObject(), "Name", l.name, {0.f, 250.f}, {310.f, 50.f}, 40.f, uikit::kWhite, true);
-        caption(scene, rim.gameObject(), "Tagline", l.tagline, {0.f, 300.f}, {310.f, 34.f}, 22.f, uikit::kMuted,
-                false);
+        caption(scene, rim.gameObject(), "Tagline", l.tagline, {0.f, 300.f}, {310.f, 34.f}, 22.f, uikit::kMuted, false);
 
         if (mode == 2) out.survivalLock = &lockCover(scene, slot.gameObject(), "Win 6 Forest hunts");
         if (mode == 0) out.rampageLock = &lockCover(scene, slot.gameObject(), "Win 12 Forest hunts");
@@ -111,8 +110,8 @@ Cards buildCards(ws::Scene& scene, ws::GameObject& ui) {
 
     // The story of the chosen mode is typed here; the launch button waits beside it.
     ws::GameObject& story = uikit::card(scene, panel, "Story", {0.5f, 1.f}, {-150.f, -148.f}, {760.f, 140.f});
-    auto& text = uikit::text(scene, story, "Story Text", "Choose a game to read its story.", {0.5f, 0.5f},
-                             {0.f, 0.f}, {712.f, 116.f}, 25.f);
+    auto& text = uikit::text(scene, story, "Story Text", "Choose a game to read its story.", {0.5f, 0.5f}, {0.f, 0.f},
+                             {712.f, 116.f}, 25.f);
     out.storyText = text.getComponent<ws::Text>();
     out.storyText->align = ws::TextAlign::Left;
     out.storyText->color = {0.93f, 0.92f, 0.86f, 1.f};

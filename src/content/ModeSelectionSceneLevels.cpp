@@ -76,7 +76,7 @@ ws::GameObject& levelTile(ws::Scene& scene, ws::GameObject& grid, int level, con
 /// One mode's list: its title, the mode's picture on the left and the level grid.
 ws::GameObject& modeList(ws::Scene& scene, ws::GameObject& panel, int mode, std::vector<ws::GameObject*>& levels) {
     const ModeLook& l = look(mode);
-    auto& container = scene.createObject(std::string(l.name) + " List", &panel).addComponent<ws::Widget>();
+    auto& container = scene.createObject(std::string(l.id) + " List", &panel).addComponent<ws::Widget>();
     container.stretch();
     ws::GameObject& list = container.gameObject();
     if (l.listTitle[0] == '\0') return list;  // hunting chooses its levels on the next screen
@@ -91,8 +91,8 @@ ws::GameObject& modeList(ws::Scene& scene, ws::GameObject& panel, int mode, std:
     picture.place({0.5f, 0.f}, {0.f, 113.5f}, {310.f, 207.f});
     auto& name = uikit::text(scene, card, "Name", l.name, {0.5f, 0.f}, {0.f, 248.f}, {310.f, 48.f}, 38.f);
     name.getComponent<ws::Text>()->bold = true;
-    auto& hint = uikit::text(scene, card, "Hint", mode == 0 ? "Win a mission to open the next" : "Survive to open the next",
-                             {0.5f, 0.f}, {0.f, 294.f}, {310.f, 32.f}, 21.f);
+    auto& hint =
+        uikit::text(scene, card, "Hint", "Each win opens the next", {0.5f, 0.f}, {0.f, 294.f}, {310.f, 32.f}, 21.f);
     hint.getComponent<ws::Text>()->color = uikit::kMuted;
 
     auto& grid = scene.createObject("Grid", &list).addComponent<ws::Widget>();
@@ -109,9 +109,6 @@ LevelList buildLevelList(ws::Scene& scene, ws::GameObject& ui, ws::GameObject& c
     LevelList out;
     ws::GameObject& panel = uikit::panel(scene, ui, "Level List", {0.f, 0.f, 0.f, 0.f});
     out.panel = &panel;
-    auto& slide = panel.addComponent<ws::UiAnimation>();
-    slide.keys = ws::UiAnimation::slideIn({0.f, 40.f}, 0.3f);
-    slide.wrap = ws::UiAnimationWrap::Once;
     for (int mode = 0; mode < kModes; ++mode)
         out.lists[size_t(mode)] = &modeList(scene, panel, mode, out.levels[size_t(mode)]);
 

@@ -1,7 +1,6 @@
 #include "content/BuildList.h"
 #include "content/PlaceholderScreen.h"
 #include "content/UiKit.h"
-#include "frontend/ModeSelectionSomeNewFunction.h"
 
 namespace scenes {
 
@@ -18,21 +17,6 @@ void buildPlaceholder(ws::Scene& scene, const char* title, int backOffset) {
         uikit::text(scene, ui, "Note", "Coming in the next update", {0.5f, 0.5f}, {0.f, 30.f}, {800.f, 50.f}, 30.f);
     note.getComponent<ws::Text>()->color = uikit::kMuted;
     uikit::button(scene, ui, "Back", "\u2190 BACK", {0.f, 1.f}, {140.f, -70.f}, {220.f, 76.f}, screen, "Back");
-}
-
-void buildModeSelection(ws::Scene& scene) {
-    buildPlaceholder(scene, "Choose your mode", -1);
-    ws::GameObject& ui = *scene.find("Canvas");
-    ws::GameObject& loading = uikit::panel(scene, ui, "Loading Modes", {0.f, 0.f, 0.f, 0.f});
-    loading.setActive(false);
-    ws::GameObject& lock = uikit::text(scene, ui, "Lock Survival", "LOCKED: open 6 Forest levels", {0.5f, 1.f},
-                                       {-250.f, -150.f}, {460.f, 40.f}, 24.f);
-    ws::GameObject& lock1 = uikit::text(scene, ui, "Lock Rampage", "LOCKED: open 12 Forest levels", {0.5f, 1.f},
-                                        {250.f, -150.f}, {460.f, 40.f}, 24.f);
-    auto& extras = scene.createObject("Mode Extras").addComponent<ModeSelectionSomeNewFunction>();
-    extras.LoadingModes = &loading;
-    extras.button = &lock;
-    extras.button1 = &lock1;
 }
 
 }  // namespace scenes

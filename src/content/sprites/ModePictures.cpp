@@ -76,11 +76,16 @@ void stag(PolyPainter& p, const Figure& f) {
     p.limb({f(0.48f, -0.64f), f(0.58f, -0.3f), f(0.5f, 0.f)}, f.w(0.15f), f.w(0.06f), coat);
     // Neck and head, raised: the stag has heard something.
     p.polygon(f({{-0.62f, -0.86f}, {-0.36f, -1.f}, {-0.58f, -1.42f}, {-0.8f, -1.36f}}), coat);
-    p.polygon(f({{-0.6f, -1.36f}, {-0.7f, -1.5f}, {-0.86f, -1.46f}, {-1.06f, -1.32f}, {-1.04f, -1.24f},
-                 {-0.84f, -1.22f}, {-0.7f, -1.26f}}),
+    p.polygon(f({{-0.6f, -1.36f},
+                 {-0.7f, -1.5f},
+                 {-0.86f, -1.46f},
+                 {-1.06f, -1.32f},
+                 {-1.04f, -1.24f},
+                 {-0.84f, -1.22f},
+                 {-0.7f, -1.26f}}),
               coat);
     p.polygon(f({{-1.06f, -1.32f}, {-1.04f, -1.24f}, {-0.98f, -1.25f}, {-0.99f, -1.33f}}), dark);  // muzzle
-    p.polygon(f({{-0.62f, -1.44f}, {-0.46f, -1.56f}, {-0.58f, -1.38f}}), dark);                   // ear
+    p.polygon(f({{-0.62f, -1.44f}, {-0.46f, -1.56f}, {-0.58f, -1.38f}}), dark);                    // ear
     // Antlers: two beams sweeping back with tines, light against the sky.
     const float a = f.w(0.045f);
     p.limb({f(-0.7f, -1.48f), f(-0.62f, -1.78f), f(-0.46f, -2.02f), f(-0.3f, -2.16f)}, a * 1.3f, a * 0.7f, antler);
@@ -116,9 +121,9 @@ void lion(PolyPainter& p, const Figure& f) {
     p.blob(f(-0.84f, -1.f), f.w(0.44f), f.w(0.46f), 9, mane, 1.f, 0.05f);
     p.blob(f(-0.9f, -1.02f), f.w(0.34f), f.w(0.36f), 7, maneLight, 1.f, 0.1f);
     p.polygon(f({{-0.92f, -1.22f}, {-1.26f, -1.12f}, {-1.36f, -0.94f}, {-1.24f, -0.8f}, {-0.96f, -0.78f}}), coat);
-    p.polygon(f({{-1.34f, -0.92f}, {-1.2f, -0.9f}, {-1.22f, -0.8f}}), hex(0x3A1608));  // roaring mouth
+    p.polygon(f({{-1.34f, -0.92f}, {-1.2f, -0.9f}, {-1.22f, -0.8f}}), hex(0x3A1608));    // roaring mouth
     p.polygon(f({{-1.36f, -0.98f}, {-1.28f, -1.02f}, {-1.3f, -0.94f}}), hex(0x2A140A));  // nose
-    p.blob(f(-1.1f, -1.06f), f.w(0.035f), f.w(0.035f), 5, hex(0xF4D24A));              // eye
+    p.blob(f(-1.1f, -1.06f), f.w(0.035f), f.w(0.035f), 5, hex(0xF4D24A));                // eye
 }
 
 void gorilla(PolyPainter& p, const Figure& f, vec3 rim) {
@@ -147,7 +152,11 @@ void gorilla(PolyPainter& p, const Figure& f, vec3 rim) {
 void tower(PolyPainter& p, float x0, float x1, float top, float bottom, vec3 color, uint32_t seed, bool broken) {
     if (broken) {
         const float m = (x0 + x1) * 0.5f;
-        p.polygon({{x0, bottom}, {x0, top + 0.05f}, {m - 0.02f, top + 0.1f}, {m + 0.01f, top}, {x1, top + 0.04f},
+        p.polygon({{x0, bottom},
+                   {x0, top + 0.05f},
+                   {m - 0.02f, top + 0.1f},
+                   {m + 0.01f, top},
+                   {x1, top + 0.04f},
                    {x1, bottom}},
                   color);
     } else {
@@ -177,13 +186,13 @@ ws::gfx::ImageData huntingMode() {
     pines(p, nearLine, 6, 0.22f, hex(0x2F4F2F), 33);
     // The stag stands on the crest in the middle of the lens.
     const float crest = nearLine[nearLine.size() / 2];
-    stag(p, Figure{p, {0.5f, crest + 0.012f}, 0.17f});
+    stag(p, Figure{p, {0.52f, crest + 0.012f}, 0.22f});
     p.ridge(0.94f, 0.05f, 3.f, 27, hex(0x2E4A26));
     // The scope: a dark surround, the lens' shaded rim and a fine reticle on the chest.
     const vec2 c{0.5f, 0.5f};
-    const float r = 0.45f;
-    p.surround(c, r * 0.94f, hex(0x0A0D10), 0.35f, 0.08f);
-    p.surround(c, r, hex(0x05070A), 0.9f, 0.01f);
+    const float r = 0.48f;
+    p.surround(c, r * 0.93f, hex(0x0A0D10), 0.3f, 0.08f);
+    p.surround(c, r, hex(0x05070A), 0.72f, 0.01f);
     const vec3 ink = hex(0x101418);
     const float fine = 0.006f, post = 0.022f;
     const float ax = r * p.aspect();
@@ -207,7 +216,8 @@ ws::gfx::ImageData survivalMode() {
     const vec3 haze = hex(0x8A5A6A);
     for (int i = 0; i < 14; ++i) {
         const float x = 0.46f + 0.04f * float(i), h = 0.05f + 0.12f * PolyPainter::hash(i, 41);
-        p.polygon({{x, 0.6f - h}, {x + 0.036f, 0.6f - h}, {x + 0.036f, 0.62f}, {x, 0.62f}}, PolyPainter::jitter(haze, i, 5));
+        p.polygon({{x, 0.6f - h}, {x + 0.036f, 0.6f - h}, {x + 0.036f, 0.62f}, {x, 0.62f}},
+                  PolyPainter::jitter(haze, i, 5));
     }
     p.stroke({0.3f, 0.6f}, {0.32f, 0.48f}, 0.008f, haze);
     p.stroke({0.36f, 0.6f}, {0.34f, 0.48f}, 0.008f, haze);
@@ -231,8 +241,8 @@ ws::gfx::ImageData survivalMode() {
     p.polygon({{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.68f}, {0.f, 0.7f}}, hex(0xC99A5B));
     p.polygon({{0.2f, 1.f}, {0.86f, 1.f}, {0.56f, 0.68f}, {0.5f, 0.68f}}, hex(0xD9B77A));
     for (int i = 0; i < 7; ++i)  // dust thrown up behind the charge
-        p.blob({0.72f + 0.05f * float(i), 0.84f - 0.02f * float(i)}, 0.05f + 0.015f * float(i), 0.04f + 0.012f * float(i),
-               7, hex(0xF0D3A0), 0.55f);
+        p.blob({0.72f + 0.05f * float(i), 0.84f - 0.02f * float(i)}, 0.05f + 0.015f * float(i),
+               0.04f + 0.012f * float(i), 7, hex(0xF0D3A0), 0.55f);
     // Shadow then the lion, big and close.
     p.blob({0.46f, 0.95f}, 0.34f, 0.035f, 12, hex(0x6E4A26), 0.6f);
     lion(p, Figure{p, {0.48f, 0.94f}, 0.36f});
@@ -246,6 +256,7 @@ ws::gfx::ImageData rampageMode() {
     p.gradient(hex(0x7A2418), hex(0xC2501E), 0.7f, 1.f);
     p.blob({0.14f, 0.16f}, 0.06f, 0.06f, 14, hex(0xF0E6D6));  // the moon
     p.glow({0.7f, 0.78f}, 0.7f, hex(0xFF7A2A), 0.45f);
+    p.glow({0.46f, 0.62f}, 0.5f, hex(0xFF9A4A), 0.4f);  // the fires behind light up its outline
     // Far skyline, the beast among it, then the near blocks round its legs.
     for (int i = 0; i < 16; ++i) {
         const float x = -0.02f + 0.066f * float(i), h = 0.18f + 0.22f * PolyPainter::hash(i, 61);

@@ -187,7 +187,8 @@ ws::gfx::ImageData PolyPainter::finish(float cornerRadius) const {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
             // Distance into the rounded corner's arc, for a smooth see-through edge.
-            const float cx = std::clamp(float(x) + 0.5f, r, float(w_) - r), cy = std::clamp(float(y) + 0.5f, r, float(h_) - r);
+            const float cx = std::clamp(float(x) + 0.5f, r, float(w_) - r),
+                        cy = std::clamp(float(y) + 0.5f, r, float(h_) - r);
             const float d = glm::distance(glm::vec2(float(x) + 0.5f, float(y) + 0.5f), glm::vec2(cx, cy));
             const float a = std::clamp(r - d + 0.5f, 0.f, 1.f);
             const glm::vec3 p = px_[size_t(y) * size_t(w_) + size_t(x)];

@@ -1,0 +1,96 @@
+#include "content/ModeSelectionScene.h"
+
+#include "content/BuildList.h"
+#include "content/UiKit.h"
+#include "frontend/LevelsSelection.h"
+#include "frontend/MissionSelection.h"
+#include "frontend/ModeSelectionSomeNewFunction.h"
+#include "frontend/loadinSound.h"
+#include "frontend/loadingads.h"
+#include "frontend/setloadingonLevels.h"
+#include "frontend/setloadingonMissions.h"
+#include "platform/audio/scene/AudioSource.h"
+#include "platform/ui/UiAnimation.h"
+
+namespace scenes {
+
+namespace {
+
+ws::AudioSource& sound(ws::GameObject& holder, const char* clip, bool playAtOnce) {
+    auto& s = holder.addComponent<ws::AudioSource>();
+    s.clip = clip;
+    s.loop = true;
+    s.playOnAwake = playAtOnce;
+    s.ignoreTimeScale = true;  // menu sounds go on whatever the clock does
+    s.volume = 0.7f;
+    return s;
+}
+
+/// Each panel comes in with a short move as it shows (the panels' animation switches
+/// turn the move on; it is off until they do).
+void entrance(ws::GameObject& panel, ws::Vec2 from) {
+    auto& move = panel.addComponent<ws::UiAnimation>();
+    move.keys = ws::UiAnimation::slideIn(from, 0.3f);
+    move.wrap = ws::UiAnimationWrap::Once;
+    move.setEnabled(false);
+}
+
+}  // namespace
+
+void buildModeSelection(ws::Scene& scene) {
+    ws::GameObject& music = scene.createObject("Music");
+    ws::AudioSource& menuMusic = sound(music, "menu_music", true);
+
+    ws::GameObject& ui = uikit::canvas(scene);
+    uikit::backdrop(scene, ui);
+    const mode_screen::Cards cards = mode_screen::buildCards(scene, ui);
+    const mode_screen::LevelList list = mode_screen::buildLevelList(scene, ui, *cards.panel);
+    const mode_screen::LoadingStrip strip = mode_screen::buildLoadingStrip(scene, ui);
+    const mode_screen::LoadingPanel loading = mode_screen::buildLoadingPanel(scene, ui);
+
+    auto& choice = cards.panel->addComponent<MissionSelection>();
+    for (ws::GameObject* s : cards.selectors) choice.Selector.emplace_back(s);
+    for (int mode = 0; mode < mode_screen::kModes; ++mode) choice.storyT.emplace_back(mode_screen::look(mode).story);
+    choice.LevelText = cards.storyText;
+    choice.launchmission = cards.launch;
+    choice.BackMain = cards.back;
+    choice.levelselectionpanel = list.panel;
+    choice.LoadingPanel = loading.panel;
+    entrance(*cards.panel, {0.f, 30.f});
+    cards.panel->addComponent<setloadingonMissions>();
+
+    auto& levels = list.panel->addComponent<LevelsSelection>();
+    std::vector<ws::Ref<ws::GameObject>>* arrays[] = {&levels.Levels, &levels.Levels1, &levels.Levels2};
+    for (int mode = 0; mode < mode_screen::kModes; ++mode) {
+        levels.LevelsScrolls.emplace_back(list.lists[size_t(mode)]);
+        for (ws::GameObject* b : list.levels[size_t(mode)]) arrays[mode]->emplace_back(b);
+    }
+    levels.launchmission = list.launch;
+    levels.BackMain = list.back;
+    levels.LoadingPanel = loading.panel;
+    entrance(*list.panel, {0.f, 40.f});
+    list.panel->addComponent<setloadingonLevels>();
+
+    // The strip fills while the screen settles; when it goes, the level-selection
+    // advertisement is asked for, as on every menu panel.
+    auto& settle = strip.panel->addComponent<loadingads>();
+    settle.LoadingBar = strip.bar->getComponent<ws::Slider>();
+    settle.Loadingpercent = strip.percent->getComponent<ws::Text>();
+    settle.MM = true;
+
+    // Before the next scene: the music gives way to the loading sound.
+    auto& bar = loading.panel->addComponent<loadingads>();
+    bar.LoadingBar = loading.bar->getComponent<ws::Slider>();
+    bar.Loadingpercent = loading.percent->getComponent<ws::Text>();
+    bar.LvlSelection = true;
+    auto& swap = loading.panel->addComponent<loadinSound>();
+    swap.GameMusic = &menuMusic;
+    swap.LoadingSound = &sound(*loading.panel, "loading", false);
+
+    auto& extras = scene.createObject("Mode Extras").addComponent<ModeSelectionSomeNewFunction>();
+    extras.LoadingModes = strip.panel;
+    extras.button = cards.survivalLock;
+    extras.button1 = cards.rampageLock;
+}
+
+}  // namespace scenes
