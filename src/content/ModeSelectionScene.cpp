@@ -71,12 +71,12 @@ void buildModeSelection(ws::Scene& scene) {
     entrance(*list.panel, {0.f, 40.f});
     list.panel->addComponent<setloadingonLevels>();
 
-    // The strip fills while the screen settles; when it goes, the level-selection
-    // advertisement is asked for, as on every menu panel.
+    // The strip fills while the screen settles. It has no advertising role: a full-screen
+    // advertisement seconds after the player arrived would hold up the very choice the
+    // strip must not get in the way of.
     auto& settle = strip.panel->addComponent<loadingads>();
     settle.LoadingBar = strip.bar->getComponent<ws::Slider>();
     settle.Loadingpercent = strip.percent->getComponent<ws::Text>();
-    settle.MM = true;
 
     // Before the next scene: the music gives way to the loading sound.
     auto& bar = loading.panel->addComponent<loadingads>();

@@ -43,7 +43,8 @@ struct Move {
 const std::vector<Move> kMoves = {
     {"MainMenu", {"Canvas/Play"}, "ModeSelection"},
     {"MainMenu", {"Canvas/Exit", "Canvas/Exit Dialog/Exit Box/Yes"}, "quit"},
-    {"ModeSelection", {"Canvas/Back"}, "MainMenu"},
+    {"ModeSelection", {"Canvas/Modes/Back"}, "MainMenu"},
+    {"ModeSelection", {"Canvas/Modes/Hunting Slot/Hunting", "Canvas/Modes/Launch"}, "EnvironmentSelection"},
     {"AnimalSelection", {"Canvas/Back"}, "ModeSelection"},
     {"EnvironmentSelection", {"Canvas/Back"}, "ModeSelection"},
     {"GamePlay_Rampage", {"Canvas/Back"}, "ModeSelection"},
