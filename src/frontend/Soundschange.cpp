@@ -1,5 +1,7 @@
 #include "frontend/Soundschange.h"
 
+#include "platform/core/GameObject.h"
+
 void Soundschange::onEnable() {
     if (ws::AudioSource* screen = Gamesound.get()) screen->setEnabled(false);
     if (auto* own = getComponent<ws::AudioSource>()) own->setEnabled(true);
