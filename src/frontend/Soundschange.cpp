@@ -1,5 +1,6 @@
 #include "frontend/Soundschange.h"
 
+#include "frontend/ObjectList.h"
 #include "platform/core/GameObject.h"
 
 void Soundschange::onEnable() {
@@ -8,6 +9,7 @@ void Soundschange::onEnable() {
 }
 
 void Soundschange::onDisable() {
+    if (object_list::closingWithScene(*this)) return;  // closing with its scene: its sounds go too
     if (ws::AudioSource* screen = Gamesound.get()) screen->setEnabled(true);
     if (auto* own = getComponent<ws::AudioSource>()) own->setEnabled(false);
 }

@@ -279,3 +279,16 @@ TEST(ResultDialogs, ComingUpAnimateThePanelAndShowTheirHoldersAndButtons) {
     EXPECT_TRUE(shown("ShopLoading"));
 }
 }  // namespace
+
+namespace {
+TEST(LoadingBar, APanelThatClosesWithItsSceneStillAsksForItsAdvertisement) {
+    LoadingPanel p;
+    p.c->MM = true;
+    p.show(0.3f);
+    p.f.frames(5);
+    p.f.scenes->load(1);
+    EXPECT_EQ(p.interstitials(), std::vector<std::string>{"interstitial:level-selection"});
+    EXPECT_TRUE(ws::AdService::get().bannerVisible());
+    p.f.frames(2);
+}
+}  // namespace
