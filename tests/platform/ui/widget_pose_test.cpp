@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiPose.h"
@@ -67,6 +69,17 @@ TEST(WidgetPose, ATurnedWidgetContainsWhatItCoversAndABoundsAroundIt) {
     p.at(p.panel).setLocalEulerAngles({0.f, 0.f, 45.f});
     EXPECT_TRUE(p.panel->shownContains({640.f, 360.f}));
     EXPECT_FALSE(p.panel->shownContains({445.f, 265.f})) << "a corner of the rest rectangle, now outside";
+
+    // How far a pose is drawn turned: a half turn is one (a spin passes it), a mirror is none.
+    struct Case {
+        Vec2 scale;
+        float degrees, drawn;
+    } cases[] = {{{1.f, 1.f}, 180.f, 180.f}, {{2.f, 0.5f}, -30.f, -30.f}, {{-1.f, 1.f}, 0.f, 0.f}};
+    for (const Case& c : cases) {
+        const UiPose pose = UiPose::about({10.f, 10.f}, {}, c.scale, c.degrees);
+        EXPECT_NEAR(std::abs(pose.turnDegrees()), std::abs(c.drawn), 1e-3f) << c.degrees;
+        EXPECT_EQ(pose.turned(), c.drawn != 0.f) << c.degrees;
+    }
 }
 
 TEST(WidgetPose, ScaledToNothingContainsNothingAndAlphaMultipliesDownTheTree) {
