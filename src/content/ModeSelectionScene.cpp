@@ -26,13 +26,16 @@ ws::AudioSource& sound(ws::GameObject& holder, const char* clip, bool playAtOnce
     return s;
 }
 
-/// Each panel comes in with a short move as it shows (the panels' animation switches
-/// turn the move on; it is off until they do).
-void entrance(ws::GameObject& panel, ws::Vec2 from) {
-    auto& move = panel.addComponent<ws::UiAnimation>();
-    move.keys = ws::UiAnimation::slideIn(from, 0.3f);
-    move.wrap = ws::UiAnimationWrap::Once;
-    move.setEnabled(false);
+/// Each panel fades in as it shows (the panels' animation switches turn the fade on; it
+/// is off until they do). A fade and not a slide: its buttons are where they will stay
+/// from the first frame, so a quick press lands where the player sees it.
+void entrance(ws::GameObject& panel) {
+    auto& fade = panel.addComponent<ws::UiAnimation>();
+    ws::UiKey clear{0.f};
+    clear.alpha = 0.f;
+    fade.keys = {clear, ws::UiKey{0.25f}};
+    fade.wrap = ws::UiAnimationWrap::Once;
+    fade.setEnabled(false);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ void buildModeSelection(ws::Scene& scene) {
     choice.BackMain = cards.back;
     choice.levelselectionpanel = list.panel;
     choice.LoadingPanel = loading.panel;
-    entrance(*cards.panel, {0.f, 30.f});
+    entrance(*cards.panel);
     cards.panel->addComponent<setloadingonMissions>();
 
     auto& levels = list.panel->addComponent<LevelsSelection>();
@@ -68,7 +71,7 @@ void buildModeSelection(ws::Scene& scene) {
     levels.launchmission = list.launch;
     levels.BackMain = list.back;
     levels.LoadingPanel = loading.panel;
-    entrance(*list.panel, {0.f, 40.f});
+    entrance(*list.panel);
     list.panel->addComponent<setloadingonLevels>();
 
     // The strip fills while the screen settles. It has no advertising role: a full-screen

@@ -118,9 +118,9 @@ Cards buildCards(ws::Scene& scene, ws::GameObject& ui) {
 
     ws::GameObject& launch = uikit::button(scene, panel, "Launch", "NEXT \u25B6", {0.5f, 1.f}, {395.f, -148.f},
                                            {270.f, 100.f}, panel, "selectMission", uikit::kPrimary);
-    auto& pop = launch.addComponent<ws::UiAnimation>();
-    pop.keys = ws::UiAnimation::popIn(0.25f);
-    pop.wrap = ws::UiAnimationWrap::Once;
+    // The way on breathes gently to draw the eye once it is there.
+    auto& beat = launch.addComponent<ws::UiAnimation>();
+    beat.keys = ws::UiAnimation::pulse(1.2f, 1.04f);
     out.launch = &launch;
     return out;
 }

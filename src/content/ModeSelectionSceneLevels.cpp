@@ -67,9 +67,11 @@ ws::GameObject& levelTile(ws::Scene& scene, ws::GameObject& grid, int level, con
     glint.keys = ws::UiAnimation::shine(1.6f);
     shine.gameObject().setActive(false);
 
-    auto& number = uikit::text(scene, tile, "Number", std::to_string(level + 1), {0.5f, 0.5f}, {0.f, -4.f},
-                               {kTile, kTile * 0.7f}, 58.f);  // child 3
-    number.getComponent<ws::Text>()->bold = true;
+    auto& number =
+        *uikit::text(scene, tile, "Number", std::to_string(level + 1), {0.5f, 0.5f}, {0.f, 0.f}, {kTile, kTile}, 58.f)
+             .getComponent<ws::Text>();  // child 3
+    number.stretch();
+    number.bold = true;
     return tile;
 }
 
@@ -122,9 +124,9 @@ LevelList buildLevelList(ws::Scene& scene, ws::GameObject& ui, ws::GameObject& c
 
     ws::GameObject& launch = uikit::button(scene, panel, "Launch", "PLAY \u25B6", {0.5f, 1.f}, {390.f, -86.f},
                                            {270.f, 96.f}, panel, "SelectScene", uikit::kPrimary);
-    auto& pop = launch.addComponent<ws::UiAnimation>();
-    pop.keys = ws::UiAnimation::popIn(0.25f);
-    pop.wrap = ws::UiAnimationWrap::Once;
+    // The way on breathes gently to draw the eye once it is there.
+    auto& beat = launch.addComponent<ws::UiAnimation>();
+    beat.keys = ws::UiAnimation::pulse(1.2f, 1.04f);
     out.launch = &launch;
     panel.setActive(false);
     return out;
