@@ -18,7 +18,9 @@ struct HuntingScreen {
                       c.Levels2 = makeLevelButtons(s, "Desert", kButtons, 5);
                       for (const char* ground : {"ForestPick", "SnowPick", "DesertPick"}) {
                           auto& frame = s.createObject(std::string(ground) + "Frame");
-                          frame.addComponent<ws::UiAnimation>().playOnEnable = false;
+                          auto& glow = frame.addComponent<ws::UiAnimation>();
+                          glow.playOnEnable = false;
+                          glow.keys = ws::UiAnimation::pulse(1.f, 1.05f);
                           c.MissionSelectors.emplace_back(&s.createObject(ground, &frame));
                           c.Scrolviews.emplace_back(&s.createObject(std::string(ground) + "List"));
                       }
