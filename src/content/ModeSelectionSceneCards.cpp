@@ -1,4 +1,5 @@
 #include "content/ModeSelectionScene.h"
+#include "content/ModeSelectionSceneLocks.h"
 #include "content/UiKit.h"
 #include "platform/ui/UiAnimation.h"
 
@@ -43,15 +44,20 @@ ws::Text& caption(ws::Scene& scene, ws::GameObject& parent, const std::string& n
 
 /// The cover over a mode that is not open yet: it takes the presses meant for the card
 /// and says what opens it.
-ws::GameObject& lockCover(ws::Scene& scene, ws::GameObject& slot, const std::string& need) {
+ws::GameObject& lockCover(ws::Scene& scene, ws::GameObject& slot, int wins) {
     ws::Image& cover = image(scene, slot, "Lock", {0.02f, 0.03f, 0.04f, 0.74f}, 24.f);
     cover.stretch();
     cover.raycastTarget = true;
     ws::Image& lock = image(scene, cover.gameObject(), "Padlock", uikit::kAccent);
     lock.sprite = "padlock";
-    lock.place({0.5f, 0.f}, {0.f, 92.f}, {104.f, 104.f});
-    caption(scene, cover.gameObject(), "Locked", "LOCKED", {0.f, 166.f}, {300.f, 40.f}, 30.f, uikit::kWhite, true);
-    caption(scene, cover.gameObject(), "Need", need, {0.f, 202.f}, {300.f, 32.f}, 23.f, uikit::kMuted, false);
+    lock.place({0.5f, 0.f}, {0.f, 80.f}, {96.f, 96.f});
+    caption(scene, cover.gameObject(), "Locked", "LOCKED", {0.f, 148.f}, {300.f, 38.f}, 30.f, uikit::kWhite, true);
+    caption(scene, cover.gameObject(), "Need", "Win " + std::to_string(wins) + " Forest hunts", {0.f, 182.f},
+            {300.f, 30.f}, 23.f, uikit::kMuted, false);
+    auto& progress = cover.gameObject().addComponent<LockProgress>();
+    progress.needed = wins;
+    progress.text =
+        &caption(scene, cover.gameObject(), "Progress", "", {0.f, 210.f}, {300.f, 26.f}, 20.f, uikit::kAccent, true);
     return cover.gameObject();
 }
 
@@ -104,8 +110,8 @@ Cards buildCards(ws::Scene& scene, ws::GameObject& ui) {
         caption(scene, rim.gameObject(), "Name", l.name, {0.f, 250.f}, {310.f, 50.f}, 40.f, uikit::kWhite, true);
         caption(scene, rim.gameObject(), "Tagline", l.tagline, {0.f, 300.f}, {310.f, 34.f}, 22.f, uikit::kMuted, false);
 
-        if (mode == 2) out.survivalLock = &lockCover(scene, slot.gameObject(), "Win 6 Forest hunts");
-        if (mode == 0) out.rampageLock = &lockCover(scene, slot.gameObject(), "Win 12 Forest hunts");
+        if (mode == 2) out.survivalLock = &lockCover(scene, slot.gameObject(), 6);
+        if (mode == 0) out.rampageLock = &lockCover(scene, slot.gameObject(), 12);
     }
 
     // The story of the chosen mode is typed here; the launch button waits beside it.

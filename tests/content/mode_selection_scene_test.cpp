@@ -156,6 +156,20 @@ TEST(ModeScreen, LocksFollowTheForestLevelsWon) {
     }
 }
 
+TEST(ModeScreen, ALockSaysHowManyOfItsWinsThePlayerHas) {
+    auto progress = [](ModeScreen& s, const char* slot) {
+        return s.object(std::string("Canvas/Modes/") + slot + " Slot/Lock/Progress").getComponent<ws::Text>()->text;
+    };
+    {
+        ModeScreen fresh;
+        EXPECT_EQ(progress(fresh, "Survival"), "0 / 6 won");
+    }
+    ModeScreen s({{keys::Unlocked, 8}});
+    EXPECT_EQ(progress(s, "Rampage"), "8 / 12 won");
+    EXPECT_EQ(progress(s, "Survival"), "6 / 6 won") << "never more than it needs (and hidden by then)";
+    EXPECT_TRUE(s.textShown("Win 12 Forest hunts"));
+}
+
 TEST(ModeScreen, LaunchInHuntingGoesToTheHuntingGrounds) {
     ModeScreen s;
     s.launch("Hunting");

@@ -120,10 +120,18 @@ void lion(PolyPainter& p, const Figure& f) {
     // The mane: a ring of dark faceted tufts round the head.
     p.blob(f(-0.84f, -1.f), f.w(0.44f), f.w(0.46f), 9, mane, 1.f, 0.05f);
     p.blob(f(-0.9f, -1.02f), f.w(0.34f), f.w(0.36f), 7, maneLight, 1.f, 0.1f);
-    p.polygon(f({{-0.92f, -1.22f}, {-1.26f, -1.12f}, {-1.36f, -0.94f}, {-1.24f, -0.8f}, {-0.96f, -0.78f}}), coat);
-    p.polygon(f({{-1.34f, -0.92f}, {-1.2f, -0.9f}, {-1.22f, -0.8f}}), hex(0x3A1608));    // roaring mouth
-    p.polygon(f({{-1.36f, -0.98f}, {-1.28f, -1.02f}, {-1.3f, -0.94f}}), hex(0x2A140A));  // nose
-    p.blob(f(-1.1f, -1.06f), f.w(0.035f), f.w(0.035f), 5, hex(0xF4D24A));                // eye
+    // The face: tawny, a pale muzzle, a dark nose, the roar and a hard amber eye.
+    p.polygon(
+        f({{-0.92f, -1.24f}, {-1.2f, -1.18f}, {-1.34f, -1.02f}, {-1.38f, -0.9f}, {-1.26f, -0.78f}, {-0.98f, -0.76f}}),
+        coat);
+    p.polygon(f({{-1.16f, -1.f}, {-1.38f, -0.96f}, {-1.38f, -0.86f}, {-1.2f, -0.84f}}), hex(0xEAD2A0));
+    p.polygon(f({{-1.34f, -1.02f}, {-1.41f, -0.98f}, {-1.38f, -0.93f}, {-1.31f, -0.95f}}), hex(0x2A140A));
+    p.polygon(f({{-1.37f, -0.87f}, {-1.18f, -0.84f}, {-1.2f, -0.74f}, {-1.32f, -0.76f}}), hex(0x3A1608));
+    p.polygon(f({{-1.34f, -0.86f}, {-1.3f, -0.86f}, {-1.32f, -0.81f}}), hex(0xFFF4E0));  // a fang
+    p.polygon(f({{-1.f, -1.16f}, {-1.18f, -1.12f}, {-1.16f, -1.08f}}), shade);           // the brow
+    p.blob(f(-1.1f, -1.07f), f.w(0.03f), f.w(0.03f), 6, hex(0xF4B42A));
+    p.blob(f(-1.1f, -1.07f), f.w(0.014f), f.w(0.014f), 5, hex(0x1A0C04));
+    p.polygon(f({{-0.86f, -1.3f}, {-0.96f, -1.42f}, {-1.02f, -1.26f}}), mane);  // ear
 }
 
 void gorilla(PolyPainter& p, const Figure& f, vec3 rim) {
@@ -186,7 +194,7 @@ ws::gfx::ImageData huntingMode() {
     pines(p, nearLine, 6, 0.22f, hex(0x2F4F2F), 33);
     // The stag stands on the crest in the middle of the lens.
     const float crest = nearLine[nearLine.size() / 2];
-    stag(p, Figure{p, {0.52f, crest + 0.012f}, 0.22f});
+    stag(p, Figure{p, {0.56f, crest + 0.012f}, 0.25f});
     p.ridge(0.94f, 0.05f, 3.f, 27, hex(0x2E4A26));
     // The scope: a dark surround, the lens' shaded rim and a fine reticle on the chest.
     const vec2 c{0.5f, 0.5f};
