@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/ModeSelectionScene.h"
+#include "platform/audio/scene/AudioSource.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenWidgets.h"
@@ -168,6 +169,17 @@ TEST(ModeScreen, ALockSaysHowManyOfItsWinsThePlayerHas) {
     EXPECT_EQ(progress(s, "Rampage"), "8 / 12 won");
     EXPECT_EQ(progress(s, "Survival"), "6 / 6 won") << "never more than it needs (and hidden by then)";
     EXPECT_TRUE(s.textShown("Win 12 Forest hunts"));
+}
+
+TEST(ModeScreen, TheMenuMusicPlaysOnTheScreen) {
+    ModeScreen s;
+    const ws::GameObject* music = s.scene().find("Music");
+    ASSERT_NE(music, nullptr);
+    const ws::AudioSource* source = music->getComponent<ws::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip, "menu_music");
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->loop);
 }
 
 TEST(ModeScreen, LaunchInHuntingGoesToTheHuntingGrounds) {
