@@ -4,6 +4,7 @@
 // nothing a player sees runs into anything else on a 16:9 and on a 19.5:9 phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "content/ModeSelectionScene.h"
 #include "platform/audio/scene/AudioSource.h"
 #include "platform/ui/Binding.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenWidgets.h"
 #include "platform/ui/Text.h"
@@ -155,6 +157,19 @@ TEST(ModeScreen, LocksFollowTheForestLevelsWon) {
         }
         EXPECT_TRUE(s.shown("Canvas/Modes/Story"));
     }
+}
+
+TEST(ModeScreen, TheKeysNeverReachALockedCard) {
+    ModeScreen s;
+    std::vector<std::string> focused;
+    for (int i = 0; i < 6; ++i) {
+        s.hands.key("tab");
+        for (const ws::ScreenButton& b : ws::screen_widgets::buttons(s.scene()))
+            if (b.object->getComponent<ws::Button>()->focused()) focused.push_back(b.name);
+    }
+    EXPECT_NE(std::find(focused.begin(), focused.end(), "Hunting"), focused.end());
+    EXPECT_EQ(std::find(focused.begin(), focused.end(), "Survival"), focused.end());
+    EXPECT_EQ(std::find(focused.begin(), focused.end(), "Rampage"), focused.end());
 }
 
 TEST(ModeScreen, ALockSaysHowManyOfItsWinsThePlayerHas) {
