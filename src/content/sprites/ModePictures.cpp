@@ -230,7 +230,7 @@ ws::gfx::ImageData survivalMode() {
     p.stroke({0.3f, 0.6f}, {0.32f, 0.48f}, 0.008f, haze);
     p.stroke({0.36f, 0.6f}, {0.34f, 0.48f}, 0.008f, haze);
     p.blob({0.33f, 0.46f}, 0.045f, 0.03f, 8, haze);
-    const std::vector<float> fields = p.ridge(0.62f, 0.03f, 2.f, 51, hex(0xB07A45));
+    p.ridge(0.62f, 0.03f, 2.f, 51, hex(0xB07A45));  // the fields
     // The farm: a red barn with its white cross, a silo with a dome, a fence.
     const vec3 barn = hex(0xA0402D), trim = hex(0xF2E6D0);
     p.polygon({{0.06f, 0.66f}, {0.06f, 0.48f}, {0.13f, 0.4f}, {0.2f, 0.48f}, {0.2f, 0.66f}}, barn);
@@ -254,7 +254,6 @@ ws::gfx::ImageData survivalMode() {
     // Shadow then the lion, big and close.
     p.blob({0.46f, 0.95f}, 0.34f, 0.035f, 12, hex(0x6E4A26), 0.6f);
     lion(p, Figure{p, {0.48f, 0.94f}, 0.36f});
-    (void)fields;
     return p.finish(kCorner);
 }
 
