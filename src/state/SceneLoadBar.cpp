@@ -14,7 +14,7 @@ ws::Ref<SceneLoadBar> SceneLoadBar::running() {
     ws::Scene* scene = world ? world->scene() : nullptr;
     if (scene == nullptr) return {};
     for (SceneLoadBar* bar : scene->findAll<SceneLoadBar>(true))
-        if (!bar->removing()) return ws::Ref<SceneLoadBar>(bar);
+        if (!bar->removing() && !bar->finished_) return ws::Ref<SceneLoadBar>(bar);
     return {};
 }
 
@@ -44,6 +44,14 @@ std::string SceneLoadBar::progressText(const std::string& textFormat, LoadBarNum
 }
 
 ws::Task SceneLoadBar::run() {
+    co_await fillAndLoad();
+    // Only a load that could not start ends here (a switch ends the scene first): the
+    // holder goes, and a new tap may try again.
+    finished_ = true;
+    ws::World::current()->remove(gameObject());
+}
+
+ws::Task SceneLoadBar::fillAndLoad() {
     // One frame first, so the loading panel the caller just showed is drawn before the work.
     co_await ws::Frames{1};
     ws::SceneManager* scenes = ws::SceneManager::get();
