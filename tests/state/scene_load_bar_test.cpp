@@ -147,3 +147,18 @@ TEST(SceneLoadBar, LogsTheProgressLineWhenAskedAndNamesAMissingScene) {
     EXPECT_TRUE(g.inMenu());
     EXPECT_FALSE(SceneLoadBar::running()) << "a load that could not start does not block the next tap";
 }
+
+// A panel without a bar (or one removed on the way) still waits its 7 s and then switches.
+TEST(SceneLoadBar, WithoutABarTheFillIsCountedAlone) {
+    LoadFixture f;
+    SceneLoadBarSetup setup = f.setup();
+    setup.bar.reset();
+    ws::Ref<SceneLoadBar> loader = SceneLoadBar::begin(setup);
+    f.w.frames(176, 0.02);
+    EXPECT_NEAR(loader->fill(), 0.5f, 1e-3f);
+    EXPECT_EQ(f.text->text, "<size=35>50%</size>");
+    f.w.frames(170, 0.02);
+    EXPECT_TRUE(f.inMenu());
+    f.w.frames(10, 0.02);
+    EXPECT_EQ(f.scenes->activeName(), "GamePlay_Hunting");
+}

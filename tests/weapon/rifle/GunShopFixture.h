@@ -116,9 +116,9 @@ struct GunShopFixture {
             ws::GameObject& model = s.createObject("Model" + std::to_string(i), &display);
             model.setActive(false);
             shop.Gun_Model.push_back(&model);
-            ws::GameObject& spec = s.createObject("Spec" + std::to_string(i), &panel);
-            spec.setActive(false);
-            shop.Gun_Specification.push_back(&spec);
+            ws::GameObject& details = s.createObject("Details" + std::to_string(i), &panel);
+            details.setActive(false);
+            shop.Gun_Specification.push_back(&details);
         }
         shop.GunsBuy = &button(s, panel, "Buy", 100, 600, panel, "buy_Guns").gameObject();
         shop.Selectbtn = &button(s, panel, "Select", 260, 600, panel, "onSelect").gameObject();
