@@ -24,6 +24,8 @@ class Widget : public Component {
     Vec2 offsetMax{50.f};
     /// Receives pointer notices (else touches pass through to what is behind).
     bool raycastTarget = false;
+    /// Opacity of this widget and everything under it (multiplies the parents' and the colours').
+    float alpha = 1.f;
 
     /// Fixed-size rectangle centred `position` away from `anchor` of the parent.
     void place(const Vec2& anchor, const Vec2& position, const Vec2& size);
