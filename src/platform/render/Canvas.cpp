@@ -42,6 +42,14 @@ void Canvas::begin(glm::ivec2 framePixels) {
     indices_.clear();
     batches_.clear();
     clips_.clear();
+    turning_ = false;
+}
+
+void Canvas::setTurn(float degrees, glm::vec2 pivot) {
+    turning_ = degrees != 0.0f && std::isfinite(degrees);
+    const float a = turning_ ? degrees * kPi / 180.0f : 0.0f;
+    turnPivot_ = pivot;
+    turnCosSin_ = {std::cos(a), std::sin(a)};
 }
 
 CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
@@ -80,7 +88,14 @@ void Canvas::quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 
     const uint32_t packed = packColor(color);
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 p = corners[i] * scale_;
-        vertices_.push_back({p, uvs[i], p - center * scale_, packed, params});
+        // The shape keeps its own frame (local), so a turned rounded rectangle stays rounded.
+        glm::vec2 at = p;
+        if (turning_) {
+            const glm::vec2 d = corners[i] - turnPivot_;
+            const glm::vec2 cs = turnCosSin_;
+            at = (turnPivot_ + glm::vec2(d.x * cs.x - d.y * cs.y, d.x * cs.y + d.y * cs.x)) * scale_;
+        }
+        vertices_.push_back({at, uvs[i], p - center * scale_, packed, params});
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     batch.indexCount += 6;

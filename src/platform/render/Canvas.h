@@ -88,6 +88,10 @@ class Canvas {
     /// Size of `text` set at `wrapWidth` (0: no wrapping), in canvas units.
     glm::vec2 measureText(std::string_view text, const TextStyle& style, float wrapWidth = 0.0f) const;
 
+    /// Turns the shapes of later commands by `degrees` (clockwise on screen) about `pivot`
+    /// until the next call; 0 stops turning. Clip rectangles are never turned.
+    void setTurn(float degrees, glm::vec2 pivot = glm::vec2(0.0f));
+
     /// Clips later commands to `r` (intersected with the current clip) until popClip.
     void pushClip(RectF r);
     void popClip();
@@ -114,6 +118,9 @@ class Canvas {
     std::vector<uint32_t> indices_;
     std::vector<CanvasBatch> batches_;
     std::vector<RectF> clips_;
+    bool turning_ = false;
+    glm::vec2 turnPivot_{0.0f};
+    glm::vec2 turnCosSin_{1.0f, 0.0f};
 };
 
 }  // namespace ws::gfx

@@ -47,8 +47,8 @@ std::vector<ScreenButton> buttons(Scene& scene) {
         const Button* b = o.getComponent<Button>();
         if (b == nullptr || !b->isActiveAndEnabled()) return;
         // Only the part a scroll view leaves in sight counts: a row scrolled away is not shown.
-        const Rect r = ScrollView::visiblePart(o, b->rect());
-        if (!onScreen(r)) return;
+        const Rect r = ScrollView::visiblePart(o, b->shownRect());
+        if (!onScreen(r) || b->shownAlpha() <= 0.f) return;
         ScreenButton sb;
         sb.object = Ref<GameObject>(&o);
         sb.name = o.name();
@@ -66,8 +66,8 @@ std::vector<ScreenText> texts(Scene& scene) {
     walk(scene, [&](GameObject& o) {
         for (const auto& c : o.components()) {
             const auto* t = dynamic_cast<const Text*>(c.get());
-            if (t == nullptr || !t->isActiveAndEnabled() || t->color.a <= 0.f) continue;
-            const Rect r = ScrollView::visiblePart(o, t->rect());
+            if (t == nullptr || !t->isActiveAndEnabled() || t->color.a <= 0.f || t->shownAlpha() <= 0.f) continue;
+            const Rect r = ScrollView::visiblePart(o, t->shownRect());
             std::string plain = t->plainText();
             if (plain.empty() || !onScreen(r)) continue;
             out.push_back({Ref<GameObject>(&o), std::move(plain), r});

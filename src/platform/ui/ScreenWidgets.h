@@ -10,14 +10,14 @@ namespace ws {
 class GameObject;
 class Scene;
 
-/// A button as a player sees it now: shown on an active canvas and at least partly on
-/// the screen and inside the scroll views it sits in (a row scrolled out of its list is
-/// not listed; one cut by the list's edge is listed with the part in sight).
+/// A button as a player sees it now: shown (not fully transparent) on an active canvas, where
+/// its transforms put it, and at least partly on the screen and inside the scroll views it sits in (a row scrolled out
+/// of its list is not listed; one cut by the list's edge is listed with the part in sight).
 struct ScreenButton {
     Ref<GameObject> object;
     std::string name;   ///< the object's name
     std::string label;  ///< what its captions read (plain text), joined by spaces
-    Rect rect;          ///< canvas units; the part in sight
+    Rect rect;          ///< canvas units; the part in sight (bounds, when turned)
     bool interactable = true;
     /// Another click target lies over its centre, so a press there would not reach it.
     bool covered = false;

@@ -52,7 +52,7 @@ Rect ScrollView::visiblePart(const GameObject& o, Rect r) {
     for (const GameObject* p = parentOf(o); p != nullptr; p = parentOf(*p)) {
         const auto* s = p->getComponent<ScrollView>();
         if (s == nullptr || !s->isActiveAndEnabled()) continue;
-        const Rect v = s->rect();
+        const Rect v = s->shownRect();
         r.min = glm::max(r.min, v.min);
         r.max = glm::min(r.max, v.max);
     }
@@ -61,7 +61,7 @@ Rect ScrollView::visiblePart(const GameObject& o, Rect r) {
 
 bool ScrollView::clipsAway(const GameObject& o, const Vec2& p) {
     for (const GameObject* a = parentOf(o); a != nullptr; a = parentOf(*a))
-        if (const auto* s = a->getComponent<ScrollView>(); s && s->isActiveAndEnabled() && !s->rect().contains(p))
+        if (const auto* s = a->getComponent<ScrollView>(); s && s->isActiveAndEnabled() && !s->shownContains(p))
             return true;
     return false;
 }
@@ -73,7 +73,7 @@ ScrollView* ScrollView::forKeysAt(Scene& scene, const Vec2& canvasPos) {
         auto* s = o->getComponent<ScrollView>();
         if (s == nullptr || !s->isActiveAndEnabled()) continue;
         topMost = s;
-        if (s->rect().contains(canvasPos) && !clipsAway(*o, canvasPos)) under = s;
+        if (s->shownContains(canvasPos) && !clipsAway(*o, canvasPos)) under = s;
     }
     return under ? under : topMost;
 }

@@ -37,10 +37,10 @@ class ScrollView : public Widget, public PointerHandler {
 
     /// The nearest scroll view at or above `o`, or null.
     static ScrollView* enclosing(GameObject* o);
-    /// The part of `r` (a widget of `o`) not cut away by the scroll views above `o`.
+    /// The part of `r` (a widget of `o`, as shown) not cut away by the scroll views above `o`.
     /// Empty (max <= min) when it lies wholly outside one of them.
     static Rect visiblePart(const GameObject& o, Rect r);
-    /// True when `p` lies outside a scroll view above `o` (a press there misses `o`).
+    /// True when `p` lies outside a scroll view above `o` as shown (a press there misses `o`).
     static bool clipsAway(const GameObject& o, const Vec2& p);
     /// The scroll view under `canvasPos` for the wheel and the keys: the top-most drawn
     /// one there, else the top-most drawn one of the screen (a keyboard player's pointer

@@ -19,8 +19,13 @@ struct UiKey {
 };
 
 /// Plays a list of poses on its object's widget by writing the object's transform (local
-/// position x,y, scale x,y, z rotation) and the widget's opacity relative to the rest
-/// values it captured when it started, so content may also place objects by transform.
+/// position x,y, scale x,y, z rotation) and its first widget's alpha relative to the rest
+/// values it captured when it started from rest, so content may also place objects by
+/// transform. The pose follows the time since the start, not the number of frames: a long
+/// frame lands where the clock says, and a frame past the end of a Once animation ends it
+/// exactly on its last key (where it stays until stopped). Loop starts over from the first
+/// key; PingPong runs back to it and forth again. Disabling the component or hiding its
+/// object stops it and puts the widget back at rest.
 class UiAnimation : public Component {
     WS_COMPONENT(UiAnimation)
   public:
@@ -33,7 +38,12 @@ class UiAnimation : public Component {
     void play();
     /// Stops and puts the widget back at rest.
     void stop();
+    /// Runs on (a finished Once animation is no longer playing).
     bool isPlaying() const { return playing_; }
+    /// Seconds of the chosen clock since the last play().
+    double elapsed() const { return elapsed_; }
+    /// The pose at `seconds` after the start, wrapped the way `wrap` says.
+    UiKey poseAt(double seconds) const;
 
     // Ready-made moves for content.
     static std::vector<UiKey> pulse(float period, float scale);   // breathe bigger and back
@@ -47,7 +57,21 @@ class UiAnimation : public Component {
     void update() override;
 
   private:
+    /// What the object looked like before the animation moved it.
+    struct Rest {
+        Vec3 position{0.f};
+        Vec3 scale{1.f};
+        Quat rotation{1.f, 0.f, 0.f, 0.f};
+        float alpha = 1.f;
+    };
+    double now() const;
+    void apply(const UiKey& pose);
+
+    Rest rest_;
     bool playing_ = false;
+    bool moved_ = false;  // the object is off its rest pose (rest_ is what to go back to)
+    double elapsed_ = 0;
+    double last_ = 0;
 };
 
 }  // namespace ws

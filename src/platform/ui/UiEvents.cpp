@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiPose.h"
 #include "platform/ui/Widget.h"
 
 namespace ws {
@@ -31,22 +32,32 @@ void each(GameObject& o, Fn fn) {
     }
 }
 
-/// Any widget of the object that is a click target (a button, a modal panel) and lies under
-/// `p`. An object may carry several widgets: a button's rim image comes before the button
-/// itself, and must not hide it from the pointer.
+/// Any widget of the object that is a click target (a button, a modal panel) and is shown
+/// under `p` (where its transforms put it, not where the layout left it). An object may carry
+/// several widgets: a button's rim image comes before the button itself, and must not hide it
+/// from the pointer. What is shown fully transparent or scaled to nothing takes no press.
 bool takesPointerAt(const GameObject& o, const Vec2& p) {
-    // The part of a list scrolled out of its viewport is not there to be pressed.
-    if (ScrollView::clipsAway(o, p)) return false;
+    bool candidate = false;
     for (const auto& c : o.components()) {
         const auto* w = dynamic_cast<const Widget*>(c.get());
-        if (w != nullptr && w->raycastTarget && w->isActiveAndEnabled() && w->rect().contains(p)) return true;
+        if (w != nullptr && w->raycastTarget && w->isActiveAndEnabled()) candidate = true;
+    }
+    if (!candidate) return false;
+    // The part of a list scrolled out of its viewport is not there to be pressed.
+    if (ScrollView::clipsAway(o, p) || ui_pose::shownAlpha(o) <= 0.f) return false;
+    const UiPose pose = ui_pose::shown(o);
+    if (pose.flat()) return false;
+    const Vec2 rest = pose.inverse().apply(p);
+    for (const auto& c : o.components()) {
+        const auto* w = dynamic_cast<const Widget*>(c.get());
+        if (w != nullptr && w->raycastTarget && w->isActiveAndEnabled() && w->rect().contains(rest)) return true;
     }
     return false;
 }
 
 PointerEvent eventAt(GameObject& o, int id) {
     const Widget* w = o.getComponent<Widget>();
-    return {id, w ? w->rect().center() : Vec2(0.f)};
+    return {id, w ? w->shownRect().center() : Vec2(0.f)};
 }
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiPose.h"
 
 namespace ws {
 
@@ -20,23 +20,27 @@ void Widget::stretch(float margin) {
 }
 
 Rect Widget::rect() const {
-    Rect parent;
     const Transform* p = transform().parent();
-    const Widget* pw = nullptr;
-    for (; p != nullptr; p = p->parent())
-        if ((pw = p->gameObject().getComponent<Widget>()) != nullptr) break;
-    if (pw != nullptr) {
-        parent = pw->rect();
-        // The content of a scroll view is laid out against the viewport, then moved.
-        if (const auto* s = pw->gameObject().getComponent<ScrollView>(); s != nullptr && s->isActiveAndEnabled()) {
-            parent.min.y -= s->scroll();
-            parent.max.y -= s->scroll();
-        }
-    } else {
-        parent.max = Canvas::canvasSize();
-    }
+    const Rect parent = p != nullptr ? ui_pose::area(p->gameObject()) : Rect{Vec2(0.f), Canvas::canvasSize()};
     const Vec2 size = parent.size();
     return {parent.min + anchorMin * size + offsetMin, parent.min + anchorMax * size + offsetMax};
+}
+
+UiPose Widget::shownPose() const {
+    return ui_pose::shown(gameObject());
+}
+
+Rect Widget::shownRect() const {
+    return bounds(shownPose(), rect());
+}
+
+bool Widget::shownContains(const Vec2& p) const {
+    const UiPose pose = shownPose();
+    return !pose.flat() && rect().contains(pose.inverse().apply(p));
+}
+
+float Widget::shownAlpha() const {
+    return ui_pose::shownAlpha(gameObject());
 }
 
 }  // namespace ws

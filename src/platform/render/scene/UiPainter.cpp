@@ -51,17 +51,32 @@ void UiPainter::paint(const Scene& scene, gfx::Canvas& canvas) {
     // canvas may differ in size when the window and the frame disagree.
     const Vec2 game = Canvas::canvasSize();
     Look look;
-    look.scale = Vec2(canvas.size().x / game.x, canvas.size().y / game.y);
+    look.pose.x = Vec2(canvas.size().x / game.x, 0.f);
+    look.pose.y = Vec2(0.f, canvas.size().y / game.y);
     for (const Canvas* c : draw_order::canvases(scene)) paintObject(c->gameObject(), canvas, look);
+    canvas.setTurn(0.f);
 }
 
-gfx::RectF UiPainter::place(const Look& look, const Vec2& min, const Vec2& max) const {
-    const Vec2 a = min * look.scale + look.offset, b = max * look.scale + look.offset;
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
+UiPainter::Placed UiPainter::place(const Look& look, const Vec2& min, const Vec2& max) {
+    Placed p;
+    p.scale = look.pose.scale();
+    const Vec2 centre = look.pose.apply((min + max) * 0.5f);
+    const Vec2 size = (max - min) * p.scale;
+    p.box = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+    if (look.pose.turned()) p.turn = look.pose.turnDegrees();
+    return p;
+}
+
+void UiPainter::turnFor(gfx::Canvas& canvas, const Placed& p) {
+    canvas.setTurn(p.turn, {p.box.x + p.box.w * 0.5f, p.box.y + p.box.h * 0.5f});
 }
 
 void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look) {
     if (!o.activeInHierarchy()) return;
+    // The object's transform carries its whole subtree; a transparent one shows nothing.
+    look.alpha *= ui_pose::ownAlpha(o);
+    if (look.alpha <= 0.f) return;
+    look.pose = look.pose * ui_pose::own(o);
     const Look outer = look;
     const Button* focused = nullptr;
     if (const Button* b = o.getComponent<Button>(); b != nullptr && b->isActiveAndEnabled()) {
@@ -71,9 +86,7 @@ void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look)
         } else if (b->pressed()) {
             look.darken *= kPressedShade;
             // Shrink the button's subtree about its centre (inner scale first, then ours).
-            const Vec2 centre = b->rect().center();
-            look.offset += centre * (1.f - kPressedScale) * look.scale;
-            look.scale *= kPressedScale;
+            look.pose = look.pose * UiPose::about(b->rect().center(), Vec2(0.f), Vec2(kPressedScale), 0.f);
         }
     }
     for (const auto& c : o.components()) {
@@ -90,8 +103,9 @@ void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look)
     const ScrollView* list = o.getComponent<ScrollView>();
     const bool clips = list != nullptr && list->isActiveAndEnabled();
     if (clips) {
-        const Rect r = list->rect();
-        canvas.pushClip(place(look, r.min, r.max));
+        // Clips are upright: a turned list clips to its bounds.
+        const Rect r = bounds(look.pose, list->rect());
+        canvas.pushClip({r.min.x, r.min.y, r.size().x, r.size().y});
     }
     for (const Transform* child : o.transform().children()) paintObject(child->gameObject(), canvas, look);
     if (clips) canvas.popClip();
@@ -100,20 +114,32 @@ void UiPainter::paintObject(const GameObject& o, gfx::Canvas& canvas, Look look)
 
 void UiPainter::focusRing(const Button& b, gfx::Canvas& canvas, const Look& look) {
     const Rect r = b.rect();
-    const gfx::RectF box = place(look, r.min - Vec2(kFocusGap), r.max + Vec2(kFocusGap));
-    if (box.w <= 0.f || box.h <= 0.f) return;
+    // Drawn around the face as shown: it follows a moved, scaled or turned button.
+    Placed p = place(look, r.min, r.max);
+    const float s = std::min(p.scale.x, p.scale.y);
+    if (p.box.w <= 0.f || p.box.h <= 0.f || s <= 0.f) return;
+    p.box = {p.box.x - kFocusGap * s, p.box.y - kFocusGap * s, p.box.w + kFocusGap * 2.f * s,
+             p.box.h + kFocusGap * 2.f * s};
     ++drawn_;
-    const float s = std::min(look.scale.x, look.scale.y);
-    canvas.roundedRect(box, std::min(kFocusRadius * s, std::min(box.w, box.h) * 0.5f), faded(kFocusColor, look.alpha),
-                       kFocusWidth * s);
+    turnFor(canvas, p);
+    canvas.roundedRect(p.box, std::min(kFocusRadius * s, std::min(p.box.w, p.box.h) * 0.5f),
+                       faded(kFocusColor, look.alpha), kFocusWidth * s);
+    canvas.setTurn(0.f);
 }
 
 void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {
     const Rect r = img.rect();
-    const gfx::RectF box = place(look, r.min, r.max);
+    const Placed p = place(look, r.min, r.max);
     const gfx::Color color = faded(img.color, look.alpha, look.darken);
-    if (box.w <= 0.f || box.h <= 0.f || color.a <= 0.f) return;
+    if (p.box.w <= 0.f || p.box.h <= 0.f || color.a <= 0.f) return;
     ++drawn_;
+    turnFor(canvas, p);
+    imageShape(img, canvas, p, color);
+    canvas.setTurn(0.f);
+}
+
+void UiPainter::imageShape(const Image& img, gfx::Canvas& canvas, const Placed& p, const gfx::Color& color) {
+    const gfx::RectF& box = p.box;
     gfx::ImageFill fill;
     fill.amount = std::clamp(img.fillAmount, 0.f, 1.f);
     switch (img.fillMethod) {
@@ -137,8 +163,7 @@ void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {
         if (unknownSprites_.insert(img.sprite).second)
             log("ui: no picture called \"", img.sprite, "\"; drawing a plain rectangle");
     }
-    const float radius =
-        std::min(img.cornerRadius * std::min(look.scale.x, look.scale.y), std::min(box.w, box.h) * 0.5f);
+    const float radius = std::min(img.cornerRadius * std::min(p.scale.x, p.scale.y), std::min(box.w, box.h) * 0.5f);
     if (fill.method == gfx::FillMethod::Radial360) {
         // A round image fills like a clock face; a square one as a square pie.
         const bool round = radius >= std::min(box.w, box.h) * 0.5f - 0.5f;
@@ -160,6 +185,11 @@ void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {
             shown.h *= fill.amount;
             shown.y = box.y + box.h - shown.h;
         }
+        if (p.turn != 0.f) {
+            // Clips do not turn: a turned bar draws its filled part as a shape of its own.
+            canvas.roundedRect(shown, radius, color);
+            return;
+        }
         canvas.pushClip(shown);
         canvas.roundedRect(box, radius, color);
         canvas.popClip();
@@ -170,9 +200,16 @@ void UiPainter::image(const Image& img, gfx::Canvas& canvas, const Look& look) {
 
 void UiPainter::slider(const Slider& s, gfx::Canvas& canvas, const Look& look) {
     const Rect r = s.rect();
-    const gfx::RectF box = place(look, r.min, r.max);
-    if (box.w <= 0.f || box.h <= 0.f) return;
+    const Placed p = place(look, r.min, r.max);
+    if (p.box.w <= 0.f || p.box.h <= 0.f) return;
     ++drawn_;
+    turnFor(canvas, p);
+    sliderShape(s, canvas, p, look);
+    canvas.setTurn(0.f);
+}
+
+void UiPainter::sliderShape(const Slider& s, gfx::Canvas& canvas, const Placed& p, const Look& look) {
+    const gfx::RectF& box = p.box;
     const float radius = std::min(box.w, box.h) * 0.5f;
     canvas.roundedRect(box, radius, faded(s.backColor, look.alpha, look.darken));
     const float v = std::clamp(s.normalizedValue(), 0.f, 1.f);
@@ -187,6 +224,11 @@ void UiPainter::slider(const Slider& s, gfx::Canvas& canvas, const Look& look) {
     } else {
         shown.w = inner.w * v;
     }
+    if (p.turn != 0.f) {
+        // Clips do not turn: a turned slider draws its filled part as a shape of its own.
+        canvas.roundedRect(shown, std::max(radius - inset, 0.f), faded(s.fillColor, look.alpha, look.darken));
+        return;
+    }
     canvas.pushClip(shown);
     canvas.roundedRect(inner, std::max(radius - inset, 0.f), faded(s.fillColor, look.alpha, look.darken));
     canvas.popClip();
@@ -195,10 +237,11 @@ void UiPainter::slider(const Slider& s, gfx::Canvas& canvas, const Look& look) {
 void UiPainter::text(const Text& t, gfx::Canvas& canvas, const Look& look) {
     if (t.text.empty()) return;
     const Rect r = t.rect();
-    const gfx::RectF box = place(look, r.min, r.max);
+    const Placed p = place(look, r.min, r.max);
+    if (p.scale.x <= 0.f || p.scale.y <= 0.f) return;
     ++drawn_;
     gfx::TextStyle style;
-    const float scale = look.scale.y;
+    const float scale = p.scale.y;
     style.size = t.fontSize * scale;
     style.color = faded(t.color, look.alpha);
     style.align = align(t.align);
@@ -209,7 +252,9 @@ void UiPainter::text(const Text& t, gfx::Canvas& canvas, const Look& look) {
         style.shadowOffset = Vec2(std::max(t.fontSize * 0.06f, 1.5f) * scale);
         style.shadowColor = {0.f, 0.f, 0.f, 0.55f * style.color.a};
     }
-    canvas.text(box, t.text, style);
+    turnFor(canvas, p);
+    canvas.text(p.box, t.text, style);
+    canvas.setTurn(0.f);
 }
 
 }  // namespace ws
