@@ -65,9 +65,10 @@ void EnvironmentSelectionFlow::keepLevelButtons() {
             if (ws::GameObject* next = nextButtons[g].get()) next->setActive(groupShown && chosen);
         if (g < openCounts.size() && g < unlockKeys.size())
             if (ws::Text* count = openCounts[g].get()) {
-                const int open = std::clamp(ws::Settings::getInt(unlockKeys[g]), 0, env_selection::kLevelsPerGround - 1);
-                count->text = std::to_string(open + 1) + " / " + std::to_string(env_selection::kLevelsPerGround) +
-                              " levels open";
+                const int open =
+                    std::clamp(ws::Settings::getInt(unlockKeys[g]), 0, env_selection::kLevelsPerGround - 1);
+                count->text =
+                    std::to_string(open + 1) + " / " + std::to_string(env_selection::kLevelsPerGround) + " levels open";
             }
     }
 }
@@ -98,6 +99,8 @@ void EnvironmentSelectionFlow::ShowLoading() {
         } else {
             const int ground = std::clamp(ws::Settings::getInt(keys::ModeSelection), 1, env_selection::kGrounds);
             title->text = std::string("HEADING INTO THE ") + env_selection::grounds()[size_t(ground - 1)].name;
+            if (ws::Image* picture = loadingBackdrop.get())
+                picture->sprite = env_selection::grounds()[size_t(ground - 1)].picture;
         }
     }
     if (ws::Text* tip = loadingTip.get()) tip->text = std::string("TIP: ") + kTips[size_t(tipIndex_) % kTips.size()];

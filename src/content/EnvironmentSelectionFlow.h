@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class LevelSelectionHunting;
@@ -34,6 +35,8 @@ class EnvironmentSelectionFlow : public ws::Component {
     /// The modal loading panel of the way into play, with its title and tip.
     ws::Ref<ws::GameObject> loadingPanel;
     ws::Ref<ws::Text> loadingTitle, loadingTip;
+    /// The loading panel's picture: the chosen ground's.
+    ws::Ref<ws::Image> loadingBackdrop;
 
     void update() override;
 

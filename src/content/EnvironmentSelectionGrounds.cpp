@@ -20,8 +20,8 @@ namespace env_selection {
 const std::array<Ground, kGrounds>& grounds() {
     static const std::array<Ground, kGrounds> all = {{
         {"FOREST", "env_forest", keys::Unlocked, "Deer, boar and bears in the pines", {0.27f, 0.5f, 0.22f, 1.f}},
-        {"SNOW", "env_snow", keys::Unlocked2, "Wolves and elk on the frozen slopes", {0.22f, 0.42f, 0.6f, 1.f}},
-        {"DESERT", "env_desert", keys::Unlocked3, "Big game among the dunes and mesas", {0.66f, 0.42f, 0.18f, 1.f}},
+        {"SNOW", "env_snow", keys::Unlocked2, "Wolves and elk on frozen slopes", {0.22f, 0.42f, 0.6f, 1.f}},
+        {"DESERT", "env_desert", keys::Unlocked3, "Big game by the dunes and mesas", {0.66f, 0.42f, 0.18f, 1.f}},
     }};
     return all;
 }
@@ -103,7 +103,7 @@ ws::GameObject& levelButton(ws::Scene& s, ws::GameObject& parent, int ground, in
     // 3: the lock badge.
     ws::Image& lock = image(s, b, "Lock", uikit::kWhite, 0.f);
     lock.sprite = "padlock";
-    lock.place({0.5f, 1.f}, {0.f, -18.f}, {30.f, 30.f});
+    lock.place({1.f, 0.f}, {-16.f, 16.f}, {26.f, 26.f});
     // 4: the hint, the level's kill target.
     const int kills = hunting_scene::killTargets()[size_t(level)];
     ws::Text& hint = label(s, b, "Hint", std::to_string(kills) + (kills == 1 ? " KILL" : " KILLS"), {0.5f, 1.f},
@@ -151,10 +151,10 @@ ws::GameObject& groundCard(ws::Scene& s, ws::GameObject& parent, int ground, con
     picture.anchorMax = {1.f, 0.f};
     picture.offsetMin = {10.f, 10.f};
     picture.offsetMax = {-10.f, 232.f};
-    ws::Text& name = label(s, body.gameObject(), "Name", g.name, {0.5f, 0.f}, {0.f, 272.f}, {340.f, 54.f}, 44.f,
-                           uikit::kAccent);
+    ws::Text& name =
+        label(s, body.gameObject(), "Name", g.name, {0.5f, 0.f}, {0.f, 272.f}, {340.f, 54.f}, 44.f, uikit::kAccent);
     name.bold = true;
-    label(s, body.gameObject(), "Blurb", g.blurb, {0.5f, 0.f}, {0.f, 316.f}, {340.f, 30.f}, 20.f, uikit::kMuted);
+    label(s, body.gameObject(), "Blurb", g.blurb, {0.5f, 0.f}, {0.f, 316.f}, {356.f, 30.f}, 19.f, uikit::kMuted);
     ws::Text& open = label(s, body.gameObject(), "Open Levels", "1 / 45 levels open", {0.5f, 0.f}, {0.f, 352.f},
                            {340.f, 30.f}, 22.f);
     flow.openCounts.push_back(&open);
@@ -206,11 +206,11 @@ ws::GameObject& levelGroup(ws::Scene& s, ws::GameObject& parent, int ground, Lev
                                          {150.f, -62.f}, {250.f, 76.f}, chooser.gameObject(), "OnBackToMissions");
     back.getComponent<ws::Button>()->bind(flow.gameObject(), "CloseGroups");
     back.getComponent<ws::Button>()->isBack = true;
-    label(s, group.gameObject(), "Pick Hint", "Pick an open level, then choose your rifle", {0.5f, 1.f},
-          {0.f, -62.f}, {560.f, 34.f}, 24.f, uikit::kMuted);
-    ws::GameObject& next = uikit::button(s, group.gameObject(), "Choose Rifle", "CHOOSE RIFLE \u25B6", {1.f, 1.f},
-                                         {-180.f, -62.f}, {310.f, 84.f}, chooser.gameObject(), "Select_Env",
-                                         uikit::kPrimary);
+    label(s, group.gameObject(), "Pick Hint", "Pick an open level, then choose your rifle", {0.5f, 1.f}, {0.f, -62.f},
+          {560.f, 34.f}, 24.f, uikit::kMuted);
+    ws::GameObject& next =
+        uikit::button(s, group.gameObject(), "Choose Rifle", "CHOOSE RIFLE \u25B6", {1.f, 1.f}, {-180.f, -62.f},
+                      {310.f, 84.f}, chooser.gameObject(), "Select_Env", uikit::kPrimary);
     next.setActive(false);
     auto& pop = next.addComponent<ws::UiAnimation>();
     pop.keys = ws::UiAnimation::popIn(0.25f);
@@ -228,18 +228,18 @@ ws::GameObject& levelGroup(ws::Scene& s, ws::GameObject& parent, int ground, Lev
 void addGroundChoice(ws::Scene& s, ws::GameObject& panel, LevelSelectionHunting& chooser,
                      EnvironmentSelectionFlow& flow) {
     uikit::backdrop(s, panel);
-    ws::Text& title = label(s, panel, "Title", "CHOOSE YOUR HUNTING GROUND", {0.5f, 0.f}, {0.f, 62.f}, {820.f, 70.f},
-                            50.f, uikit::kAccent);
+    ws::Text& title = label(s, panel, "Title", "CHOOSE YOUR HUNTING GROUND", {0.5f, 0.f}, {0.f, 60.f}, {780.f, 64.f},
+                            42.f, uikit::kAccent);
     title.bold = true;
     ws::GameObject& back = uikit::button(s, panel, "Back", "\u25C0 MODES", {0.f, 0.f}, {125.f, 58.f}, {210.f, 66.f},
                                          chooser.gameObject(), "MainMenu");
     back.getComponent<ws::Button>()->isBack = true;
     chooser.BackMain = &back;
-    for (int g = 0; g < kGrounds; ++g) groundCard(s, panel, g, {float(g - 1) * 405.f, 40.f}, chooser, flow);
+    for (int g = 0; g < kGrounds; ++g) groundCard(s, panel, g, {float(g - 1) * 405.f, 48.f}, chooser, flow);
     for (int g = 0; g < kGrounds; ++g) chooser.LevelsContainer.push_back(&levelGroup(s, panel, g, chooser, flow));
     // The level groups' title, over them.
-    ws::Text& groupTitle = label(s, panel, "Level Title", "CHOOSE YOUR LEVEL", {0.5f, 0.f}, {0.f, 62.f},
-                                 {820.f, 70.f}, 50.f, uikit::kAccent);
+    ws::Text& groupTitle = label(s, panel, "Level Title", "CHOOSE YOUR LEVEL", {0.5f, 0.f}, {0.f, 62.f}, {820.f, 70.f},
+                                 50.f, uikit::kAccent);
     groupTitle.bold = true;
     groupTitle.gameObject().setActive(false);
     chooser.titleTxt = {&title.gameObject(), &groupTitle.gameObject()};

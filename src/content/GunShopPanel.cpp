@@ -80,13 +80,13 @@ ws::GameObject& specification(ws::Scene& s, ws::GameObject& card, int i) {
     spec.getComponent<ws::Image>()->color = {0.f, 0.f, 0.f, 0.f};
     ws::Text& name = label(s, spec, "Name", c.name, {0.5f, 0.f}, {0.f, 46.f}, {380.f, 48.f}, 36.f, uikit::kAccent);
     name.bold = true;
-    ws::Text& line = label(s, spec, "Tagline", c.tagline, {0.5f, 0.f}, {0.f, 100.f}, {370.f, 54.f}, 19.f,
-                           uikit::kMuted);
+    ws::Text& line =
+        label(s, spec, "Tagline", c.tagline, {0.5f, 0.f}, {0.f, 100.f}, {370.f, 54.f}, 19.f, uikit::kMuted);
     line.wrap = true;
-    specRow(s, spec, "DAMAGE", c.damage, c.damageText, 140.f);
-    specRow(s, spec, "FIRE RATE", c.fireRate, c.fireRateText, 198.f);
-    specRow(s, spec, "ZOOM", c.zoom, c.zoomText, 256.f);
-    specRow(s, spec, "CLIP", c.clip, c.clipText, 314.f);
+    specRow(s, spec, "DAMAGE", c.damage, c.damageText, 158.f);
+    specRow(s, spec, "FIRE RATE", c.fireRate, c.fireRateText, 222.f);
+    specRow(s, spec, "ZOOM", c.zoom, c.zoomText, 286.f);
+    specRow(s, spec, "CLIP", c.clip, c.clipText, 350.f);
     spec.setActive(false);
     return spec;
 }
@@ -94,7 +94,7 @@ ws::GameObject& specification(ws::Scene& s, ws::GameObject& card, int i) {
 /// A toast over the rifle: shown by the shop, hidden again 3 s later.
 ws::GameObject& message(ws::Scene& s, ws::GameObject& parent, const std::string& name, const std::string& text,
                         const Vec4& color) {
-    ws::Image& p = pill(s, parent, name, {0.5f, 0.5f}, {-190.f, 170.f}, {460.f, 62.f}, color);
+    ws::Image& p = pill(s, parent, name, {0.5f, 0.5f}, {-215.f, 170.f}, {460.f, 62.f}, color);
     label(s, p.gameObject(), name + " Label", text, {0.5f, 0.5f}, {0.f, -1.f}, {440.f, 50.f}, 26.f).bold = true;
     auto& pop = p.gameObject().addComponent<ws::UiAnimation>();
     pop.keys = ws::UiAnimation::popIn(0.25f);
@@ -109,7 +109,7 @@ ws::GameObject& loadingPanel(ws::Scene& s, ws::GameObject& ui, Guns_Selection& s
     ws::GameObject& panel = uikit::panel(s, ui, "Loading Panel", {0.f, 0.f, 0.f, 1.f});
     panel.setActive(false);
     panel.getComponent<ws::Image>()->raycastTarget = true;  // nothing behind it can be pressed
-    uikit::backdrop(s, panel, "Loading Backdrop");
+    flow.loadingBackdrop = uikit::backdrop(s, panel, "Loading Backdrop").getComponent<ws::Image>();
     ws::GameObject& box = uikit::card(s, panel, "Loading Card", {0.5f, 0.5f}, {0.f, 0.f}, {820.f, 330.f});
     ws::Text& title =
         label(s, box, "Loading Title", "HEADING OUT", {0.5f, 0.f}, {0.f, 60.f}, {760.f, 60.f}, 44.f, uikit::kAccent);
@@ -119,8 +119,8 @@ ws::GameObject& loadingPanel(ws::Scene& s, ws::GameObject& ui, Guns_Selection& s
     bar.place({0.5f, 0.f}, {0.f, 142.f}, {700.f, 30.f});
     bar.fillColor = uikit::kPrimary;
     bar.backColor = {0.f, 0.f, 0.f, 0.6f};
-    ws::Text& percent = label(s, box, "Loading Percent", "<size=35>0%</size>", {0.5f, 0.f}, {0.f, 196.f},
-                              {300.f, 50.f}, 30.f);
+    ws::Text& percent =
+        label(s, box, "Loading Percent", "<size=35>0%</size>", {0.5f, 0.f}, {0.f, 196.f}, {300.f, 50.f}, 30.f);
     percent.bold = true;
     ws::Text& tip = label(s, box, "Loading Tip", "", {0.5f, 0.f}, {0.f, 268.f}, {760.f, 60.f}, 22.f, uikit::kMuted);
     shop.loadingBar = &bar;
@@ -172,7 +172,7 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     ws::Image& coin = image(s, purse.gameObject(), "Coin Icon", uikit::kWhite, 0.f);
     coin.sprite = "coin";
     coin.place({0.f, 0.5f}, {34.f, 0.f}, {44.f, 44.f});
-    ws::Text& cash = label(s, purse.gameObject(), "Cash", "0", {0.f, 0.5f}, {130.f, -1.f}, {150.f, 44.f}, 32.f, kGold);
+    ws::Text& cash = label(s, purse.gameObject(), "Cash", "0", {0.f, 0.5f}, {144.f, -1.f}, {150.f, 44.f}, 32.f, kGold);
     cash.bold = true;
     cash.align = ws::TextAlign::Left;
     shop.cash = &cash;
@@ -184,15 +184,14 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     shop.GunsPrefebs = &display;
     uikit::button(s, display, "Previous", "\u25C0", {0.5f, 0.5f}, {-560.f, 10.f}, {86.f, 110.f}, panel,
                   "PreviousModleBtn");
-    uikit::button(s, display, "Next", "\u25B6", {0.5f, 0.5f}, {180.f, 10.f}, {86.f, 110.f}, panel, "NextModleBtn");
-    ws::Image& counterPill = pill(s, display, "Counter", {0.5f, 0.5f}, {-190.f, 100.f}, {220.f, 44.f});
-    ws::Text& counter =
-        label(s, counterPill.gameObject(), "Counter Label", "RIFLE 1 OF 6", {0.5f, 0.5f}, {0.f, -1.f}, {200.f, 36.f},
-              20.f, uikit::kMuted);
+    uikit::button(s, display, "Next", "\u25B6", {0.5f, 0.5f}, {130.f, 10.f}, {86.f, 110.f}, panel, "NextModleBtn");
+    ws::Image& counterPill = pill(s, display, "Counter", {0.5f, 0.5f}, {-215.f, 250.f}, {220.f, 44.f});
+    ws::Text& counter = label(s, counterPill.gameObject(), "Counter Label", "RIFLE 1 OF 6", {0.5f, 0.5f}, {0.f, -1.f},
+                              {200.f, 36.f}, 20.f, uikit::kMuted);
     counter.bold = true;
     flow.rifleCounter = &counter;
 
-    ws::Image& lock = pill(s, panel, "LockImage", {0.5f, 0.5f}, {-190.f, -168.f}, {230.f, 64.f});
+    ws::Image& lock = pill(s, panel, "LockImage", {0.5f, 0.5f}, {-215.f, -200.f}, {230.f, 64.f});
     ws::Image& padlock = image(s, lock.gameObject(), "Padlock", uikit::kWhite, 0.f);
     padlock.sprite = "padlock";
     padlock.place({0.f, 0.5f}, {36.f, -2.f}, {44.f, 44.f});
@@ -202,11 +201,12 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
 
     // The rifle's card on the right, one specification panel per rifle.
     ws::GameObject& card = uikit::card(s, panel, "Rifle Card", {0.5f, 0.5f}, {400.f, -20.f}, {420.f, 420.f});
-    for (int i = 0; i < int(hunting_scene::rifles().size()); ++i) shop.Gun_Specification.push_back(&specification(s, card, i));
+    for (int i = 0; i < int(hunting_scene::rifles().size()); ++i)
+        shop.Gun_Specification.push_back(&specification(s, card, i));
 
     // Buy (locked rifles) and play (owned ones) share the spot under the card.
-    ws::GameObject& buy = uikit::button(s, panel, "GunsBuy", "BUY", {0.5f, 0.5f}, {400.f, 270.f}, {420.f, 92.f},
-                                        panel, "buy_Guns");
+    ws::GameObject& buy =
+        uikit::button(s, panel, "GunsBuy", "BUY", {0.5f, 0.5f}, {400.f, 270.f}, {420.f, 92.f}, panel, "buy_Guns");
     ws::Text& buyLabel = *buy.transform().children()[1]->gameObject().getComponent<ws::Text>();
     buyLabel.align = ws::TextAlign::Left;
     buyLabel.offsetMin.x = 40.f;
@@ -238,8 +238,8 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     fill.place({0.f, 0.5f}, {120.f, 0.f}, {200.f, 10.f});
     fill.fillColor = uikit::kPrimary;
     fill.backColor = {0.f, 0.f, 0.f, 0.6f};
-    ws::Text& stripText = label(s, strip.gameObject(), "Filler Text", "0 %", {1.f, 0.5f}, {-50.f, -1.f},
-                                {80.f, 30.f}, 18.f, uikit::kMuted);
+    ws::Text& stripText = label(s, strip.gameObject(), "Filler Text", "0 %", {1.f, 0.5f}, {-50.f, -1.f}, {80.f, 30.f},
+                                18.f, uikit::kMuted);
     stripText.align = ws::TextAlign::Right;
     auto& filler = strip.gameObject().addComponent<fillerguns>();
     filler.GunsPanel = &panel;

@@ -17,7 +17,7 @@ using ws::Vec3;
 using ws::Vec4;
 
 /// Where the stand is: left of the view's centre, so the specification card fits on the right.
-const Vec3 kStand{-0.62f, 0.f, 2.6f};
+const Vec3 kStand{-0.38f, 0.f, 2.1f};
 
 Vec4 tone(const Vec4& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -44,40 +44,43 @@ Stand addRifleStand(ws::Scene& s) {
         wall.push_back(ws::cylinder(0.3f, 12.f, {0.f, 0.15f + 0.29f * float(i), 5.2f},
                                     tone(log, 0.9f + 0.1f * float((i * 5) % 3)), {0.f, 0.f, 90.f}));
     shapes(s, models, "Log Wall", std::move(wall));
-    // Two antler trophies and a lamp on the wall.
+    // Two antler trophies on the wall.
+    const Vec4 bone{0.88f, 0.82f, 0.68f, 1.f}, hide{0.45f, 0.3f, 0.18f, 1.f};
     std::vector<ws::Shape> trophies;
-    for (float x : {-2.4f, 1.4f}) {
-        trophies.push_back(ws::ellipsoid({0.5f, 0.6f, 0.08f}, {x, 1.9f, 5.02f}, {0.3f, 0.19f, 0.1f, 1.f}));
+    for (float x : {-2.5f, 1.7f}) {
+        trophies.push_back(ws::ellipsoid({0.5f, 0.62f, 0.08f}, {x, 1.45f, 5.04f}, {0.3f, 0.19f, 0.1f, 1.f}));
+        trophies.push_back(ws::ellipsoid({0.2f, 0.34f, 0.22f}, {x, 1.42f, 4.92f}, hide, {20.f, 0.f, 0.f}));
         for (float side : {-1.f, 1.f}) {
-            trophies.push_back(ws::cylinder(0.05f, 0.5f, {x + side * 0.2f, 2.35f, 4.95f}, {0.86f, 0.8f, 0.66f, 1.f},
-                                            {0.f, 0.f, side * 30.f}));
-            trophies.push_back(ws::cylinder(0.04f, 0.28f, {x + side * 0.36f, 2.5f, 4.95f},
-                                            {0.86f, 0.8f, 0.66f, 1.f}, {0.f, 0.f, side * 70.f}));
+            trophies.push_back(
+                ws::cylinder(0.045f, 0.42f, {x + side * 0.16f, 1.78f, 4.95f}, bone, {0.f, 0.f, side * -28.f}));
+            trophies.push_back(
+                ws::cylinder(0.035f, 0.24f, {x + side * 0.34f, 1.9f, 4.95f}, bone, {0.f, 0.f, side * -65.f}));
+            trophies.push_back(
+                ws::cylinder(0.03f, 0.18f, {x + side * 0.22f, 2.02f, 4.95f}, bone, {0.f, 0.f, side * -8.f}));
         }
     }
-    trophies.push_back(ws::box({0.2f, 0.3f, 0.12f}, {-0.6f, 2.2f, 5.0f}, {1.f, 0.85f, 0.5f, 1.f}));
     shapes(s, models, "Trophies", std::move(trophies));
 
     // The turntable: a round plinth with a brass rim and two padded rests.
     ws::GameObject& base = s.createObject("Stand", &models);
     base.transform().setLocalPosition(kStand);
     shapes(s, base, "Plinth",
-           {ws::cylinder(1.5f, 0.5f, {0.f, 0.25f, 0.f}, {0.2f, 0.14f, 0.1f, 1.f}),
-            ws::cylinder(1.56f, 0.05f, {0.f, 0.52f, 0.f}, {0.82f, 0.64f, 0.3f, 1.f}),
-            ws::cylinder(1.4f, 0.04f, {0.f, 0.56f, 0.f}, {0.12f, 0.26f, 0.16f, 1.f})});
+           {ws::cylinder(1.0f, 0.56f, {0.f, 0.28f, 0.f}, {0.2f, 0.14f, 0.1f, 1.f}),
+            ws::cylinder(1.06f, 0.05f, {0.f, 0.58f, 0.f}, {0.82f, 0.64f, 0.3f, 1.f}),
+            ws::cylinder(0.94f, 0.04f, {0.f, 0.62f, 0.f}, {0.12f, 0.26f, 0.16f, 1.f})});
     ws::GameObject& table = s.createObject("Turntable", &base);
-    table.transform().setLocalPosition({0.f, 0.58f, 0.f});
+    table.transform().setLocalPosition({0.f, 0.64f, 0.f});
     table.addComponent<TurnTable>().degreesPerSecond = 22.f;
     shapes(s, table, "Rests",
-           {ws::box({0.06f, 0.22f, 0.06f}, {0.f, 0.11f, -0.3f}, {0.3f, 0.3f, 0.32f, 1.f}),
-            ws::box({0.06f, 0.22f, 0.06f}, {0.f, 0.11f, 0.3f}, {0.3f, 0.3f, 0.32f, 1.f}),
-            ws::box({0.12f, 0.04f, 0.1f}, {0.f, 0.23f, -0.3f}, {0.55f, 0.1f, 0.1f, 1.f}),
-            ws::box({0.12f, 0.04f, 0.1f}, {0.f, 0.23f, 0.3f}, {0.55f, 0.1f, 0.1f, 1.f})});
+           {ws::box({0.05f, 0.16f, 0.05f}, {0.f, 0.08f, -0.28f}, {0.3f, 0.3f, 0.32f, 1.f}),
+            ws::box({0.05f, 0.16f, 0.05f}, {0.f, 0.08f, 0.28f}, {0.3f, 0.3f, 0.32f, 1.f}),
+            ws::box({0.1f, 0.04f, 0.08f}, {0.f, 0.18f, -0.28f}, {0.55f, 0.1f, 0.1f, 1.f}),
+            ws::box({0.1f, 0.04f, 0.08f}, {0.f, 0.18f, 0.28f}, {0.55f, 0.1f, 0.1f, 1.f})});
     const auto& rifles = hunting_scene::rifles();
     for (size_t i = 0; i < rifles.size(); ++i) {
         ws::GameObject& holder = s.createObject("Gun Model " + std::to_string(i), &table);
         // The model's origin is its receiver; shift it so the rifle turns about its middle.
-        holder.transform().setLocalPosition({0.f, 0.3f, -0.18f});
+        holder.transform().setLocalPosition({0.f, 0.26f, -0.2f});
         ws::GameObject& rifle = s.createObject("Rifle", &holder);
         sniperrig::rifleModel(s, rifle, rifles[i].look);
         holder.setActive(false);
@@ -86,8 +89,8 @@ Stand addRifleStand(ws::Scene& s) {
 
     // The shop's camera looks at the stand from a little above, full screen.
     ws::GameObject& eye = s.createObject("Shop Camera");
-    eye.transform().setLocalPosition({0.f, 1.45f, 0.f});
-    eye.transform().lookAt(Vec3{0.f, 0.98f, 2.6f});
+    eye.transform().setLocalPosition({0.f, 1.2f, 0.3f});
+    eye.transform().lookAt(Vec3{0.f, 0.92f, 2.1f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 38.f;
     cam.nearClip = 0.05f;

@@ -153,7 +153,6 @@ const std::vector<RifleSpec>& rifles() {
     return all;
 }
 
-
 ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud, const Vec3& feet) {
     auto widget = [&](const char* name) -> ws::GameObject& { return testrange::part(hud, name); };
     sniperrig::HudParts parts;

@@ -132,7 +132,9 @@ struct Painter {
                 const float u = (float(px) - x) / half;
                 const float cap = top + half - half * std::sqrt(std::max(0.f, 1.f - u * u));
                 if (float(y) < cap) continue;
-                put(px, y, shade(c, 1.15f - 0.35f * (u + 1.f) * 0.5f - (std::abs(std::fmod(u * 2.f + 2.f, 1.f) - 0.5f) < 0.08f ? 0.1f : 0.f)));
+                put(px, y,
+                    shade(c, 1.15f - 0.35f * (u + 1.f) * 0.5f -
+                                 (std::abs(std::fmod(u * 2.f + 2.f, 1.f) - 0.5f) < 0.08f ? 0.1f : 0.f)));
             }
     }
     void disc(float cx, float cy, float r, Color c) {
@@ -210,11 +212,13 @@ ImageData snowPicture() {
         const float v = std::abs(std::fmod(x / 95.f + 0.3f * noise1(x / 120.f, 4), 1.f) - 0.5f) * 2.f;
         return (0.22f + 0.22f * v + 0.08f * noise1(x / 40.f, 8)) * float(kH);
     };
-    p.land(peaks, [&](int x, int y, float d) {
+    p.land(peaks, [&](int x, int, float d) {
         const float slope = peaks(float(x) + 1.f) - peaks(float(x) - 1.f);
         Color snow = slope > 0.f ? rgb255(0xEE, 0xF2, 0xF6) : rgb255(0xC9, 0xD6, 0xE3);
-        Color rock = jitter(rgb255(0x6F, 0x77, 0x80), x, y, 12, 0.06f, 4);
-        Color c = (d > 24.f + 18.f * noise1(float(x) / 20.f, 14)) && hash2(x / 5, y / 5, 13) > 0.45f ? rock : snow;
+        const Color rock = slope > 0.f ? rgb255(0x7F, 0x87, 0x90) : rgb255(0x5F, 0x67, 0x70);
+        // Rock shows in streaks down the steep faces below the snow of the tops.
+        const float streak = noise1(float(x) / 9.f + d / 60.f, 13, 2);
+        Color c = d > 18.f + 16.f * noise1(float(x) / 20.f, 14) && streak > 0.52f ? rock : snow;
         return mix(c, fog, 0.45f);
     });
     const auto slope = ridge(0.62f, 0.1f, 4.f, 29);
@@ -225,7 +229,8 @@ ImageData snowPicture() {
     p.land(slope, [&](int x, int y, float) { return mix(jitter(rgb255(0xE4, 0xEA, 0xF0), x, y, 19), fog, 0.25f); });
     const auto near = ridge(0.78f, 0.06f, 2.f, 37);
     p.land(near, [&](int x, int y, float d) {
-        Color c = mix(rgb255(0xEE, 0xF2, 0xF6), rgb255(0xC9, 0xD6, 0xE3), 0.4f + 0.3f * std::sin(float(x) * 0.02f + d * 0.05f));
+        Color c = mix(rgb255(0xEE, 0xF2, 0xF6), rgb255(0xC9, 0xD6, 0xE3),
+                      0.4f + 0.3f * std::sin(float(x) * 0.02f + d * 0.05f));
         // A frozen stream across the foreground.
         const float stream = 262.f + 10.f * std::sin(float(x) * 0.025f);
         if (std::abs(float(y) - stream) < 4.f) c = rgb255(0xA9, 0xCF, 0xE0);
@@ -258,7 +263,8 @@ ImageData desertPicture() {
         return top;
     };
     p.land(mesas, [&](int x, int y, float d) {
-        Color c = jitter(float(y) > 0.5f * kH ? rgb255(0xA0, 0x52, 0x2D) : rgb255(0xB8, 0x69, 0x3F), x, y, 51, 0.06f, 5);
+        Color c =
+            jitter(float(y) > 0.5f * kH ? rgb255(0xA0, 0x52, 0x2D) : rgb255(0xB8, 0x69, 0x3F), x, y, 51, 0.06f, 5);
         if (int(d) % 14 < 2) c = shade(c, 0.82f);  // the bands of the rock
         const float left = mesas(float(x) - 2.f) - mesas(float(x));
         if (left > 0.5f) c = shade(c, 1.12f);
@@ -300,7 +306,8 @@ ImageData padlock() {
         if (a <= 0.f) return;
         const glm::u8vec4 q = img.at(int(x), int(y));
         const Color under(q.r / 255.f, q.g / 255.f, q.b / 255.f, q.a / 255.f);
-        img.set(int(x), int(y), Color(mix(under, c, a).r, mix(under, c, a).g, mix(under, c, a).b, std::max(under.a, a)));
+        img.set(int(x), int(y),
+                Color(mix(under, c, a).r, mix(under, c, a).g, mix(under, c, a).b, std::max(under.a, a)));
     };
     for (int y = 0; y < s; ++y)
         for (int x = 0; x < s; ++x) {
@@ -308,7 +315,8 @@ ImageData padlock() {
             // The shackle: a thick half ring above the body.
             const float r = std::hypot(fx - 64.f, fy - 56.f);
             if (fy < 64.f) cover(fx, fy, gold, smooth(1.f, 0.f, std::abs(r - 30.f) - 8.f));
-            if (fy >= 56.f && fy < 66.f && (std::abs(fx - 34.f) < 8.f || std::abs(fx - 94.f) < 8.f)) cover(fx, fy, gold, 1.f);
+            if (fy >= 56.f && fy < 66.f && (std::abs(fx - 34.f) < 8.f || std::abs(fx - 94.f) < 8.f))
+                cover(fx, fy, gold, 1.f);
             // The body: a rounded block with a lit top edge and a keyhole.
             const float bx = std::max(std::abs(fx - 64.f) - 36.f, 0.f), by = std::max(std::abs(fy - 90.f) - 22.f, 0.f);
             const float body = std::hypot(bx, by) - 10.f;
@@ -335,10 +343,16 @@ ImageData coin() {
             Color c = mix(rgb255(255, 222, 110), rgb255(214, 150, 30), smooth(-40.f, 40.f, fx * 0.5f + fy));
             if (r > 36.f) c = mix(rgb255(250, 200, 70), rgb255(180, 120, 20), smooth(-40.f, 40.f, fy));  // the rim
             // A five-point star in the middle.
-            const float a = std::atan2(fy, fx) + 1.5708f;
-            const float k = std::cos(std::fmod(a + 6.2832f * 10.f, 1.2566f) - 0.6283f);
-            const float star = 22.f * (0.45f + 0.55f * std::pow(k, 12.f));
-            if (r < star) c = mix(c, rgb255(255, 244, 190), 0.8f);
+            // The star's outline: between its points (radius 24) and its inner corners (10).
+            const float a = std::atan2(fx, -fy);  // 0 straight up
+            const float sector = 1.2566f;         // a fifth of a turn
+            const float u =
+                std::abs(std::fmod(a + 10.f * sector + sector / 2.f, sector) - sector / 2.f) / (sector / 2.f);
+            const float star = 24.f + (10.f - 24.f) * u;
+            if (r < star)
+                c = mix(c, rgb255(255, 244, 190), 0.75f);
+            else if (r < 33.f)
+                c = shade(c, 0.92f);
             img.set(x, y, Color(c.r, c.g, c.b, alpha));
         }
     return img;
