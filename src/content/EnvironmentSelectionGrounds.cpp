@@ -180,7 +180,7 @@ ws::GameObject& levelGroup(ws::Scene& s, ws::GameObject& parent, int ground, Lev
     ws::Image& edges = image(s, group.gameObject(), "Vignette", uikit::kWhite, 0.f);
     edges.stretch();
     edges.sprite = "vignette";
-    ws::Text& where = label(s, group.gameObject(), "Ground Name", g.name, {0.5f, 0.f}, {0.f, 104.f}, {600.f, 36.f},
+    ws::Text& where = label(s, group.gameObject(), "Ground Name", g.name, {0.5f, 0.f}, {0.f, 112.f}, {600.f, 34.f},
                             28.f, uikit::kMuted);
     where.bold = true;
 
