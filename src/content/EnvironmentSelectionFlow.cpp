@@ -14,7 +14,8 @@
 #include "weapon/rifle/Guns_Selection.h"
 
 WS_DEFINE_OPERATIONS(EnvironmentSelectionFlow, t.add("CloseGroups", &EnvironmentSelectionFlow::CloseGroups);
-                     t.add("ShowLoading", &EnvironmentSelectionFlow::ShowLoading);)
+                     t.add("ShowLoading", &EnvironmentSelectionFlow::ShowLoading);
+                     t.add("BackToLevels", &EnvironmentSelectionFlow::BackToLevels);)
 
 namespace {
 
@@ -78,6 +79,8 @@ void EnvironmentSelectionFlow::keepShopView() {
     if (ws::GameObject* m = standModels.get()) m->setActive(shopShown);
     if (ws::GameObject* v = shopView.get()) v->setActive(shopShown);
     if (ws::GameObject* v = groundView.get()) v->setActive(!shopShown);
+    if (ws::GameObject* back = backToLevels.get())
+        back->setActive(shopShown && ws::Settings::getInt(keys::Mode) != ModeSurvival);
     if (ws::Text* counter = rifleCounter.get()) {
         const int count = shop.get() != nullptr ? int(shop->Gun_Model.size()) : 0;
         counter->text = "RIFLE " + std::to_string(Guns_Selection::g_no + 1) + " OF " + std::to_string(count);
@@ -87,6 +90,14 @@ void EnvironmentSelectionFlow::keepShopView() {
 void EnvironmentSelectionFlow::CloseGroups() {
     for (const ws::Ref<ws::GameObject>& g : groups)
         if (ws::GameObject* o = g.get()) o->setActive(false);
+}
+
+void EnvironmentSelectionFlow::BackToLevels() {
+    LevelSelectionHunting* c = chooser.get();
+    if (c == nullptr || c->EnvirponmentPanel.get() == nullptr) return;
+    if (ws::GameObject* shopObject = shopPanel.get()) shopObject->setActive(false);
+    c->EnvirponmentPanel->setActive(true);
+    keepShopView();
 }
 
 void EnvironmentSelectionFlow::ShowLoading() {
@@ -109,8 +120,7 @@ void EnvironmentSelectionFlow::ShowLoading() {
 }
 
 void TurnTable::update() {
-    ws::Transform& t = gameObject().transform();
-    ws::Vec3 e = t.localEulerAngles();
-    e.y = std::fmod(e.y + degreesPerSecond * ws::Time::deltaTime(), 360.f);
-    t.setLocalEulerAngles(e);
+    time_ = std::fmod(time_ + ws::Time::deltaTime(), std::max(period, 0.1f));
+    const float yaw = restYaw + swing * std::sin(time_ / std::max(period, 0.1f) * 6.2831853f);
+    gameObject().transform().setLocalEulerAngles({0.f, yaw, 0.f});
 }

@@ -32,6 +32,9 @@ class EnvironmentSelectionFlow : public ws::Component {
     /// The gun shop's panel, the stand's models and the two views.
     ws::Ref<ws::GameObject> shopPanel, standModels, groundView, shopView;
     ws::Ref<ws::Text> rifleCounter;
+    /// The shop's way back to the level group, shown in hunting only (survival came for
+    /// the rifle alone, its way back is to the modes).
+    ws::Ref<ws::GameObject> backToLevels;
     /// The modal loading panel of the way into play, with its title and tip.
     ws::Ref<ws::GameObject> loadingPanel;
     ws::Ref<ws::Text> loadingTitle, loadingTip;
@@ -45,6 +48,8 @@ class EnvironmentSelectionFlow : public ws::Component {
     /// Shows the loading panel when the shop is on its way into play (the shop stays
     /// shown; it hides itself when it sends the player to choose a ground instead).
     void ShowLoading();
+    /// From the gun shop back to the level group it was opened from.
+    void BackToLevels();
 
   private:
     void keepLevelButtons();
@@ -52,10 +57,16 @@ class EnvironmentSelectionFlow : public ws::Component {
     int tipIndex_ = 0;
 };
 
-/// Turns its object about the vertical axis: the rifle on the shop's stand.
+/// Turns its object slowly to and fro about the vertical axis, so the rifle on the shop's
+/// stand shows its whole side and never turns its muzzle to the player.
 class TurnTable : public ws::Component {
     WS_COMPONENT(TurnTable)
   public:
-    float degreesPerSecond = 24.f;
+    float restYaw = 90.f;  ///< degrees: the side view
+    float swing = 35.f;    ///< degrees either way of it
+    float period = 10.f;   ///< seconds of one swing there and back
     void update() override;
+
+  private:
+    float time_ = 0.f;
 };

@@ -62,12 +62,12 @@ void specRow(ws::Scene& s, ws::GameObject& card, const std::string& name, float 
     ws::Image& back = image(s, card, name + " Bar", {0.f, 0.f, 0.f, 0.55f}, 7.f);
     back.anchorMin = back.anchorMax = {0.f, 0.f};
     back.offsetMin = {22.f, y + 21.f};
-    back.offsetMax = {282.f, y + 35.f};
+    back.offsetMax = {262.f, y + 35.f};
     ws::Image& bar = image(s, back.gameObject(), name + " Fill", uikit::kPrimary, 7.f);
     bar.anchorMin = {0.f, 0.f};
     bar.anchorMax = {std::max(fill, 0.05f), 1.f};
     bar.offsetMin = bar.offsetMax = {0.f, 0.f};
-    ws::Text& number = label(s, card, name + " Value", value, {0.f, 0.f}, {340.f, y + 18.f}, {110.f, 30.f}, 22.f);
+    ws::Text& number = label(s, card, name + " Value", value, {0.f, 0.f}, {334.f, y + 18.f}, {140.f, 30.f}, 22.f);
     number.align = ws::TextAlign::Right;
     number.bold = true;
 }
@@ -166,6 +166,13 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     ws::GameObject& back = uikit::button(s, panel, "Back", "\u25C0 MODES", {0.f, 0.f}, {125.f, 58.f}, {210.f, 66.f},
                                          panel, "SelectButton");
     back.getComponent<ws::Button>()->isBack = true;
+
+    // In hunting the first way back is to the level group.
+    ws::GameObject& levels = uikit::button(s, panel, "Back To Levels", "\u25C0 LEVELS", {0.f, 1.f}, {125.f, -118.f},
+                                           {210.f, 66.f}, flow.gameObject(), "BackToLevels");
+    levels.getComponent<ws::Button>()->isBack = true;
+    levels.setActive(false);
+    flow.backToLevels = &levels;
 
     // The coins.
     ws::Image& purse = pill(s, panel, "Coins", {1.f, 0.f}, {-140.f, 58.f}, {230.f, 62.f});

@@ -32,7 +32,7 @@ Stand addRifleStand(ws::Scene& s) {
     Stand stand;
     ws::GameObject& models = s.createObject("GunsModels");
     stand.models = &models;
-    // The porch: planks underfoot, a log wall behind, a warm lamp glow; pines beyond.
+    // The porch: planks underfoot and a log wall behind.
     const Vec4 plank{0.42f, 0.28f, 0.17f, 1.f}, log{0.36f, 0.22f, 0.13f, 1.f};
     std::vector<ws::Shape> floor;
     for (int i = 0; i < 14; ++i)
@@ -44,23 +44,6 @@ Stand addRifleStand(ws::Scene& s) {
         wall.push_back(ws::cylinder(0.3f, 12.f, {0.f, 0.15f + 0.29f * float(i), 5.2f},
                                     tone(log, 0.9f + 0.1f * float((i * 5) % 3)), {0.f, 0.f, 90.f}));
     shapes(s, models, "Log Wall", std::move(wall));
-    // Two antler trophies on the wall.
-    const Vec4 bone{0.88f, 0.82f, 0.68f, 1.f}, hide{0.45f, 0.3f, 0.18f, 1.f};
-    std::vector<ws::Shape> trophies;
-    for (float x : {-2.5f, 1.7f}) {
-        trophies.push_back(ws::ellipsoid({0.5f, 0.62f, 0.08f}, {x, 1.45f, 5.04f}, {0.3f, 0.19f, 0.1f, 1.f}));
-        trophies.push_back(ws::ellipsoid({0.2f, 0.34f, 0.22f}, {x, 1.42f, 4.92f}, hide, {20.f, 0.f, 0.f}));
-        for (float side : {-1.f, 1.f}) {
-            trophies.push_back(
-                ws::cylinder(0.045f, 0.42f, {x + side * 0.16f, 1.78f, 4.95f}, bone, {0.f, 0.f, side * -28.f}));
-            trophies.push_back(
-                ws::cylinder(0.035f, 0.24f, {x + side * 0.34f, 1.9f, 4.95f}, bone, {0.f, 0.f, side * -65.f}));
-            trophies.push_back(
-                ws::cylinder(0.03f, 0.18f, {x + side * 0.22f, 2.02f, 4.95f}, bone, {0.f, 0.f, side * -8.f}));
-        }
-    }
-    shapes(s, models, "Trophies", std::move(trophies));
-
     // The turntable: a round plinth with a brass rim and two padded rests.
     ws::GameObject& base = s.createObject("Stand", &models);
     base.transform().setLocalPosition(kStand);
@@ -70,7 +53,7 @@ Stand addRifleStand(ws::Scene& s) {
             ws::cylinder(0.94f, 0.04f, {0.f, 0.62f, 0.f}, {0.12f, 0.26f, 0.16f, 1.f})});
     ws::GameObject& table = s.createObject("Turntable", &base);
     table.transform().setLocalPosition({0.f, 0.64f, 0.f});
-    table.addComponent<TurnTable>().degreesPerSecond = 22.f;
+    table.addComponent<TurnTable>();
     shapes(s, table, "Rests",
            {ws::box({0.05f, 0.16f, 0.05f}, {0.f, 0.08f, -0.28f}, {0.3f, 0.3f, 0.32f, 1.f}),
             ws::box({0.05f, 0.16f, 0.05f}, {0.f, 0.08f, 0.28f}, {0.3f, 0.3f, 0.32f, 1.f}),
@@ -89,7 +72,7 @@ Stand addRifleStand(ws::Scene& s) {
 
     // The shop's camera looks at the stand from a little above, full screen.
     ws::GameObject& eye = s.createObject("Shop Camera");
-    eye.transform().setLocalPosition({0.f, 1.2f, 0.3f});
+    eye.transform().setLocalPosition({0.f, 1.18f, -0.12f});
     eye.transform().lookAt(Vec3{0.f, 0.92f, 2.1f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 38.f;

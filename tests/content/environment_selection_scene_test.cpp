@@ -221,8 +221,19 @@ TEST(EnvironmentSelectionScene, SurvivalGoesStraightToTheRifleAndIntoSurvival) {
 
 TEST(EnvironmentSelectionScene, EscapeBacksOutOneStepAtATime) {
     {
+        // From the gun shop: to the level group (the level still chosen), the grounds, the modes.
         Selection s(ModeHunting);
         s.press("FOREST Card");
+        s.chooseLevel(1);
+        s.press("Choose Rifle");
+        ASSERT_TRUE(s.shown(kShop));
+        s.hands.key("escape");
+        EXPECT_FALSE(s.shown(kShop));
+        EXPECT_FALSE(s.shown("Shop Camera"));
+        EXPECT_TRUE(s.shown(std::string(kPanel) + "/FOREST Levels"));
+        EXPECT_TRUE(s.shown(std::string(kPanel) + "/FOREST Levels/FOREST List/Level 1/Chosen"));
+        s.frames(20);
+        EXPECT_TRUE(s.pressable("Choose Rifle"));
         s.hands.key("escape");
         EXPECT_FALSE(s.shown(std::string(kPanel) + "/FOREST Levels"));
         EXPECT_TRUE(s.shown(std::string(kPanel) + "/Back"));
@@ -233,6 +244,7 @@ TEST(EnvironmentSelectionScene, EscapeBacksOutOneStepAtATime) {
     }
     {
         Selection s(ModeSurvival);
+        EXPECT_FALSE(PlayerInput::button("Back To Levels")) << "survival came for the rifle only";
         s.hands.key("escape");
         s.frames(1);
         EXPECT_EQ(s.scene().name(), "ModeSelection");
