@@ -219,7 +219,7 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     buyLabel.offsetMin.x = 40.f;
     ws::Image& price = image(s, buy, "Price Coin", uikit::kWhite, 0.f);
     price.sprite = "coin";
-    price.place({0.5f, 0.5f}, {10.f, -4.f}, {40.f, 40.f});
+    price.place({0.5f, 0.5f}, {-8.f, -4.f}, {40.f, 40.f});
     ws::Text& cost = label(s, buy, "CashRequired", "", {1.f, 0.5f}, {-100.f, -4.f}, {170.f, 50.f}, 36.f, kGold);
     cost.bold = true;
     cost.align = ws::TextAlign::Right;

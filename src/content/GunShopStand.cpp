@@ -17,7 +17,7 @@ using ws::Vec3;
 using ws::Vec4;
 
 /// Where the stand is: left of the view's centre, so the specification card fits on the right.
-const Vec3 kStand{-0.38f, 0.f, 2.1f};
+const Vec3 kStand{-0.45f, 0.f, 2.1f};
 
 Vec4 tone(const Vec4& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -72,7 +72,7 @@ Stand addRifleStand(ws::Scene& s) {
 
     // The shop's camera looks at the stand from a little above, full screen.
     ws::GameObject& eye = s.createObject("Shop Camera");
-    eye.transform().setLocalPosition({0.f, 1.18f, -0.12f});
+    eye.transform().setLocalPosition({0.f, 1.17f, -0.32f});
     eye.transform().lookAt(Vec3{0.f, 0.92f, 2.1f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 38.f;

@@ -151,9 +151,20 @@ struct Painter {
     }
 };
 
-/// A face-jittered colour: small steps of value so large areas are not one flat colour.
+/// Smooth 2D value noise, 0..1, with features `cell` pixels across.
+float noise2(int x, int y, uint32_t seed, int cell) {
+    const float fx = float(x) / float(cell), fy = float(y) / float(cell);
+    const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+    const float tx = smooth(0.f, 1.f, fx - float(ix)), ty = smooth(0.f, 1.f, fy - float(iy));
+    const float top = hash2(ix, iy, seed) * (1.f - tx) + hash2(ix + 1, iy, seed) * tx;
+    const float bottom = hash2(ix, iy + 1, seed) * (1.f - tx) + hash2(ix + 1, iy + 1, seed) * tx;
+    return top * (1.f - ty) + bottom * ty;
+}
+
+/// A gently mottled colour: small soft changes of value so large areas are not one flat
+/// colour, with no hard-edged blocks when the picture is drawn large.
 Color jitter(Color c, int x, int y, uint32_t seed, float amount = 0.04f, int cell = 6) {
-    return shade(c, 1.f + amount * (hash2(x / cell, y / cell, seed) * 2.f - 1.f));
+    return shade(c, 1.f + amount * (noise2(x, y, seed, cell) * 2.f - 1.f));
 }
 
 /// A ridge line: `base` and `amplitude` as fractions of the height.
