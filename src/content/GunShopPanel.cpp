@@ -253,7 +253,7 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     filler.LoadingSlider = &fill;
     filler.PercenText = &stripText;
     auto& ad = strip.gameObject().addComponent<OnEnableModesGuns>();
-    ad.isInterstitial = true;
+    ad.isInterstitial = false;  // no advertisement breaks into the shop while the player browses
     ad.setEnabled(false);
     shop.LoadingGuns = &strip.gameObject();
 
