@@ -1,5 +1,7 @@
 #include "frontend/ObjectList.h"
 
+#include "platform/core/Scene.h"
+
 namespace object_list {
 
 ws::GameObject* at(const std::vector<ws::Ref<ws::GameObject>>& list, int index) {
@@ -16,6 +18,12 @@ ws::GameObject* child(ws::GameObject* object, int index) {
 
 void setActive(ws::GameObject* object, bool active) {
     if (object != nullptr) object->setActive(active);
+}
+
+bool closingWithScene(const ws::Component& component) {
+    const ws::GameObject* object = component.gameObjectPtr();
+    const ws::Scene* scene = object != nullptr ? object->scene() : nullptr;
+    return scene != nullptr && !scene->live();
 }
 
 }  // namespace object_list

@@ -13,4 +13,7 @@ ws::GameObject* at(const std::vector<ws::Ref<ws::GameObject>>& list, int index);
 ws::GameObject* child(ws::GameObject* object, int index);
 /// Shows or hides `object` when there is one.
 void setActive(ws::GameObject* object, bool active);
+/// The component's scene is being closed (its hooks run as it goes, not because a player
+/// hid something).
+bool closingWithScene(const ws::Component& component);
 }  // namespace object_list

@@ -9,6 +9,8 @@ void PanelAnimationAfterWait::onEnable() {
         enableAnimation();
         return;
     }
+    // Off until the wait is over, however the scene left it: each showing waits afresh.
+    ui_animation_switch::disable(gameObjectPtr());
     startCoroutine(animateAfterWait());
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-
-namespace ws {
-class UiAnimation;
-}
+#include "platform/ui/UiAnimation.h"
 
 /// The three ways the menus drive a widget's UiAnimation; each does nothing for an empty
 /// object or one without a UiAnimation.
 namespace ui_animation_switch {
-/// Switches the object's animation on (it plays from the start when it comes on).
+/// Switches the object's animation on; one that was on already plays again from the start.
 void enable(ws::GameObject* object);
+/// Switches the object's animation off (it stops and the widget is at rest).
+void disable(ws::GameObject* object);
 /// Switches an animation on, replaying it from the start if it was on already.
 void enable(const ws::Ref<ws::UiAnimation>& animation);
 /// Plays the object's animation from the start.

@@ -39,7 +39,9 @@ void loadingads::update() {
 void loadingads::onDisable() {
     requestAdvertisement();
     if (ws::GameObject* banner = Banner.get()) {
-        banner->setActive(true);
+        // A panel closing with its scene leaves the scene's objects alone; the banner
+        // itself comes back all the same.
+        if (!object_list::closingWithScene(*this)) banner->setActive(true);
         ws::AdService::get().showBanner();
     }
 }

@@ -3,10 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-
-namespace ws {
-class UiAnimation;
-}
+#include "platform/ui/UiAnimation.h"
 
 /// A loading panel's bar: fills in 7 s of game time, then hides its panel. While the
 /// panel shows the banner is hidden; when the panel goes (full or hidden early) the

@@ -51,11 +51,14 @@ UiPose UiPose::inverse() const {
 }
 
 float UiPose::turnDegrees() const {
+    // A mirrored plane is read by its y axis, so it is drawn upright (unmirrored) rather than
+    // upside down.
+    if (determinant() < 0.f) return std::atan2(-y.x, y.y) * kDegrees;
     return std::atan2(x.y, x.x) * kDegrees;
 }
 
 bool UiPose::turned() const {
-    return std::abs(x.y) > 1e-6f * std::abs(x.x) + 1e-9f;
+    return std::abs(turnDegrees()) > 1e-3f;
 }
 
 UiPose UiPose::about(const Vec2& pivot, const Vec2& offset, const Vec2& scale, float degrees) {

@@ -24,7 +24,7 @@ struct UiPose {
     bool flat() const;
     /// The pose undoing this one (identity when flat).
     UiPose inverse() const;
-    /// How far the plane's x axis is turned, in degrees clockwise on screen.
+    /// How far the plane is turned, in degrees clockwise on screen (-180..180).
     float turnDegrees() const;
     Vec2 scale() const { return {glm::length(x), glm::length(y)}; }
     bool turned() const;

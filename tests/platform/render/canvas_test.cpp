@@ -53,6 +53,32 @@ TEST(Canvas, FillAmountsCropTheImage) {
     EXPECT_FLOAT_EQ(quadBounds(c, 4).max.x, 200.0f);
 }
 
+TEST(Canvas, ATurnTurnsTheShapesAboutItsPivotAndLeavesTheirOwnFrame) {
+    Canvas c;
+    c.begin({2560, 1440});  // two pixels a unit
+    c.setTurn(90.0f, {100, 100});
+    c.roundedRect({60, 90, 80, 20}, 10, Color(1));  // 80 wide, 20 tall about the pivot
+    const Bounds b = quadBounds(c, 0);
+    EXPECT_NEAR(b.max.x - b.min.x, 2 * 21, 0.01f) << "stands on end (with its pixel of soft edge)";
+    EXPECT_NEAR(b.max.y - b.min.y, 2 * 81, 0.01f);
+    EXPECT_NEAR((b.min.x + b.max.x) * 0.5f, 200, 0.01f);
+    // Clockwise on screen: the top-left corner (59.5, 89.5 with the soft edge) goes to the
+    // top right.
+    EXPECT_NEAR(c.vertices()[0].pos.x, 2 * 110.5f, 0.01f);
+    EXPECT_NEAR(c.vertices()[0].pos.y, 2 * 59.5f, 0.01f);
+    // The rounded shape is still measured along its own sides.
+    EXPECT_NEAR(c.vertices()[0].local.x, -2 * 40.5f, 0.01f);
+    EXPECT_NEAR(c.vertices()[0].local.y, -2 * 10.5f, 0.01f);
+
+    c.setTurn(0.0f);
+    c.fillRect({0, 0, 10, 10}, Color(1));
+    EXPECT_FLOAT_EQ(quadBounds(c, 1).max.x, 20.0f) << "no turn after it is set back to 0";
+    c.setTurn(45.0f, {0, 0});
+    c.begin({2560, 1440});
+    c.fillRect({0, 0, 10, 10}, Color(1));
+    EXPECT_FLOAT_EQ(quadBounds(c, 0).max.x, 20.0f) << "a new frame starts upright";
+}
+
 TEST(Canvas, BatchesBreakOnlyForAnotherImageOrClip) {
     Canvas c;
     c.begin({1280, 720});

@@ -11,8 +11,7 @@ namespace ws {
 namespace {
 
 ScreenRect pixels(const Widget& w) {
-    // Where the control is shown (its object may be moved or scaled), which is where it is pressed.
-    const Rect r = w.shownRect();
+    const Rect r = w.rect();
     const float s = Canvas::scale();
     return {r.min.x * s, r.min.y * s, r.size().x * s, r.size().y * s};
 }

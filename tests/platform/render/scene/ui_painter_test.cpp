@@ -183,4 +183,62 @@ TEST_F(UiPainterTest, AScrollViewShowsItsContentOnlyThroughItsViewportAndMovedBy
     EXPECT_TRUE(isBlue(rgb(img, 160, 40)));
 }
 
+TEST_F(UiPainterTest, WidgetsAreDrawnWhereTheirTransformsPutThemChildrenWithTheirParents) {
+    // A 400 x 400 green panel in the middle (pixels 110..210 x 40..140) with a 100 x 100 blue
+    // badge in its top-left corner (pixels 110..135 x 40..65).
+    ws::Image& panel = image(*ui, "Panel", {0, 1, 0, 1});
+    panel.place({0.5f, 0.5f}, {0.f, 0.f}, {400.f, 400.f});
+    ws::Image& badge = image(panel.gameObject(), "Badge", {0, 0, 1, 1});
+    badge.place({0.f, 0.f}, {50.f, 50.f}, {100.f, 100.f});
+    EXPECT_TRUE(isBlue(rgb(frame(), 122, 52)));
+
+    panel.transform().setLocalPosition({400.f, 0.f, 0.f});  // a hundred pixels right
+    ws::gfx::ImageData img = frame();
+    EXPECT_TRUE(isBlack(rgb(img, 160, 90))) << "nothing left where the layout put it";
+    EXPECT_TRUE(isGreen(rgb(img, 260, 90)));
+    EXPECT_TRUE(isBlue(rgb(img, 222, 52))) << "the badge went with its panel";
+
+    // Half size about its centre (pixels 235..285 x 65..115), the badge in its corner.
+    panel.transform().setLocalScale({0.5f, 0.5f, 1.f});
+    img = frame();
+    EXPECT_TRUE(isGreen(rgb(img, 275, 105)));
+    EXPECT_TRUE(isBlack(rgb(img, 295, 90)));
+    EXPECT_TRUE(isBlue(rgb(img, 240, 70)));
+    EXPECT_TRUE(isGreen(rgb(img, 250, 82))) << "the badge shrank with it";
+}
+
+TEST_F(UiPainterTest, ATurnedWidgetIsDrawnTurnedImagesAndBarsAlike) {
+    // An 800 x 80 bar across the middle (pixels 60..260 x 80..100) turned a quarter: it
+    // stands 20 pixels wide and 200 tall about the centre.
+    for (float radius : {0.f, 20.f}) {
+        ws::Image& bar = image(*ui, "Bar", {1, 0, 0, 1});
+        bar.place({0.5f, 0.5f}, {0.f, 0.f}, {800.f, 80.f});
+        bar.cornerRadius = radius;
+        bar.transform().setLocalEulerAngles({0.f, 0.f, 90.f});
+        ws::gfx::ImageData img = frame();
+        EXPECT_TRUE(isRed(rgb(img, 160, 20))) << "radius " << radius;
+        EXPECT_TRUE(isRed(rgb(img, 160, 160))) << "radius " << radius;
+        EXPECT_TRUE(isBlack(rgb(img, 80, 90))) << "radius " << radius;
+        EXPECT_TRUE(isBlack(rgb(img, 240, 90))) << "radius " << radius;
+        bar.gameObject().setActive(false);
+    }
+}
+
+TEST_F(UiPainterTest, AlphaFadesTheWholeSubtreeAndNoneLeavesItUndrawn) {
+    ws::Image& panel = image(*ui, "Panel", {1, 1, 1, 1});
+    panel.place({0.5f, 0.5f}, {0.f, 0.f}, {400.f, 400.f});
+    ws::Image& badge = image(panel.gameObject(), "Badge", {1, 1, 1, 1});
+    badge.place({0.f, 0.f}, {50.f, 50.f}, {100.f, 100.f});
+    const int full = brightness(rgb(frame(), 122, 52));
+    panel.alpha = 0.5f;
+    ws::gfx::ImageData img = frame();
+    // The badge is drawn half see-through over the half see-through panel.
+    EXPECT_NEAR(brightness(rgb(img, 160, 90)), full / 2, 40);
+    EXPECT_NEAR(brightness(rgb(img, 122, 52)), full * 3 / 4, 40);
+    panel.alpha = 0.f;
+    img = frame();
+    EXPECT_TRUE(isBlack(rgb(img, 122, 52)));
+    EXPECT_EQ(system->lastFrame().widgets, 0);
+}
+
 }  // namespace

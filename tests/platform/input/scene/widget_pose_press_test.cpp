@@ -1,0 +1,116 @@
+// Presses land where a widget is shown: a button moved, scaled or turned by its object's
+// transform (or a parent's) is pressed where the player sees it and no longer where the
+// layout left it, and one scaled to nothing or faded out takes no press. Played through
+// the input system.
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "support/HeadlessWorld.h"
+#include "support/PlayerInput.h"
+
+namespace ws {
+namespace {
+
+class Taps : public Component {
+    WS_COMPONENT(Taps)
+    WS_OPERATIONS
+  public:
+    int taps = 0;
+    void Tap() { ++taps; }
+};
+WS_DEFINE_OPERATIONS(Taps, t.add("Tap", &Taps::Tap);)
+
+using Hand = PlayerInput::Hand;
+
+/// A 600 x 300 panel in the middle of the 1280 x 720 canvas (340..940 x 210..510) holding
+/// a 200 x 100 "Play" button at its left (rest 340..540 x 310..410, centre 440, 360).
+struct MenuWorld : HeadlessWorld {
+    PlayerInput hands{[this](int n) { frames(n); }};
+    Image* panel = nullptr;
+    Button* play = nullptr;
+    Taps* taps = nullptr;
+
+    MenuWorld() {
+        world.addSystem(std::make_unique<InputSystem>(InputSystem::Events::Injected));
+        Canvas::setScreenSize(1280, 720);
+        GameObject& ui = scene->createObject("Menu");
+        ui.addComponent<Canvas>();
+        panel = &scene->createObject("Panel", &ui).addComponent<Image>();
+        panel->place({0.5f, 0.5f}, {0.f, 0.f}, {600.f, 300.f});
+        GameObject& button = scene->createObject("Play", &panel->gameObject());
+        play = &button.addComponent<Button>();
+        play->place({0.f, 0.5f}, {100.f, 0.f}, {200.f, 100.f});
+        taps = &button.addComponent<Taps>();
+        play->bind(button, "Tap");
+        frames(1);
+    }
+    Transform& at(Component* c) { return c->transform(); }
+};
+
+class PosedPresses : public ::testing::TestWithParam<Hand> {};
+
+TEST_P(PosedPresses, AMovedButtonIsPressedWhereItIsDrawnAndNotWhereItWas) {
+    MenuWorld w;
+    w.at(w.play).setLocalPosition({400.f, 0.f, 0.f});  // now 740..940 x 310..410
+    const auto shown = PlayerInput::button("Play");
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NEAR(shown->rect.center().x, 840.f, 1e-3f) << "listed where it is shown";
+    w.hands.clickAt({440.f, 360.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 0) << "where the layout left it";
+    w.hands.clickAt({900.f, 400.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 1);
+    EXPECT_TRUE(w.hands.press("Play", GetParam()));
+    EXPECT_EQ(w.taps->taps, 2);
+}
+
+TEST_P(PosedPresses, AParentsScaleCarriesItsButtonsAndATurnTurnsWherePressesLand) {
+    MenuWorld w;
+    // Half size about the panel's centre (640, 360): the button shows at 490..590 x 335..385.
+    w.at(w.panel).setLocalScale({0.5f, 0.5f, 1.f});
+    w.hands.clickAt({360.f, 330.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 0) << "inside the rest rectangle, outside the shown one";
+    w.hands.clickAt({580.f, 380.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 1);
+
+    // Turned a quarter clockwise about the panel's centre: the button stands above it,
+    // 100 wide and 200 tall (590..690 x 60..260).
+    w.at(w.panel).setLocalScale({1.f, 1.f, 1.f});
+    w.at(w.panel).setLocalEulerAngles({0.f, 0.f, 90.f});
+    w.hands.clickAt({440.f, 360.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 1);
+    w.hands.clickAt({655.f, 170.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 2);
+}
+
+TEST_P(PosedPresses, AButtonScaledToNothingOrFadedOutTakesNoPress) {
+    MenuWorld w;
+    struct Case {
+        const char* what;
+        Vec3 scale;
+        float panelAlpha;
+    } cases[] = {
+        {"scaled to nothing", {0.f, 0.f, 1.f}, 1.f},
+        {"flat", {1.f, 0.f, 1.f}, 1.f},
+        {"its panel faded out", {1.f, 1.f, 1.f}, 0.f},
+    };
+    for (const Case& c : cases) {
+        w.at(w.play).setLocalScale(c.scale);
+        w.panel->alpha = c.panelAlpha;
+        EXPECT_FALSE(PlayerInput::button("Play").has_value()) << c.what;
+        w.hands.clickAt({440.f, 360.f}, GetParam());
+        EXPECT_EQ(w.taps->taps, 0) << c.what;
+    }
+    w.panel->alpha = 0.05f;  // faint is still there
+    w.at(w.play).setLocalScale({1.f, 1.f, 1.f});
+    EXPECT_TRUE(w.hands.press("Play", GetParam()));
+    EXPECT_EQ(w.taps->taps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PosedPresses, ::testing::Values(Hand::Mouse, Hand::Finger),
+                         [](const auto& info) { return info.param == Hand::Mouse ? "mouse" : "finger"; });
+
+}  // namespace
+}  // namespace ws
