@@ -14,7 +14,7 @@ ws::Ref<SceneLoadBar> SceneLoadBar::running() {
     ws::Scene* scene = world ? world->scene() : nullptr;
     if (scene == nullptr) return {};
     for (SceneLoadBar* bar : scene->findAll<SceneLoadBar>(true))
-        if (!bar->removing()) return ws::Ref<SceneLoadBar>(bar);
+        if (!bar->removing() && !bar->finished_) return ws::Ref<SceneLoadBar>(bar);
     return {};
 }
 
@@ -44,6 +44,14 @@ std::string SceneLoadBar::progressText(const std::string& textFormat, LoadBarNum
 }
 
 ws::Task SceneLoadBar::run() {
+    co_await fillAndLoad();
+    // Only a load that could not start ends here (a switch ends the scene first): the
+    // holder goes, and a new tap may try again.
+    finished_ = true;
+    ws::World::current()->remove(gameObject());
+}
+
+ws::Task SceneLoadBar::fillAndLoad() {
     // One frame first, so the loading panel the caller just showed is drawn before the work.
     co_await ws::Frames{1};
     ws::SceneManager* scenes = ws::SceneManager::get();
@@ -56,17 +64,21 @@ ws::Task SceneLoadBar::run() {
     load_->allowSceneActivation = false;
     if (!setup_.progressLogPrefix.empty()) ws::log(setup_.progressLogPrefix, number_text::plain(load_->progress));
 
+    // An empty bar fills in kFillSeconds whatever range the slider spans (the menus use 0 .. 1).
+    const float empty = setup_.bar ? setup_.bar->minValue : 0.f;
     const float full = setup_.bar ? setup_.bar->maxValue : 1.f;
+    const float perSecond = (full - empty) / kFillSeconds;
     while (!load_->isDone && !load_->failed) {
-        // The bar shows time, not work: it needs kFillSeconds of game time to fill, and the
+        // The bar shows time, not work: it needs its seconds of game time to fill, and the
         // scene may only replace this one once it reads full, however fast it was built.
         if (ws::Slider* bar = setup_.bar.get()) {
-            bar->setValue(bar->value() + ws::Time::deltaTime() / kFillSeconds);
+            bar->setValue(bar->value() + ws::Time::deltaTime() * perSecond);
             fill_ = bar->value();
         } else {
-            fill_ = std::min(full, fill_ + ws::Time::deltaTime() / kFillSeconds);
+            fill_ = std::min(full, fill_ + ws::Time::deltaTime() * perSecond);
         }
-        if (ws::Text* text = setup_.text.get()) text->text = progressText(setup_.textFormat, setup_.number, fill_);
+        const float shown = full > empty ? (fill_ - empty) / (full - empty) : 1.f;
+        if (ws::Text* text = setup_.text.get()) text->text = progressText(setup_.textFormat, setup_.number, shown);
         if (load_->progress >= 0.9f && fill_ == full) load_->allowSceneActivation = true;
         co_await ws::Frames{1};
     }

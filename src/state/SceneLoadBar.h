@@ -57,8 +57,10 @@ class SceneLoadBar : public ws::Component {
 
   private:
     ws::Task run();
+    ws::Task fillAndLoad();
 
     SceneLoadBarSetup setup_;
     std::shared_ptr<ws::AsyncLoad> load_;
     float fill_ = 0.f;
+    bool finished_ = false;
 };
