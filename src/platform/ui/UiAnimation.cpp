@@ -66,6 +66,7 @@ UiKey UiAnimation::poseAt(double seconds) const {
 }
 
 void UiAnimation::play() {
+    playWhenKeyed_ = false;
     if (gameObjectPtr() == nullptr) return;
     if (keys.empty()) {
         log("UiAnimation on \"", gameObject().name(), "\" has no keys; nothing to play");
@@ -100,14 +101,25 @@ void UiAnimation::stop() {
 }
 
 void UiAnimation::onEnable() {
-    if (playOnEnable) play();
+    if (!playOnEnable) return;
+    // Added by content that fills in the keys next: play once they are there.
+    if (keys.empty()) {
+        playWhenKeyed_ = true;
+        return;
+    }
+    play();
 }
 
 void UiAnimation::onDisable() {
+    playWhenKeyed_ = false;
     stop();
 }
 
 void UiAnimation::update() {
+    if (playWhenKeyed_) {
+        playWhenKeyed_ = false;
+        if (playOnEnable && !keys.empty()) play();
+    }
     if (!playing_) return;
     if (keys.empty()) {
         stop();

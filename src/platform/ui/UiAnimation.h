@@ -25,7 +25,8 @@ struct UiKey {
 /// frame lands where the clock says, and a frame past the end of a Once animation ends it
 /// exactly on its last key (where it stays until stopped). Loop starts over from the first
 /// key; PingPong runs back to it and forth again. Disabling the component or hiding its
-/// object stops it and puts the widget back at rest.
+/// object stops it and puts the widget back at rest. One added and enabled before its keys are
+/// set (addComponent, then keys = ...) plays on enable from its first frame.
 class UiAnimation : public Component {
     WS_COMPONENT(UiAnimation)
   public:
@@ -69,7 +70,8 @@ class UiAnimation : public Component {
 
     Rest rest_;
     bool playing_ = false;
-    bool moved_ = false;  // the object is off its rest pose (rest_ is what to go back to)
+    bool moved_ = false;          // the object is off its rest pose (rest_ is what to go back to)
+    bool playWhenKeyed_ = false;  // enabled before it had keys: plays on its first frame with them
     double elapsed_ = 0;
     double last_ = 0;
 };

@@ -183,6 +183,25 @@ TEST(UiAnimation, EnablingPlaysFromTheStartWhenAskedTo) {
     a.expectAtRest();
 }
 
+TEST(UiAnimation, OneAddedBeforeItsKeysPlaysOnEnableOnceTheyAreSetUnlessToldNotTo) {
+    for (bool playOnEnable : {true, false}) {
+        HeadlessWorld w;
+        GameObject& ui = w.scene->createObject("Canvas");
+        ui.addComponent<Canvas>();
+        GameObject& o = w.scene->createObject("Shine", &ui);
+        o.addComponent<Image>();
+        Log::clearCapture();
+        auto& anim = o.addComponent<UiAnimation>();  // enabled here, with no keys yet
+        anim.keys = UiAnimation::spin(1.f);
+        anim.playOnEnable = playOnEnable;
+        w.frames(1, 0.25);
+        w.frames(1, 0.25);
+        EXPECT_EQ(anim.isPlaying(), playOnEnable);
+        EXPECT_NEAR(turnOf(o.transform()), playOnEnable ? 90.f : 0.f, 1e-3f) << playOnEnable;
+        EXPECT_FALSE(Log::contains("has no keys")) << "nothing went wrong";
+    }
+}
+
 TEST(UiAnimation, ReadyMadeMovesStartAndEndWhereTheySay) {
     using Moves = UiAnimation;
     struct Case {

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiAnimation.h"
 #include "support/HeadlessWorld.h"
 #include "support/PlayerInput.h"
 
@@ -107,6 +108,34 @@ TEST_P(PosedPresses, AButtonScaledToNothingOrFadedOutTakesNoPress) {
     w.at(w.play).setLocalScale({1.f, 1.f, 1.f});
     EXPECT_TRUE(w.hands.press("Play", GetParam()));
     EXPECT_EQ(w.taps->taps, 1);
+}
+
+TEST_P(PosedPresses, AnAnimatedButtonIsPressedWhereItIsNowAndComesToRestWhereItWasLaidOut) {
+    MenuWorld w;
+    auto& slide = w.play->gameObject().addComponent<UiAnimation>();
+    slide.wrap = UiAnimationWrap::Once;
+    slide.keys = {{0.f, Vec2(400.f, 0.f)}, {1.f}};  // from 400 units right, steadily
+    w.frames(25, 0.02);  // plays from its first frame: 0.48 s in, 208 units right of its rest
+    EXPECT_TRUE(slide.isPlaying());
+    // A press takes two frames (down, up) in which it moves on by 16 units.
+    w.hands.clickAt({350.f, 360.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 0) << "the left end of its rest, not yet reached";
+    w.hands.clickAt({720.f, 360.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 1) << "where it is drawn now";
+    w.frames(30, 0.02);
+    EXPECT_FALSE(slide.isPlaying());
+    EXPECT_EQ(w.at(w.play).localPosition(), Vec3(0.f)) << "at rest once it has arrived";
+    w.hands.clickAt({350.f, 360.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 2);
+
+    // Popping in from nothing: no press lands until it has grown.
+    slide.keys = UiAnimation::popIn(0.4f);
+    slide.play();
+    w.hands.clickAt({440.f, 360.f}, GetParam());
+    EXPECT_EQ(w.taps->taps, 2) << "too small and faint to press in its first frames";
+    w.frames(20, 0.02);
+    EXPECT_TRUE(w.hands.press("Play", GetParam()));
+    EXPECT_EQ(w.taps->taps, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, PosedPresses, ::testing::Values(Hand::Mouse, Hand::Finger),
