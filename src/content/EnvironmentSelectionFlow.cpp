@@ -10,6 +10,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "state/EnvironmentFlags.h"
 #include "state/SettingsKeys.h"
 #include "weapon/rifle/Guns_Selection.h"
 
@@ -37,6 +38,10 @@ const std::array<const char*, 6> kTips = {
 };
 
 }  // namespace
+
+void EnvironmentSelectionFlow::awake() {
+    EnvironmentFlags::clear();
+}
 
 void EnvironmentSelectionFlow::update() {
     keepLevelButtons();

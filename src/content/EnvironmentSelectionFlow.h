@@ -41,6 +41,9 @@ class EnvironmentSelectionFlow : public ws::Component {
     /// The loading panel's picture: the chosen ground's.
     ws::Ref<ws::Image> loadingBackdrop;
 
+    /// Each visit starts with no hunting ground chosen, so the gun shop sends a hunter who
+    /// has not chosen one on this visit to the grounds rather than into a level without one.
+    void awake() override;
     void update() override;
 
     /// Closes every level group (the way back to the ground cards).

@@ -255,6 +255,11 @@ TEST(EnvironmentSelectionScene, HuntingWithoutAGroundSendsThePlayerToChooseOne) 
     // The rifle panel shown in hunting with no ground chosen on this visit (a survival
     // player who switched the mode): PLAY goes to the grounds instead of a level without one.
     Selection s(ModeSurvival);
+    // A ground chosen on an earlier visit does not count.
+    EnvironmentFlags::choose(2);
+    ASSERT_TRUE(s.game->open("EnvironmentSelection"));
+    s.frames(2);
+    EXPECT_FALSE(EnvironmentFlags::anyChosen());
     s.game->settings().set(keys::Mode, ModeHunting);
     s.press("Selectbtn");
     s.play(8.0);
