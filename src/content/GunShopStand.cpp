@@ -44,9 +44,14 @@ Stand addRifleStand(ws::Scene& s) {
         wall.push_back(ws::cylinder(0.3f, 12.f, {0.f, 0.15f + 0.29f * float(i), 5.2f},
                                     tone(log, 0.9f + 0.1f * float((i * 5) % 3)), {0.f, 0.f, 90.f}));
     shapes(s, models, "Log Wall", std::move(wall));
-    // The turntable: a round plinth with a brass rim and two padded rests.
+    // The turntable: a round plinth with a brass rim and two padded rests, under the wrist
+    // of the stock and under the fore-end.
     ws::GameObject& base = s.createObject("Stand", &models);
     base.transform().setLocalPosition(kStand);
+    // A soft dark patch on the planks anchors the plinth to the floor.
+    shapes(s, base, "Shadow",
+           {ws::cylinder(1.45f, 0.004f, {0.f, 0.002f, 0.f}, {0.16f, 0.1f, 0.06f, 1.f}),
+            ws::cylinder(1.2f, 0.004f, {0.f, 0.004f, 0.f}, {0.11f, 0.07f, 0.04f, 1.f})});
     shapes(s, base, "Plinth",
            {ws::cylinder(1.0f, 0.56f, {0.f, 0.28f, 0.f}, {0.2f, 0.14f, 0.1f, 1.f}),
             ws::cylinder(1.06f, 0.05f, {0.f, 0.58f, 0.f}, {0.82f, 0.64f, 0.3f, 1.f}),
@@ -55,10 +60,10 @@ Stand addRifleStand(ws::Scene& s) {
     table.transform().setLocalPosition({0.f, 0.64f, 0.f});
     table.addComponent<TurnTable>();
     shapes(s, table, "Rests",
-           {ws::box({0.05f, 0.16f, 0.05f}, {0.f, 0.08f, -0.28f}, {0.3f, 0.3f, 0.32f, 1.f}),
-            ws::box({0.05f, 0.16f, 0.05f}, {0.f, 0.08f, 0.28f}, {0.3f, 0.3f, 0.32f, 1.f}),
-            ws::box({0.1f, 0.04f, 0.08f}, {0.f, 0.18f, -0.28f}, {0.55f, 0.1f, 0.1f, 1.f}),
-            ws::box({0.1f, 0.04f, 0.08f}, {0.f, 0.18f, 0.28f}, {0.55f, 0.1f, 0.1f, 1.f})});
+           {ws::box({0.05f, 0.17f, 0.05f}, {0.f, 0.085f, -0.38f}, {0.3f, 0.3f, 0.32f, 1.f}),
+            ws::box({0.05f, 0.17f, 0.05f}, {0.f, 0.085f, 0.12f}, {0.3f, 0.3f, 0.32f, 1.f}),
+            ws::box({0.1f, 0.035f, 0.08f}, {0.f, 0.19f, -0.38f}, {0.55f, 0.1f, 0.1f, 1.f}),
+            ws::box({0.1f, 0.035f, 0.08f}, {0.f, 0.19f, 0.12f}, {0.55f, 0.1f, 0.1f, 1.f})});
     const auto& rifles = hunting_scene::rifles();
     for (size_t i = 0; i < rifles.size(); ++i) {
         ws::GameObject& holder = s.createObject("Gun Model " + std::to_string(i), &table);
