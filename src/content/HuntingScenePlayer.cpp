@@ -1,7 +1,6 @@
 // The hunter: the sniper with six rifles to choose from, both sets of controls and the
 // drawn touch areas of the phone.
 #include <string>
-#include <vector>
 
 #include "content/HuntingRifles.h"
 #include "content/HuntingScene.h"
@@ -23,67 +22,6 @@ namespace {
 using ws::Vec3;
 using ws::Vec4;
 
-/// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
-/// over half size so it stays clear of the fire, reload and scope buttons on the right.
-const Vec3 kRifleRest{0.1f, -0.17f, 0.55f};
-const Vec3 kRifleAngle{0.f, -4.f, 0.f};
-constexpr float kRifleScale = 0.55f;
-/// Where the rifle is seen from the bullet camera: full size, at the shoulder.
-const Vec3 kShoulder{0.18f, -0.2f, 0.35f};
-
-void onLayer(ws::GameObject& o, int layer) {
-    o.setLayer(layer);
-    for (ws::Transform* c : o.transform().children()) onLayer(c->gameObject(), layer);
-}
-
-void tune(Gun& gun, const hunting_scene::RifleSpec& r) {
-    gun.FireRate = r.fireRate;
-    gun.CooldownTime = r.cooldown;
-    gun.KickPower = r.kick;
-    gun.ZoomFOVLists = r.zoom;
-    gun.ClipSize = gun.Clip = r.clipSize;
-    gun.SemiAuto = r.semiAuto;
-    gun.Spread = r.spread;
-    gun.InfinityAmmo = true;
-}
-
-/// The phone's move stick (bottom left) and look area (the right of the view): the
-/// controller places them on the screen and draws them with these widgets.
-void touchAreas(ws::Scene& s, FPSInputControllerMobile& mobile, ws::GameObject& controls) {
-    // Sizes are canvas units; the areas answer to screen pixels.
-    const float px = ws::Canvas::scale();  // pixels per canvas unit
-    auto widget = [&](const char* name, const char* sprite, const Vec4& colour) {
-        ws::GameObject& o = s.createObject(name, &controls);
-        ws::Image& img = o.addComponent<ws::Image>();
-        img.sprite = sprite;
-        img.color = colour;
-        img.anchorMin = img.anchorMax = {0.f, 0.f};
-        return &img;
-    };
-    FPSTouchArea& move = mobile.touchMove;
-    move.Position = TouchAnchor::BottomLeft;
-    move.ButtonArea = {64.f * px, -44.f * px, 220.f * px, 220.f * px};
-    // A dark see-through pad with a light rim and a knob: it reads on grass, sand and snow.
-    move.background = "ring";
-    move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.55f});
-    ws::Image& pad = *widget("Move Pad", "", {0.03f, 0.05f, 0.04f, 0.3f});
-    pad.gameObject().transform().setParent(&move.backgroundImage->transform());
-    pad.stretch(6.f);
-    pad.cornerRadius = 110.f;
-    move.buttonImage = widget("Move Knob", "", {0.95f, 0.97f, 0.95f, 0.55f});
-    move.buttonImage->cornerRadius = 48.f;
-    move.buttonSize = 96.f * px;
-
-    FPSTouchArea& look = mobile.touchAim;
-    look.Position = TouchAnchor::MiddleRight;
-    look.button = "glow";
-    look.buttonImage = widget("Look Glow", "glow", {1.f, 1.f, 1.f, 0.35f});
-    look.buttonSize = 130.f * px;
-    look.buttonOnlyWhilePressed = true;
-    // The right part of the screen, top to bottom (the buttons there keep their own presses).
-    const ws::Vec2 screen = ws::Canvas::screenSize();
-    look.ButtonArea = {0.f, 0.f, screen.x * 0.6f, screen.y};
-}
 }  // namespace
 
 namespace hunting_scene {
@@ -152,6 +90,77 @@ const std::vector<RifleSpec>& rifles() {
     }();
     return all;
 }
+
+}  // namespace hunting_scene
+
+namespace {
+using hunting_scene::rifles;
+using hunting_scene::RifleSpec;
+
+/// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
+/// over half size so it stays clear of the fire, reload and scope buttons on the right.
+const Vec3 kRifleRest{0.1f, -0.17f, 0.55f};
+const Vec3 kRifleAngle{0.f, -4.f, 0.f};
+constexpr float kRifleScale = 0.55f;
+/// Where the rifle is seen from the bullet camera: full size, at the shoulder.
+const Vec3 kShoulder{0.18f, -0.2f, 0.35f};
+
+void onLayer(ws::GameObject& o, int layer) {
+    o.setLayer(layer);
+    for (ws::Transform* c : o.transform().children()) onLayer(c->gameObject(), layer);
+}
+
+void tune(Gun& gun, const RifleSpec& r) {
+    gun.FireRate = r.fireRate;
+    gun.CooldownTime = r.cooldown;
+    gun.KickPower = r.kick;
+    gun.ZoomFOVLists = r.zoom;
+    gun.ClipSize = gun.Clip = r.clipSize;
+    gun.SemiAuto = r.semiAuto;
+    gun.Spread = r.spread;
+    gun.InfinityAmmo = true;
+}
+
+/// The phone's move stick (bottom left) and look area (the right of the view): the
+/// controller places them on the screen and draws them with these widgets.
+void touchAreas(ws::Scene& s, FPSInputControllerMobile& mobile, ws::GameObject& controls) {
+    // Sizes are canvas units; the areas answer to screen pixels.
+    const float px = ws::Canvas::scale();  // pixels per canvas unit
+    auto widget = [&](const char* name, const char* sprite, const Vec4& colour) {
+        ws::GameObject& o = s.createObject(name, &controls);
+        ws::Image& img = o.addComponent<ws::Image>();
+        img.sprite = sprite;
+        img.color = colour;
+        img.anchorMin = img.anchorMax = {0.f, 0.f};
+        return &img;
+    };
+    FPSTouchArea& move = mobile.touchMove;
+    move.Position = TouchAnchor::BottomLeft;
+    move.ButtonArea = {64.f * px, -44.f * px, 220.f * px, 220.f * px};
+    // A dark see-through pad with a light rim and a knob: it reads on grass, sand and snow.
+    move.background = "ring";
+    move.backgroundImage = widget("Move Area", "ring", {1.f, 1.f, 1.f, 0.55f});
+    ws::Image& pad = *widget("Move Pad", "", {0.03f, 0.05f, 0.04f, 0.3f});
+    pad.gameObject().transform().setParent(&move.backgroundImage->transform());
+    pad.stretch(6.f);
+    pad.cornerRadius = 110.f;
+    move.buttonImage = widget("Move Knob", "", {0.95f, 0.97f, 0.95f, 0.55f});
+    move.buttonImage->cornerRadius = 48.f;
+    move.buttonSize = 96.f * px;
+
+    FPSTouchArea& look = mobile.touchAim;
+    look.Position = TouchAnchor::MiddleRight;
+    look.button = "glow";
+    look.buttonImage = widget("Look Glow", "glow", {1.f, 1.f, 1.f, 0.35f});
+    look.buttonSize = 130.f * px;
+    look.buttonOnlyWhilePressed = true;
+    // The right part of the screen, top to bottom (the buttons there keep their own presses).
+    const ws::Vec2 screen = ws::Canvas::screenSize();
+    look.ButtonArea = {0.f, 0.f, screen.x * 0.6f, screen.y};
+}
+}  // namespace
+
+namespace hunting_scene {
 
 ws::GameObject& addSniper(ws::Scene& s, ws::GameObject& hud, const Vec3& feet) {
     auto widget = [&](const char* name) -> ws::GameObject& { return testrange::part(hud, name); };
