@@ -45,7 +45,7 @@ const std::vector<Move> kMoves = {
     {"MainMenu", {"Canvas/Exit", "Canvas/Exit Dialog/Exit Box/Yes"}, "quit"},
     {"ModeSelection", {"Canvas/Back"}, "MainMenu"},
     {"AnimalSelection", {"Canvas/Back"}, "ModeSelection"},
-    {"EnvironmentSelection", {"Canvas/Back"}, "ModeSelection"},
+    {"EnvironmentSelection", {"Canvas/EnvirponmentPanel/Back"}, "ModeSelection"},
     {"GamePlay_Rampage", {"Canvas/Back"}, "ModeSelection"},
     {"GamePlay_Hunting", {"HUD/ObjectivePanel/Card/OK", "HUD/PauseButton", "HUD/PausedPanel/Card/HOME"}, "MainMenu"},
     {"GamePlay_Survival", {"Canvas/Back"}, "ModeSelection"},

@@ -1,5 +1,6 @@
 #include "content/sprites/GameSprites.h"
 
+#include "content/sprites/EnvironmentPictures.h"
 #include "content/sprites/SpriteDrawings.h"
 #include "content/sprites/SpritePictures.h"
 
@@ -23,6 +24,11 @@ ws::SpriteLibrary make() {
     l.addPicture("scope_mask", sprites::scopeMask);
     l.addPicture("vignette", sprites::vignette);
     l.addPicture("menu_backdrop", sprites::menuBackdrop);
+    l.addPicture("env_forest", sprites::forestPicture);
+    l.addPicture("env_snow", sprites::snowPicture);
+    l.addPicture("env_desert", sprites::desertPicture);
+    l.addPicture("padlock", sprites::padlock);
+    l.addPicture("coin", sprites::coin);
     return l;
 }
 
