@@ -80,6 +80,18 @@ class Player {
                 }
                 return "no text on screen contains it; the texts are: " + (seen.empty() ? "(none)" : seen);
             }
+            case K::ExpectSaved:
+                return expectSaved(s);
+            case K::ExpectSavedText: {
+                const std::string want = std::to_string(driver_.game().settings().get(s.text));
+                std::string seen;
+                for (const ws::ScreenText& t : ws::screen_widgets::texts(scene())) {
+                    if (t.text == want) return "";
+                    seen += (seen.empty() ? "" : ", ") + jsonString(t.text);
+                }
+                return "no text on screen reads " + want + " (the saved \"" + s.text +
+                       "\"); the texts are: " + (seen.empty() ? "(none)" : seen);
+            }
             case K::PrintTexts:
                 for (const ws::ScreenText& t : ws::screen_widgets::texts(scene()))
                     std::printf("%s\n", jsonString(t.text).c_str());
@@ -96,6 +108,19 @@ class Player {
 
   private:
     ws::Scene& scene() { return *driver_.game().world().scene(); }
+
+    std::string expectSaved(const ScriptStep& s) {
+        const long long saved = driver_.game().settings().get(s.text), want = (long long)s.numbers[0];
+        const std::string& c = s.comparison;
+        const bool holds = c == "="    ? saved == want
+                           : c == "!=" ? saved != want
+                           : c == "<"  ? saved < want
+                           : c == "<=" ? saved <= want
+                           : c == ">"  ? saved > want
+                                       : saved >= want;
+        if (holds) return "";
+        return "the saved \"" + s.text + "\" is " + std::to_string(saved);
+    }
 
     std::string press(const std::string& text) {
         const std::string want = plain(text);

@@ -45,6 +45,8 @@ constexpr Kind kKinds[] = {
     {"set", ScriptStep::Kind::Set},
     {"expect-scene", ScriptStep::Kind::ExpectScene},
     {"expect-text", ScriptStep::Kind::ExpectText},
+    {"expect-saved", ScriptStep::Kind::ExpectSaved},
+    {"expect-saved-text", ScriptStep::Kind::ExpectSavedText},
     {"print-texts", ScriptStep::Kind::PrintTexts},
     {"screenshot", ScriptStep::Kind::Screenshot},
     {"autoplay", ScriptStep::Kind::Autoplay},
@@ -98,6 +100,24 @@ std::string readValues(ScriptStep& step, const std::string& rest) {
             step.numbers.push_back(double(v));
             return "";
         }
+        case K::ExpectSaved: {
+            long long v = 0;
+            static const char* const kComparisons[] = {"=", "!=", "<", "<=", ">", ">="};
+            if (words.size() != 3) return "needs a key, a comparison (= != < <= > >=) and a whole number";
+            bool known = false;
+            for (const char* c : kComparisons) known = known || words[1] == c;
+            if (!known) return "\"" + words[1] + "\" is no comparison (= != < <= > >=)";
+            if (!wholeNumber(words[2], INT32_MIN, INT32_MAX, v))
+                return "\"" + words[2] + "\" is not a 32-bit whole number";
+            step.text = words[0];
+            step.comparison = words[1];
+            step.numbers.push_back(double(v));
+            return "";
+        }
+        case K::ExpectSavedText:
+            if (words.size() != 1) return "needs one key";
+            step.text = words[0];
+            return "";
         case K::PrintTexts:
         case K::Autoplay:
             if (!words.empty()) return "takes no values";

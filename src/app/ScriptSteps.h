@@ -14,6 +14,8 @@ struct ScriptStep {
         Set,
         ExpectScene,
         ExpectText,
+        ExpectSaved,
+        ExpectSavedText,
         PrintTexts,
         Screenshot,
         Autoplay
@@ -21,8 +23,9 @@ struct ScriptStep {
     Kind kind = Kind::Frames;
     int line = 0;                 ///< 1-based line in the file
     std::string source;           ///< the line as written, for the run's printout
-    std::string text;             ///< press, key, set (the key), expect-*, screenshot
-    std::vector<double> numbers;  ///< drag (x1 y1 x2 y2), frames, seconds, set (the value)
+    std::string text;             ///< press, key, set and expect-saved* (the key), expect-*, screenshot
+    std::string comparison;       ///< expect-saved: "=", "!=", "<", "<=", ">" or ">="
+    std::vector<double> numbers;  ///< drag (x1 y1 x2 y2), frames, seconds, set and expect-saved (the value)
 };
 
 /// Reads a script: one step a line, `#` comments and blank lines skipped. Returns nothing,

@@ -8,8 +8,7 @@ void registerBuildList(ws::SceneManager& s) {
     s.addToBuildList("MainMenu", scenes::buildMainMenu);
     s.addToBuildList("ModeSelection", scenes::buildModeSelection);
     s.addToBuildList("AnimalSelection", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your animal", -1); });
-    s.addToBuildList("EnvironmentSelection",
-                     [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Choose your hunting ground", -2); });
+    s.addToBuildList("EnvironmentSelection", scenes::buildEnvironmentSelection);
     s.addToBuildList("GamePlay_Rampage", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Rampage", -3); });
     s.addToBuildList("GamePlay_Hunting", buildHuntingScene);
     s.addToBuildList("GamePlay_Survival", [](ws::Scene& sc) { scenes::buildPlaceholder(sc, "Survival", -5); });

@@ -15,6 +15,8 @@ namespace scenes {
 void buildStartScreen(ws::Scene& scene);
 void buildMainMenu(ws::Scene& scene);
 void buildModeSelection(ws::Scene& scene);
+/// "EnvironmentSelection": the hunting ground and level, then the gun shop.
+void buildEnvironmentSelection(ws::Scene& scene);
 /// A screen another part of the game fills in later: a title and a way back.
 void buildPlaceholder(ws::Scene& scene, const char* title, int backOffset);
 }  // namespace scenes

@@ -5,6 +5,9 @@
 
 #include "content/HuntingScene.h"
 #include "content/UiKit.h"
+#include "frontend/OnEnablePause.h"
+#include "frontend/onEnableFail.h"
+#include "frontend/onEnableSuccess.h"
 #include "hunting/GamePlay_UI_Handler.h"
 #include "hunting/Game_Controller.h"
 #include "hunting/Timer.h"
@@ -12,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiAnimation.h"
 
 namespace {
 using ws::Vec2;
@@ -61,6 +65,20 @@ Panel panel(ws::Scene& s, ws::GameObject& ui, const char* name, const char* titl
     t.color = tone;
     t.bold = true;
     return {&backing.gameObject(), &card};
+}
+
+/// A result card's entrance: it grows in from a little small and half faded. Real time,
+/// as a result freezes the game; it never starts from nothing, so the card reads (and its
+/// buttons take presses) from its first frame. Switched on by the dialog's own component.
+ws::GameObject& entrance(ws::GameObject& card) {
+    auto& a = card.addComponent<ws::UiAnimation>();
+    a.keys = {{0.f, Vec2(0.f), Vec2(0.9f), 0.f, 0.55f},
+              {0.18f, Vec2(0.f), Vec2(1.03f), 0.f, 1.f},
+              {0.3f, Vec2(0.f), Vec2(1.f), 0.f, 1.f}};
+    a.wrap = ws::UiAnimationWrap::Once;
+    a.realTime = true;
+    a.setEnabled(false);
+    return card;
 }
 
 /// A result row: a name on the left, its figure on the right.
@@ -201,6 +219,10 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     button(s, *success.card, "RESTART", {0.5f, 1.f}, {0.f, -70.f}, {200.f, 76.f}, game, "OnTapRestart_Success");
     button(s, *success.card, "NEXT", {0.5f, 1.f}, {230.f, -70.f}, {200.f, 76.f}, game, "OnTapNext", uikit::kPrimary);
 
+    // The result dialogs come up with a little bounce and ask for the result break.
+    auto& successShow = success.root->addComponent<onEnableSuccess>();
+    successShow.PanelAnimator = &entrance(*success.card);
+
     Panel failed = panel(s, ui, "FailedPanel", "LEVEL FAILED", {640.f, 380.f}, uikit::kDanger);
     // The clock shows its notice here when the time ran out.
     ws::Text& timeUp =
@@ -209,9 +231,16 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     timeUp.bold = true;
     label(s, *failed.card, "Reason", "The animals got away this time.", {0.5f, 0.f}, {0.f, 180.f}, {560.f, 44.f}, 28.f)
         .color = uikit::kMuted;
-    button(s, *failed.card, "HOME", {0.5f, 1.f}, {-130.f, -66.f}, {220.f, 76.f}, game, "OnTapHome", uikit::kDanger);
-    button(s, *failed.card, "RESTART", {0.5f, 1.f}, {130.f, -66.f}, {220.f, 76.f}, game, "OnTapRestart",
-           uikit::kPrimary);
+    ws::GameObject& failHome =
+        button(s, *failed.card, "HOME", {0.5f, 1.f}, {-130.f, -66.f}, {220.f, 76.f}, game, "OnTapHome", uikit::kDanger);
+    ws::GameObject& failRestart = button(s, *failed.card, "RESTART", {0.5f, 1.f}, {130.f, -66.f}, {220.f, 76.f}, game,
+                                         "OnTapRestart", uikit::kPrimary);
+
+    auto& failShow = failed.root->addComponent<onEnableFail>();
+    failShow.PanelAnimator = &entrance(*failed.card);
+    failShow.ItemstoDisable = {&failHome, &failRestart};
+    // The pause asks for its break each time it shows.
+    paused.root->addComponent<OnEnablePause>().isInterstitial = true;
 
     // The restart bar: the level reloads when it is full.
     ws::Image& loadingBack = image(s, ui, "LoadingPanel", {0.03f, 0.05f, 0.04f, 1.f}, false);

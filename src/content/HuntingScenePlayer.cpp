@@ -2,6 +2,7 @@
 // drawn touch areas of the phone.
 #include <string>
 
+#include "content/HuntingRifles.h"
 #include "content/HuntingScene.h"
 #include "content/SniperRig.h"
 #include "content/TestRangeScene.h"
@@ -21,15 +22,9 @@ namespace {
 using ws::Vec3;
 using ws::Vec4;
 
-/// One rifle of the shop: how it looks and how it shoots.
-struct RifleSpec {
-    sniperrig::RifleLook look;
-    float fireRate, cooldown, kick;
-    std::vector<float> zoom;
-    int clipSize, damage;
-    bool semiAuto;
-    int spread;
-};
+}  // namespace
+
+namespace hunting_scene {
 
 /// The six rifles by number. 0, the one every player starts with, is a plain hunting rifle;
 /// the others trade magazine, rate and kick for stopping power or reach.
@@ -95,6 +90,12 @@ const std::vector<RifleSpec>& rifles() {
     }();
     return all;
 }
+
+}  // namespace hunting_scene
+
+namespace {
+using hunting_scene::rifles;
+using hunting_scene::RifleSpec;
 
 /// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
 /// over half size so it stays clear of the fire, reload and scope buttons on the right.

@@ -48,7 +48,7 @@ ws::GameObject& lockCover(ws::Scene& scene, ws::GameObject& slot, int wins) {
     ws::Image& cover = image(scene, slot, "Lock", {0.02f, 0.03f, 0.04f, 0.74f}, 24.f);
     cover.stretch();
     cover.raycastTarget = true;
-    ws::Image& lock = image(scene, cover.gameObject(), "Padlock", uikit::kAccent);
+    ws::Image& lock = image(scene, cover.gameObject(), "Padlock", uikit::kWhite);
     lock.sprite = "padlock";
     lock.place({0.5f, 0.f}, {0.f, 80.f}, {96.f, 96.f});
     caption(scene, cover.gameObject(), "Locked", "LOCKED", {0.f, 148.f}, {300.f, 38.f}, 30.f, uikit::kWhite, true);

@@ -46,7 +46,7 @@ const std::vector<Move> kMoves = {
     {"ModeSelection", {"Canvas/Modes/Back"}, "MainMenu"},
     {"ModeSelection", {"Canvas/Modes/Hunting Slot/Hunting", "Canvas/Modes/Launch"}, "EnvironmentSelection"},
     {"AnimalSelection", {"Canvas/Back"}, "ModeSelection"},
-    {"EnvironmentSelection", {"Canvas/Back"}, "ModeSelection"},
+    {"EnvironmentSelection", {"Canvas/EnvirponmentPanel/Back"}, "ModeSelection"},
     {"GamePlay_Rampage", {"Canvas/Back"}, "ModeSelection"},
     {"GamePlay_Hunting", {"HUD/ObjectivePanel/Card/OK", "HUD/PauseButton", "HUD/PausedPanel/Card/HOME"}, "MainMenu"},
     {"GamePlay_Survival", {"Canvas/Back"}, "ModeSelection"},

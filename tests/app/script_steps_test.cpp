@@ -7,10 +7,10 @@ TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
     const auto steps = parseScript(
         "# a comment\n\n  press  MORE GAMES \ndrag 10 20 30.5 40\nkey left shift\nframes 3\n"
         "seconds 1.5\nset Coins -7\nexpect-scene MainMenu\nexpect-text Do you really\n"
-        "print-texts\nscreenshot out dir/a.png\nautoplay\n",
+        "print-texts\nscreenshot out dir/a.png\nautoplay\nexpect-saved Unlocked2 >= 1\nexpect-saved-text Coins\n",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 11u);
+    ASSERT_EQ(steps->size(), 13u);
     const ScriptStep& press = (*steps)[0];
     EXPECT_EQ(press.kind, ScriptStep::Kind::Press);
     EXPECT_EQ(press.text, "MORE GAMES");
@@ -20,6 +20,11 @@ TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
     EXPECT_EQ((*steps)[5].text, "Coins");
     EXPECT_EQ((*steps)[5].numbers[0], -7);
     EXPECT_EQ((*steps)[9].text, "out dir/a.png");
+    EXPECT_EQ((*steps)[11].kind, ScriptStep::Kind::ExpectSaved);
+    EXPECT_EQ((*steps)[11].text, "Unlocked2");
+    EXPECT_EQ((*steps)[11].comparison, ">=");
+    EXPECT_EQ((*steps)[11].numbers[0], 1);
+    EXPECT_EQ((*steps)[12].text, "Coins");
 }
 
 TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
@@ -31,8 +36,9 @@ TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
          {Bad{"frames 2\nclick 3 4\n", "line 2: \"click\" is no step"}, Bad{"press\n", "line 1: press needs a text"},
           Bad{"drag 1 2 3\n", "drag needs four numbers"}, Bad{"drag 1 2 3 nan\n", "\"nan\" is not a number"},
           Bad{"frames -1\n", "frames needs a whole number"}, Bad{"seconds forever\n", "seconds needs a number"},
-          Bad{"set Coins 99999999999\n", "is not a 32-bit whole number"},
-          Bad{"print-texts now\n", "takes no values"}}) {
+          Bad{"set Coins 99999999999\n", "is not a 32-bit whole number"}, Bad{"print-texts now\n", "takes no values"},
+          Bad{"expect-saved Coins 5\n", "needs a key, a comparison"},
+          Bad{"expect-saved Coins ~ 5\n", "\"~\" is no comparison"}, Bad{"expect-saved-text\n", "needs one key"}}) {
         std::string error;
         EXPECT_FALSE(parseScript(b.script, error)) << b.script;
         EXPECT_NE(error.find(b.message), std::string::npos) << error;

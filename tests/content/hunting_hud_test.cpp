@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hunting/GamePlay_UI_Handler.h"
+#include "platform/ads/AdService.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Button.h"
@@ -201,6 +202,27 @@ TEST_P(HuntingHud, TheResultPanelShowsItsFiguresApart) {
     const std::vector<Element> result = h.elements(part(h.hud(), "SuccessPanel"));
     expectTidy(result, "level complete");
     for (const char* label : {"NEXT", "RESTART", "HOME"}) EXPECT_TRUE(PlayerInput::button(label)) << label;
+}
+
+TEST(HuntingDialogs, ThePauseAsksForItsBreakAndTheResultsComeUpWithABounceTheyCanBePressedThrough) {
+    Hud h(Screen{1280, 720});
+    ASSERT_TRUE(h.hands.press("OK"));
+    h.frames(5);
+    ws::AdService::get().clear();
+    h.hands.key("escape");
+    ASSERT_TRUE(part(h.hud(), "PausedPanel").activeSelf());
+    EXPECT_EQ(ws::AdService::get().requests(), std::vector<std::string>{"interstitial:pause"});
+    ASSERT_TRUE(h.hands.press("RESUME"));
+
+    h.display().Level_Failed();  // the clock ran out
+    h.frames(1);
+    ws::GameObject& card = part(h.hud(), "FailedPanel/Card");
+    EXPECT_LT(card.transform().localScale().x, 1.f) << "the card grows in";
+    EXPECT_TRUE(PlayerInput::button("RESTART") && PlayerInput::pressable(*PlayerInput::button("RESTART")))
+        << "its buttons take presses from the first frame";
+    h.frames(30);  // half a second, while the game stands still
+    EXPECT_FLOAT_EQ(card.transform().localScale().x, 1.f) << "and settles";
+    EXPECT_TRUE(part(h.hud(), "FailedPanel/Card/HOME").activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HuntingHud, ::testing::Values(Screen{1280, 720}, Screen{2340, 1080}),

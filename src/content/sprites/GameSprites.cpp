@@ -1,5 +1,6 @@
 #include "content/sprites/GameSprites.h"
 
+#include "content/sprites/EnvironmentPictures.h"
 #include "content/sprites/ModePictures.h"
 #include "content/sprites/SpriteDrawings.h"
 #include "content/sprites/SpritePictures.h"
@@ -24,10 +25,14 @@ ws::SpriteLibrary make() {
     l.addPicture("scope_mask", sprites::scopeMask);
     l.addPicture("vignette", sprites::vignette);
     l.addPicture("menu_backdrop", sprites::menuBackdrop);
+    l.addPicture("env_forest", sprites::forestPicture);
+    l.addPicture("env_snow", sprites::snowPicture);
+    l.addPicture("env_desert", sprites::desertPicture);
+    l.addPicture("padlock", sprites::padlock);
+    l.addPicture("coin", sprites::coin);
     l.addPicture("mode_hunting", sprites::huntingMode);
     l.addPicture("mode_survival", sprites::survivalMode);
     l.addPicture("mode_rampage", sprites::rampageMode);
-    l.addDrawing("padlock", [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) { sprites::padlock(c, r, tint); });
     l.addDrawing("glow_rim", [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) { sprites::glowRim(c, r, tint); });
     return l;
 }

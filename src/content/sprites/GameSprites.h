@@ -5,9 +5,10 @@
 /// - drawn: "crosshair", "crosshair_dot", "scope_reticle" (black mask with a round view
 ///   and crosshairs);
 /// - painted: "disc", "ring", "glow", "vignette", "scope_mask", "menu_backdrop" (a dusk
-///   landscape);
+///   landscape), "env_forest", "env_snow", "env_desert" (the hunting grounds), "padlock",
+///   "coin";
 /// - the mode screen's: painted "mode_hunting", "mode_survival", "mode_rampage"; drawn
-///   "padlock", "glow_rim".
+///   "glow_rim".
 class GameSprites {
   public:
     /// Every sprite; made on the first call, then shared (pictures are painted only when

@@ -5,8 +5,8 @@
 #include "platform/render/scene/SpriteTextures.h"
 
 /// The mode screen's pictures: one painted scene per game mode (bold low-poly shapes that
-/// read at half size, corners cut round to sit on the rounded cards) and the drawn marks
-/// around them.
+/// read at half size, corners cut round to sit on the rounded cards) and the drawn highlight
+/// round a chosen one.
 namespace sprites {
 
 /// Dawn over a forest ridge seen through a rifle scope, a stag in the crosshairs.
@@ -16,8 +16,6 @@ ws::gfx::ImageData survivalMode();
 /// A giant beast smashing a burning skyline at night.
 ws::gfx::ImageData rampageMode();
 
-/// A padlock: a shackle over a rounded body with a keyhole, outlined to read on any card.
-void padlock(ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);
 /// A soft glowing rim just inside `r`, fading inwards: the highlight of a chosen card.
 void glowRim(ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);
 

@@ -29,8 +29,8 @@ TEST(ModePictures, RoundCornersSolidInsideAndSeveralStrongColours) {
     }
 }
 
-TEST(ModePictures, TheCardMarksAreDrawings) {
-    for (const char* name : {"padlock", "glow_rim"}) EXPECT_NE(GameSprites::library().drawing(name), nullptr) << name;
+TEST(ModePictures, TheHighlightIsADrawingThatFitsAnyCard) {
+    EXPECT_NE(GameSprites::library().drawing("glow_rim"), nullptr);
 }
 
 }  // namespace
