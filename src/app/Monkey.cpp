@@ -51,11 +51,14 @@ std::string check(GameSession& game) {
 struct SceneTally {
     long frames = 0;
     bool hadButtons = false;
+    /// Frames with a pressable button on screen while the hands were busy (not idle).
+    long buttonFrames = 0;
     uint64_t presses = 0;
 };
 
-/// Random input that spends long in a scene with buttons and presses none has found a
-/// button no player can press.
+/// Random input that spends long with buttons in front of it and presses none has found a
+/// button no player can press. Only frames of real input count: the monkey's idle spells
+/// (the phone put down) and frames with nothing to press (a loading bar) say nothing.
 constexpr long kFramesToPressSomething = 300;
 
 struct Report {
@@ -150,9 +153,13 @@ int runMonkey(const Options& given) {
         report.visited.insert(last);
         for (int f = 0; f < o.monkeyFrames && report.failure.empty(); ++f) {
             SceneTally& tally = report.scenes[driver->game().sceneName()];
+            bool pressable = false;
             for (const ws::ScreenButton& b : ws::screen_widgets::buttons(*driver->game().world().scene()))
-                if (b.interactable && !b.covered) tally.hadButtons = true;
-            driver->frame(hands.next(*driver));
+                if (b.interactable && !b.covered) pressable = true;
+            tally.hadButtons = tally.hadButtons || pressable;
+            const double frameSeconds = hands.next(*driver);
+            if (pressable && !hands.idle()) ++tally.buttonFrames;
+            driver->frame(frameSeconds);
             ++tally.frames;
             // A press counts when a button's operation really ran (once per button, however
             // many operations it is bound to).
@@ -187,8 +194,8 @@ int runMonkey(const Options& given) {
     }
     if (report.failure.empty())
         for (const auto& [name, t] : report.scenes)
-            if (t.hadButtons && t.presses == 0 && t.frames >= kFramesToPressSomething) {
-                report.failure = "the scene " + name + " showed buttons for " + std::to_string(t.frames) +
+            if (t.hadButtons && t.presses == 0 && t.buttonFrames >= kFramesToPressSomething) {
+                report.failure = "the scene " + name + " showed buttons for " + std::to_string(t.buttonFrames) +
                                  " frames of random input and none of them was pressed";
                 report.failedFrame = report.frames;
                 report.failedScene = name;

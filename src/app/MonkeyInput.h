@@ -18,6 +18,8 @@ class MonkeyInput {
     /// Queues this frame's input; returns the real seconds the frame should last (mostly
     /// 1/60 s, sometimes 0, sometimes up to 5 s).
     double next(FrameDriver& driver);
+    /// The hands rest this frame (an idle spell: no new gestures).
+    bool idle() const { return idle_ > 0; }
     /// Lets go of everything held (a new game starts or a new scene is opened).
     void forget() {
         gestures_.clear();
