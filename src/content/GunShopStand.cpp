@@ -128,6 +128,25 @@ void crateAndLantern(ws::Scene& s, ws::GameObject& models) {
     glowing(s, lantern, "Lantern Glow", {ws::sphere(0.36f, {0.f, 0.14f, 0.f}, {1.f, 0.78f, 0.45f, 0.16f})}, true);
 }
 
+/// What a wide screen shows beyond the arrows and the card: a water barrel at the right and
+/// a stack of firewood at the left.
+void barrelAndFirewood(ws::Scene& s, ws::GameObject& models) {
+    const Vec4 stave{0.5f, 0.33f, 0.18f, 1.f}, hoop{0.2f, 0.19f, 0.18f, 1.f};
+    shapes(
+        s, models, "Barrel",
+        {ws::cylinder(0.62f, 0.84f, {3.25f, 0.42f, 4.3f}, stave),
+         ws::cylinder(0.66f, 0.05f, {3.25f, 0.16f, 4.3f}, hoop), ws::cylinder(0.66f, 0.05f, {3.25f, 0.68f, 4.3f}, hoop),
+         ws::cylinder(0.56f, 0.02f, {3.25f, 0.845f, 4.3f}, tone(stave, 0.75f))});
+    std::vector<ws::Shape> logs;
+    const Vec4 bark{0.34f, 0.22f, 0.13f, 1.f};
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 3 - row; ++i)
+            logs.push_back(ws::cylinder(
+                0.24f, 0.9f, {-3.45f + 0.25f * float(i) + 0.125f * float(row), 0.12f + 0.21f * float(row), 4.45f},
+                tone(bark, 0.9f + 0.1f * float((i + row) % 2)), {90.f, 0.f, 0.f}));
+    shapes(s, models, "Firewood", std::move(logs));
+}
+
 /// A wide red rug with a gold border and cream stripes under the stand.
 void rug(ws::Scene& s, ws::GameObject& models) {
     const Vec4 red{0.38f, 0.13f, 0.1f, 1.f}, gold{0.6f, 0.43f, 0.2f, 1.f}, cream{0.7f, 0.58f, 0.4f, 1.f};
@@ -160,6 +179,7 @@ Stand addRifleStand(ws::Scene& s) {
     trophy(s, models);
     crateAndLantern(s, models);
     rug(s, models);
+    barrelAndFirewood(s, models);
     // The turntable: a round plinth with a brass rim and two padded rests, under the wrist
     // of the stock and under the fore-end.
     ws::GameObject& base = s.createObject("Stand", &models);

@@ -67,6 +67,12 @@ float noise1(float x, uint32_t seed, int octaves = 4) {
     return {std::clamp(c.r * k, 0.f, 1.f), std::clamp(c.g * k, 0.f, 1.f), std::clamp(c.b * k, 0.f, 1.f), c.a};
 }
 
+/// A plain distance: std::hypot guards against overflows these small numbers never reach,
+/// at several times the cost, and it runs for every pixel.
+float length(float dx, float dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 /// The centre of pixel `p` in grid units.
 float grid(int p) {
     return (float(p) + 0.5f) * kPixel;
@@ -90,7 +96,7 @@ struct Painter {
             const float y = grid(py);
             const Color band = mix(zenith, horizon, smooth(0.f, horizonY, y / float(kH)));
             for (int px = 0; px < kPixelsW; ++px) {
-                const float d = std::hypot(grid(px) - sunX * kW, y - sunY * kH);
+                const float d = length(grid(px) - sunX * kW, y - sunY * kH);
                 Color c = mix(band, sunColor, 0.45f * std::exp(-d / 60.f));
                 if (d < sunR + 1.f) c = mix(c, Color(1.f, 0.98f, 0.9f, 1.f), coverage(sunR - d));
                 set(px, py, c);
@@ -178,7 +184,7 @@ struct Painter {
         for (int py = firstPixel(top); py <= lastPixel(bottom, kPixelsH); ++py)
             for (int px = firstPixel(x - half); px <= lastPixel(x + half, kPixelsW); ++px) {
                 const float gx = grid(px), gy = grid(py), dx = gx - x;
-                const float side = gy > top + half ? half - std::abs(dx) : half - std::hypot(dx, gy - top - half);
+                const float side = gy > top + half ? half - std::abs(dx) : half - length(dx, gy - top - half);
                 const float a = coverage(std::min(side, bottom - gy));
                 if (a <= 0.f) continue;
                 const float u = std::clamp(dx / half, -1.f, 1.f);
@@ -189,7 +195,7 @@ struct Painter {
     void disc(float cx, float cy, float r, Color c) {
         for (int py = firstPixel(cy - r); py <= lastPixel(cy + r, kPixelsH); ++py)
             for (int px = firstPixel(cx - r); px <= lastPixel(cx + r, kPixelsW); ++px)
-                cover(px, py, c, coverage(r - std::hypot(grid(px) - cx, grid(py) - cy)));
+                cover(px, py, c, coverage(r - length(grid(px) - cx, grid(py) - cy)));
     }
     void fillRect(float x0, float y0, float x1, float y1, Color c) {
         for (int py = firstPixel(y0); py <= lastPixel(y1, kPixelsH); ++py)
@@ -267,7 +273,7 @@ ImageData forestPicture() {
         const int cx = int(std::floor(x)), cy = int(std::floor(y));
         if (hash2(cx, cy, 41) > 0.994f) {
             const Color petal = hash1(cx + cy, 3) > 0.5f ? rgb255(240, 220, 90) : rgb255(235, 235, 240);
-            c = mix(c, petal, coverage(0.6f - std::hypot(x - float(cx) - 0.5f, y - float(cy) - 0.5f)));
+            c = mix(c, petal, coverage(0.6f - length(x - float(cx) - 0.5f, y - float(cy) - 0.5f)));
         }
         return c;
     });
