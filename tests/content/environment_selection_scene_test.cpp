@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/EnvironmentSelectionFlow.h"
 #include "hunting/GamePlay_UI_Handler.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "state/EnvironmentFlags.h"
@@ -354,6 +358,74 @@ TEST_P(EnvironmentSelectionLayout, NothingOverlapsAndEverythingIsOnTheScreen) {
                 }
         }
     });
+}
+
+/// Where the rifle on the shop's stand shows on the screen (canvas units): the box round
+/// every corner of its parts, as the shop's camera sees them.
+ws::Rect onScreen(ws::GameObject& rifle, const ws::Camera& eye) {
+    ws::Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    const ws::Vec2 screen = ws::Canvas::screenSize();
+    std::vector<ws::GameObject*> parts{&rifle};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (ws::Transform* c : parts[i]->transform().children()) parts.push_back(&c->gameObject());
+        const ws::MeshRenderer* mesh = parts[i]->getComponent<ws::MeshRenderer>();
+        if (mesh == nullptr) continue;
+        const ws::Bounds b = mesh->localBounds();
+        const ws::Mat4 toWorld = parts[i]->transform().localToWorld();
+        for (int k = 0; k < 8; ++k) {
+            const ws::Vec3 corner{k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z};
+            const ws::Vec3 vp = eye.worldToViewportPoint(ws::Vec3(toWorld * ws::Vec4(corner, 1.f)));
+            const ws::Vec2 at = ws::Canvas::screenToCanvas({vp.x * screen.x, (1.f - vp.y) * screen.y});
+            r.min = glm::min(r.min, at);
+            r.max = glm::max(r.max, at);
+        }
+    }
+    return r;
+}
+
+// The rifle turns to and fro on its stand; at neither end of the swing may its muzzle or
+// butt slip under the arrows, the card or any other button, whatever its length.
+TEST_P(EnvironmentSelectionLayout, EveryRifleStaysClearOfTheButtonsThroughItsWholeSwing) {
+    const auto [width, height] = GetParam();
+    ws::Canvas::setScreenSize(width, height);
+    {
+        Selection s(ModeHunting, 5000);
+        s.press("FOREST Card");
+        s.chooseLevel(1);
+        s.press("Choose Rifle");
+        ws::GameObject* table = s.scene().find("GunsModels/Stand/Turntable");
+        ws::GameObject* eye = s.scene().find("Shop Camera");
+        ASSERT_TRUE(table != nullptr && eye != nullptr);
+        const TurnTable& turn = *table->getComponent<TurnTable>();
+        std::vector<ws::Rect> keepClear;
+        for (const auto& b : ws::screen_widgets::buttons(s.scene()))
+            if (PlayerInput::pressable(b)) keepClear.push_back(b.rect);
+        ASSERT_GE(keepClear.size(), 4u) << "the arrows, the way back and the play button";
+        const ws::GameObject* card = s.scene().find(std::string(kShop) + "/Rifle Card");
+        ASSERT_NE(card, nullptr);
+        keepClear.push_back(card->getComponent<ws::Image>()->shownRect());
+        int rifles = 0;
+        for (ws::Transform* holder : table->transform().children()) {
+            if (holder->gameObject().name().rfind("Gun Model", 0) != 0) continue;
+            ++rifles;
+            for (const float yaw : {turn.restYaw - turn.swing, turn.restYaw, turn.restYaw + turn.swing}) {
+                table->transform().setLocalEulerAngles({0.f, yaw, 0.f});
+                // With a little air round it: a muzzle touching an arrow looks as wrong as one under it.
+                ws::Rect rifle = onScreen(holder->gameObject(), *eye->getComponent<ws::Camera>());
+                rifle.min -= ws::Vec2(12.f);
+                rifle.max += ws::Vec2(12.f);
+                SCOPED_TRACE(holder->gameObject().name() + " at " + std::to_string(int(yaw)) + " degrees");
+                EXPECT_GT(rifle.max.x - rifle.min.x, 250.f) << "the rifle shows large";
+                for (const ws::Rect& clear : keepClear)
+                    EXPECT_FALSE(overlap(rifle, clear))
+                        << "the rifle spans x " << rifle.min.x << ".." << rifle.max.x << ", y " << rifle.min.y << ".."
+                        << rifle.max.y << "; the button x " << clear.min.x << ".." << clear.max.x << ", y "
+                        << clear.min.y << ".." << clear.max.y;
+            }
+        }
+        EXPECT_EQ(rifles, 6);
+    }
+    ws::Canvas::setScreenSize(1280, 720);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EnvironmentSelectionLayout,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/common.hpp>
-#include <vector>
 
 namespace sprites {
 
@@ -73,22 +72,36 @@ ImageData scopeMask() {
         Color(0.f, 0.f, 0.f, 1.f));
 }
 
-/// A dusk over wooded hills: the main menu's backdrop.
+/// A dusk over wooded hills: the main menu's backdrop. Laid out on a 640 x 360 grid and
+/// painted at three pixels a unit with soft one-pixel edges, so its silhouettes stay clean
+/// when it fills a wide phone screen.
 ImageData menuBackdrop() {
-    const int w = 640, h = 360;
-    ImageData img = ImageData::solid(w, h, Color(0, 0, 0, 1));
+    const int w = 640, h = 360, scale = 3, pw = w * scale, ph = h * scale;
+    const float pixel = 1.f / float(scale);
+    auto grid = [pixel](int p) { return (float(p) + 0.5f) * pixel; };
+    auto coverage = [scale](float inside) { return std::clamp(inside * float(scale) + 0.5f, 0.f, 1.f); };
+    ImageData img = ImageData::solid(pw, ph, Color(0, 0, 0, 1));
+    auto cover = [&img](int x, int y, Color c, float a) {
+        if (a <= 0.f) return;
+        if (a < 1.f) {
+            const glm::u8vec4 q = img.at(x, y);
+            c = mix(Color(float(q.r) / 255.f, float(q.g) / 255.f, float(q.b) / 255.f, 1.f), c, a);
+        }
+        img.set(x, y, c);
+    };
     const Color top{0.07f, 0.12f, 0.2f, 1.f}, middle{0.42f, 0.3f, 0.32f, 1.f}, horizon{0.98f, 0.64f, 0.3f, 1.f};
     const glm::vec2 sun{0.68f * w, 0.43f * h};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float v = float(y) / float(h);
-            Color c =
-                v < 0.35f ? mix(top, middle, smooth(0.f, 0.35f, v)) : mix(middle, horizon, smooth(0.35f, 0.62f, v));
-            const float d = glm::distance(glm::vec2(float(x), float(y)), sun);
-            c = mix(c, Color(1.f, 0.8f, 0.5f, 1.f), 0.55f * std::exp(-d / 70.f));  // the glow around the sun
-            if (d < 26.f) c = mix(c, Color(1.f, 0.93f, 0.75f, 1.f), smooth(26.f, 23.f, d));
-            img.set(x, y, c);
+    for (int py = 0; py < ph; ++py) {
+        const float y = grid(py), v = y / float(h);
+        const Color band =
+            v < 0.35f ? mix(top, middle, smooth(0.f, 0.35f, v)) : mix(middle, horizon, smooth(0.35f, 0.62f, v));
+        for (int px = 0; px < pw; ++px) {
+            const float d = glm::distance(glm::vec2(grid(px), y), sun);
+            Color c = mix(band, Color(1.f, 0.8f, 0.5f, 1.f), 0.55f * std::exp(-d / 70.f));  // the glow around the sun
+            if (d < 27.f) c = mix(c, Color(1.f, 0.93f, 0.75f, 1.f), smooth(26.f, 23.f, d));
+            img.set(px, py, c);
         }
+    }
     // Ridges from far (hazy, high) to near (dark, low); the nearer ones carry pines.
     struct Ridge {
         float base, amplitude, frequency;
@@ -104,25 +117,32 @@ ImageData menuBackdrop() {
     };
     uint32_t seed = 11;
     for (const Ridge& r : ridges) {
-        std::vector<float> line(size_t(w) + 1);
-        for (int x = 0; x <= w; ++x)
-            line[size_t(x)] = (r.base - r.amplitude * ridgeNoise(float(x) / float(w) * r.frequency, seed)) * float(h);
-        // Pines: a stack of narrowing triangles on the ridge line.
+        auto lineAt = [&](float x) {
+            return (r.base - r.amplitude * ridgeNoise(x / float(w) * r.frequency, seed)) * float(h);
+        };
+        // Pines: a stack of narrowing tiers on the ridge line, their flanks blended across.
         for (int t = 0; t < r.trees; ++t) {
             const float tx = hash1(t, seed + 100) * float(w);
             const float th = r.treeHeight * float(h) * (0.6f + 0.6f * hash1(t, seed + 200));
-            const float baseY = line[size_t(std::clamp(int(tx), 0, w))] + th * 0.1f;
-            for (int y = int(baseY - th); y < int(baseY); ++y) {
-                if (y < 0 || y >= h) continue;
-                const float u = (baseY - float(y)) / th;  // 0 at the foot, 1 at the tip
+            const float baseY = lineAt(float(std::clamp(int(tx), 0, w))) + th * 0.1f;
+            const int x0 = std::max(0, int((tx - th * 0.22f) * float(scale)) - 1);
+            const int x1 = std::min(pw - 1, int((tx + th * 0.22f) * float(scale)) + 1);
+            for (int py = std::max(0, int((baseY - th) * float(scale))); py < std::min(ph, int(baseY * float(scale)));
+                 ++py) {
+                const float u = (baseY - grid(py)) / th;  // 0 at the foot, 1 at the tip
+                if (u > 1.f) continue;
                 const float tier = std::fmod(u * 3.f, 1.f);
                 const float half = th * 0.22f * (1.f - u) * (0.65f + 0.35f * (1.f - tier));
-                for (int x = int(tx - half); x <= int(tx + half); ++x)
-                    if (x >= 0 && x < w) img.set(x, y, r.color);
+                for (int px = x0; px <= x1; ++px) cover(px, py, r.color, coverage(half - std::abs(grid(px) - tx)));
             }
         }
-        for (int x = 0; x < w; ++x)
-            for (int y = std::max(0, int(line[size_t(x)])); y < h; ++y) img.set(x, y, r.color);
+        for (int px = 0; px < pw; ++px) {
+            const float x = grid(px), line = lineAt(x);
+            const float slope = (lineAt(x + pixel * 0.5f) - lineAt(x - pixel * 0.5f)) * float(scale);
+            const float across = 1.f / std::sqrt(1.f + slope * slope);
+            for (int py = std::max(0, int(line * float(scale)) - 1); py < ph; ++py)
+                cover(px, py, r.color, coverage((grid(py) - line) * across));
+        }
         seed += 7;
     }
     return img;
