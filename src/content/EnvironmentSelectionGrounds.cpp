@@ -31,19 +31,9 @@ namespace {
 using ws::Vec2;
 using ws::Vec4;
 
-ws::Image& image(ws::Scene& s, ws::GameObject& parent, const std::string& name, const Vec4& color, float radius) {
-    auto& img = s.createObject(name, &parent).addComponent<ws::Image>();
-    img.color = color;
-    img.cornerRadius = radius;
-    return img;
-}
+using uikit::image;
 
-ws::Text& label(ws::Scene& s, ws::GameObject& parent, const std::string& name, const std::string& text,
-                const Vec2& anchor, const Vec2& at, const Vec2& size, float font, const Vec4& color = uikit::kWhite) {
-    auto& t = *uikit::text(s, parent, name, text, anchor, at, size, font).getComponent<ws::Text>();
-    t.color = color;
-    return t;
-}
+using uikit::label;
 
 /// A frame of four thin bars just inside (inset < 0: outside) its parent.
 void frame(ws::Scene& s, ws::GameObject& parent, const Vec4& color, float thickness, float inset) {

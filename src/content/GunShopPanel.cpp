@@ -29,19 +29,9 @@ using ws::Vec4;
 const Vec4 kGood{0.3f, 0.75f, 0.32f, 1.f};
 const Vec4 kGold{1.f, 0.8f, 0.3f, 1.f};
 
-ws::Image& image(ws::Scene& s, ws::GameObject& parent, const std::string& name, const Vec4& color, float radius) {
-    auto& img = s.createObject(name, &parent).addComponent<ws::Image>();
-    img.color = color;
-    img.cornerRadius = radius;
-    return img;
-}
+using uikit::image;
 
-ws::Text& label(ws::Scene& s, ws::GameObject& parent, const std::string& name, const std::string& text,
-                const Vec2& anchor, const Vec2& at, const Vec2& size, float font, const Vec4& color = uikit::kWhite) {
-    auto& t = *uikit::text(s, parent, name, text, anchor, at, size, font).getComponent<ws::Text>();
-    t.color = color;
-    return t;
-}
+using uikit::label;
 
 /// A pill: a dark rounded strip with a thin rim.
 ws::Image& pill(ws::Scene& s, ws::GameObject& parent, const std::string& name, const Vec2& anchor, const Vec2& at,

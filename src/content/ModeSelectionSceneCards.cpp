@@ -26,13 +26,7 @@ const ModeLook kLooks[kModes] = {
 constexpr int kOrder[kModes] = {1, 2, 0};
 constexpr float kCardWidth = 330.f, kCardHeight = 350.f, kCardGap = 36.f, kCardsY = 292.f;
 
-ws::Image& image(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const ws::Vec4& color,
-                 float radius = 0.f) {
-    auto& img = scene.createObject(name, &parent).addComponent<ws::Image>();
-    img.color = color;
-    img.cornerRadius = radius;
-    return img;
-}
+using uikit::image;
 
 ws::Text& caption(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const std::string& label,
                   ws::Vec2 position, ws::Vec2 size, float fontSize, const ws::Vec4& color, bool bold) {

@@ -13,13 +13,7 @@ constexpr float kTile = 128.f, kTileGap = 22.f, kGridX = 160.f, kFirstRowY = 236
 // stays empty: hunting picks its levels on the next screen).
 const char* const kSelectOps[kModes] = {"SelectLevel", "SelectLevel1", "SelectLevel2"};
 
-ws::Image& image(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const ws::Vec4& color,
-                 float radius = 0.f) {
-    auto& img = scene.createObject(name, &parent).addComponent<ws::Image>();
-    img.color = color;
-    img.cornerRadius = radius;
-    return img;
-}
+using uikit::image;
 
 ws::Vec4 shade(const ws::Vec4& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};

@@ -3,15 +3,6 @@
 namespace uikit {
 
 namespace {
-ws::Image& image(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const ws::Vec4& color,
-                 float radius) {
-    ws::GameObject& o = scene.createObject(name, &parent);
-    auto& img = o.addComponent<ws::Image>();
-    img.color = color;
-    img.cornerRadius = radius;
-    return img;
-}
-
 ws::Vec4 shade(const ws::Vec4& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
@@ -91,6 +82,22 @@ ws::GameObject& card(ws::Scene& scene, ws::GameObject& parent, const std::string
     ws::Image& body = image(scene, rim.gameObject(), name + " Body", {0.05f, 0.07f, 0.06f, 0.9f}, 21.f);
     body.stretch(3.f);
     return rim.gameObject();
+}
+
+ws::Image& image(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const ws::Vec4& color,
+                 float radius) {
+    auto& img = scene.createObject(name, &parent).addComponent<ws::Image>();
+    img.color = color;
+    img.cornerRadius = radius;
+    return img;
+}
+
+ws::Text& label(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const std::string& words,
+                const ws::Vec2& anchor, const ws::Vec2& position, const ws::Vec2& size, float fontSize,
+                const ws::Vec4& color) {
+    auto& t = *text(scene, parent, name, words, anchor, position, size, fontSize).getComponent<ws::Text>();
+    t.color = color;
+    return t;
 }
 
 }  // namespace uikit

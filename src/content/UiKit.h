@@ -32,6 +32,14 @@ ws::GameObject& panel(ws::Scene& scene, ws::GameObject& parent, const std::strin
                       float margin = 0.f);
 ws::GameObject& text(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const std::string& label,
                      const ws::Vec2& anchor, const ws::Vec2& position, const ws::Vec2& size, float fontSize);
+/// A coloured image (a picture once its sprite is set), its corners rounded by `radius`;
+/// placed by the caller.
+ws::Image& image(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const ws::Vec4& color,
+                 float radius = 0.f);
+/// A text label in `color`.
+ws::Text& label(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const std::string& words,
+                const ws::Vec2& anchor, const ws::Vec2& position, const ws::Vec2& size, float fontSize,
+                const ws::Vec4& color = kWhite);
 /// A labelled raised button calling `op` on `target` when clicked, in `color` (the
 /// default green, kPrimary, kDanger...). Its children are "<name> Face" and "<name> Label".
 ws::GameObject& button(ws::Scene& scene, ws::GameObject& parent, const std::string& name, const std::string& label,

@@ -6,9 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include "content/sprites/PaintNoise.h"
+
 namespace sprites {
 
 namespace {
+
+using paint_noise::hash1;
+using paint_noise::noise1;
 
 using ws::gfx::Color;
 using ws::gfx::ImageData;
@@ -32,29 +37,8 @@ float coverage(float inside) {
     return std::clamp(inside * float(kScale) + 0.5f, 0.f, 1.f);
 }
 
-float hash1(int i, uint32_t seed) {
-    uint32_t h = uint32_t(i) * 374761393u + seed * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return float((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
-}
-
 float hash2(int x, int y, uint32_t seed) {
     return hash1(x * 7919 + y * 104729, seed);
-}
-
-/// Smooth 1D value noise with a few octaves, 0..1.
-float noise1(float x, uint32_t seed, int octaves = 4) {
-    float sum = 0.f, weight = 0.f, amp = 1.f, freq = 1.f;
-    for (int o = 0; o < octaves; ++o) {
-        const float p = x * freq;
-        const int i = int(std::floor(p));
-        const float t = p - float(i), s = t * t * (3.f - 2.f * t);
-        sum += amp * (hash1(i, seed + uint32_t(o)) * (1.f - s) + hash1(i + 1, seed + uint32_t(o)) * s);
-        weight += amp;
-        amp *= 0.5f;
-        freq *= 2.1f;
-    }
-    return sum / weight;
 }
 
 // Forced inline: these run for every pixel of a full-screen picture, and a call each time

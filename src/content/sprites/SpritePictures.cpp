@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <glm/common.hpp>
 
+#include "content/sprites/PaintNoise.h"
+
 namespace sprites {
 
 namespace {
+
+using paint_noise::hash1;
+using paint_noise::noise1;
 
 using ws::gfx::Color;
 using ws::gfx::ImageData;
@@ -15,27 +20,6 @@ using ws::gfx::ImageData;
 float smooth(float a, float b, float x) {
     const float t = std::clamp((x - a) / (b - a), 0.f, 1.f);
     return t * t * (3.f - 2.f * t);
-}
-
-float hash1(int i, uint32_t seed) {
-    uint32_t h = uint32_t(i) * 374761393u + seed * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return float((h ^ (h >> 16)) & 0xFFFF) / 65535.f;
-}
-
-/// Smooth 1D value noise with a few octaves, 0..1.
-float ridgeNoise(float x, uint32_t seed) {
-    float sum = 0.f, weight = 0.f, amp = 1.f, freq = 1.f;
-    for (int o = 0; o < 4; ++o) {
-        const float p = x * freq;
-        const int i = int(std::floor(p));
-        const float t = p - float(i), s = t * t * (3.f - 2.f * t);
-        sum += amp * (hash1(i, seed + uint32_t(o)) * (1.f - s) + hash1(i + 1, seed + uint32_t(o)) * s);
-        weight += amp;
-        amp *= 0.5f;
-        freq *= 2.1f;
-    }
-    return sum / weight;
 }
 
 Color mix(Color a, Color b, float t) {
@@ -118,7 +102,7 @@ ImageData menuBackdrop() {
     uint32_t seed = 11;
     for (const Ridge& r : ridges) {
         auto lineAt = [&](float x) {
-            return (r.base - r.amplitude * ridgeNoise(x / float(w) * r.frequency, seed)) * float(h);
+            return (r.base - r.amplitude * noise1(x / float(w) * r.frequency, seed)) * float(h);
         };
         // Pines: a stack of narrowing tiers on the ridge line, their flanks blended across.
         for (int t = 0; t < r.trees; ++t) {
