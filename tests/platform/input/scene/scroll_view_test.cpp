@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "TapCounter.h"
 #include "platform/input/scene/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -17,15 +18,6 @@
 
 namespace ws {
 namespace {
-
-class Taps : public Component {
-    WS_COMPONENT(Taps)
-    WS_OPERATIONS
-  public:
-    int taps = 0;
-    void Tap() { ++taps; }
-};
-WS_DEFINE_OPERATIONS(Taps, t.add("Tap", &Taps::Tap);)
 
 using Hand = PlayerInput::Hand;
 

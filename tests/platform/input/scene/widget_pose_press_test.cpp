@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TapCounter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,15 +15,6 @@
 
 namespace ws {
 namespace {
-
-class Taps : public Component {
-    WS_COMPONENT(Taps)
-    WS_OPERATIONS
-  public:
-    int taps = 0;
-    void Tap() { ++taps; }
-};
-WS_DEFINE_OPERATIONS(Taps, t.add("Tap", &Taps::Tap);)
 
 using Hand = PlayerInput::Hand;
 
