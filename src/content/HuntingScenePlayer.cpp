@@ -45,7 +45,8 @@ const std::vector<RifleSpec>& rifles() {
         r[1].look.barrelLength = 0.72f;
         r[1].fireRate = 0.3f, r[1].cooldown = 1.f, r[1].kick = 12.f, r[1].zoom = {40, 22, 12, 7, 4};
         r[1].clipSize = 4, r[1].damage = 130, r[1].semiAuto = false, r[1].spread = 0;
-        // 2: the big-bore: dark wood, heavy barrel with a muzzle brake, short low scope.
+        // 2: the big-bore: dark wood, a thick barrel with a muzzle brake and a front sight,
+        // short low scope, a rubber recoil pad.
         r[2].look.stock = {0.3f, 0.16f, 0.09f, 1.f};
         r[2].look.metal = {0.26f, 0.26f, 0.28f, 1.f};
         r[2].look.scope = {0.15f, 0.15f, 0.16f, 1.f};
@@ -53,18 +54,24 @@ const std::vector<RifleSpec>& rifles() {
         r[2].look.barrelLength = 0.56f;
         r[2].look.muzzleBrake = true;
         r[2].look.scopeLength = 0.24f;
+        r[2].look.ironSights = true;
+        r[2].look.recoilPad = true;
         r[2].fireRate = 0.4f, r[2].cooldown = 1.25f, r[2].kick = 16.f, r[2].zoom = {40, 26, 16, 10};
         r[2].clipSize = 3, r[2].damage = 200, r[2].semiAuto = false, r[2].spread = 0;
-        // 3: the scout: olive synthetic stock, short barrel, self-loading, big magazine.
+        // 3: the scout: olive synthetic stock, short barrel, a slim scope far forward,
+        // self-loading, big magazine.
         r[3].look.stock = {0.3f, 0.36f, 0.2f, 1.f};
         r[3].look.metal = {0.2f, 0.21f, 0.2f, 1.f};
         r[3].look.scope = {0.28f, 0.32f, 0.2f, 1.f};
         r[3].look.stockLength = 0.27f;
         r[3].look.barrelLength = 0.46f;
         r[3].look.scopeLength = 0.22f;
+        r[3].look.scopeDiameter = 0.04f;
+        r[3].look.scopeForward = 0.19f;  // a scout scope, far forward over the barrel
         r[3].fireRate = 0.45f, r[3].cooldown = 0.3f, r[3].kick = 7.f, r[3].zoom = {45, 30, 18, 10};
         r[3].clipSize = 10, r[3].damage = 80, r[3].semiAuto = true, r[3].spread = 2;
-        // 4: the marksman: black tactical stock, bipod, a big-bell scope.
+        // 4: the marksman: black tactical stock with a pistol grip and rail, heavy barrel,
+        // bipod, a big-bell scope.
         r[4].look.stock = {0.12f, 0.12f, 0.13f, 1.f};
         r[4].look.metal = {0.24f, 0.25f, 0.27f, 1.f};
         r[4].look.scope = {0.1f, 0.1f, 0.11f, 1.f};
@@ -72,10 +79,13 @@ const std::vector<RifleSpec>& rifles() {
         r[4].look.bipod = true;
         r[4].look.bigObjective = true;
         r[4].look.scopeLength = 0.34f;
+        r[4].look.pistolGrip = true;
+        r[4].look.heavyBarrel = true;
+        r[4].look.recoilPad = true;
         r[4].fireRate = 0.2f, r[4].cooldown = 0.7f, r[4].kick = 9.f, r[4].zoom = {40, 20, 10, 6, 3};
         r[4].clipSize = 8, r[4].damage = 120, r[4].semiAuto = false, r[4].spread = 0;
-        // 5: the long-range rifle: desert tan, long fluted barrel with a brake, the
-        // strongest scope.
+        // 5: the long-range rifle: desert tan thumbhole stock, long heavy barrel with a
+        // brake, the strongest scope.
         r[5].look.stock = {0.72f, 0.6f, 0.42f, 1.f};
         r[5].look.metal = {0.3f, 0.28f, 0.25f, 1.f};
         r[5].look.scope = {0.55f, 0.47f, 0.33f, 1.f};
@@ -84,6 +94,8 @@ const std::vector<RifleSpec>& rifles() {
         r[5].look.muzzleBrake = true;
         r[5].look.bigObjective = true;
         r[5].look.scopeLength = 0.36f;
+        r[5].look.heavyBarrel = true;
+        r[5].look.recoilPad = true;
         r[5].fireRate = 0.35f, r[5].cooldown = 1.1f, r[5].kick = 14.f, r[5].zoom = {35, 18, 9, 5, 2.5f};
         r[5].clipSize = 5, r[5].damage = 170, r[5].semiAuto = false, r[5].spread = 0;
         return r;
@@ -97,11 +109,12 @@ namespace {
 using hunting_scene::rifles;
 using hunting_scene::RifleSpec;
 
-/// Where the rifle rests in the view: low, right of centre and angled in, drawn at a little
-/// over half size so it stays clear of the fire, reload and scope buttons on the right.
-const Vec3 kRifleRest{0.1f, -0.17f, 0.55f};
-const Vec3 kRifleAngle{0.f, -4.f, 0.f};
-constexpr float kRifleScale = 0.55f;
+/// Where the rifle rests in the view: in the lower right, its muzzle turned in towards the
+/// aim, small enough to stay in the gap left of FIRE and under RELOAD on any screen shape,
+/// so the view ahead stays open and no button sits over it.
+const Vec3 kRifleRest{0.18f, -0.24f, 0.6f};
+const Vec3 kRifleAngle{0.f, -22.f, 0.f};
+constexpr float kRifleScale = 0.38f;
 /// Where the rifle is seen from the bullet camera: full size, at the shoulder.
 const Vec3 kShoulder{0.18f, -0.2f, 0.35f};
 

@@ -146,12 +146,17 @@ void rifleModel(ws::Scene& s, ws::GameObject& rifle, const RifleLook& look) {
     const float butt = look.stockLength * 0.5f, wrist = look.stockLength - butt;
     const Vec4 dark = look.metal * Vec4(0.45f, 0.45f, 0.45f, 1.f);
     const Vec4 stockDark = look.stock * Vec4(0.82f, 0.82f, 0.82f, 1.f);
-    const float scopeRear = 0.02f - look.scopeLength / 2.f, scopeFront = 0.02f + look.scopeLength / 2.f;
+    const Vec4 rubber{0.07f, 0.07f, 0.075f, 1.f};
+    const float scopeZ = 0.02f + look.scopeForward, scopeY = 0.075f;
+    const float scopeRear = scopeZ - look.scopeLength / 2.f, scopeFront = scopeZ + look.scopeLength / 2.f;
+    const float buttEnd = -0.12f - look.stockLength;
+    // Mounts over the barrel reach further down than those on the receiver.
+    const float mountHeight = look.scopeForward > 0.f ? 0.042f : 0.03f;
     std::vector<ws::Shape> shapes{
         // The stock: a deep butt with its pad, a slim wrist, the fore-end under the barrel.
         ws::box({0.05f, look.stockHeight * 1.3f, butt}, {0.f, -0.04f, -0.12f - wrist - butt / 2.f}, look.stock),
-        ws::box({0.052f, look.stockHeight * 1.3f, 0.012f}, {0.f, -0.04f, -0.12f - look.stockLength},
-                look.stock * Vec4(0.6f, 0.6f, 0.6f, 1.f)),
+        ws::box({0.052f, look.stockHeight * 1.3f, 0.012f}, {0.f, -0.04f, buttEnd},
+                look.recoilPad ? rubber : look.stock * Vec4(0.6f, 0.6f, 0.6f, 1.f)),
         ws::box({0.042f, look.stockHeight * 0.7f, wrist}, {0.f, -0.025f, -0.12f - wrist / 2.f}, stockDark,
                 {-6.f, 0.f, 0.f}),
         ws::box({0.046f, 0.04f, 0.3f}, {0.f, -0.03f, 0.28f}, look.stock),
@@ -159,26 +164,48 @@ void rifleModel(ws::Scene& s, ws::GameObject& rifle, const RifleLook& look) {
         ws::box({0.06f, 0.07f, 0.3f}, {0.f, 0.f, 0.f}, look.metal),
         ws::box({0.012f, 0.035f, 0.07f}, {0.f, -0.05f, -0.07f}, dark),
         ws::cylinder(look.barrelDiameter, look.barrelLength, {0.f, 0.01f, barrelZ}, look.metal, {90.f, 0.f, 0.f}),
-        // The scope: its tube, eyepiece and objective bells, and the two mounts.
-        ws::cylinder(look.scopeDiameter, look.scopeLength, {0.f, 0.075f, 0.02f}, look.scope, {90.f, 0.f, 0.f}),
-        ws::cylinder(look.scopeDiameter * 1.25f, 0.05f, {0.f, 0.075f, scopeRear + 0.025f}, look.scope,
+        // The scope: its tube, eyepiece and objective bells, the two mounts, and the
+        // elevation and windage turrets in the middle.
+        ws::cylinder(look.scopeDiameter, look.scopeLength, {0.f, scopeY, scopeZ}, look.scope, {90.f, 0.f, 0.f}),
+        ws::cylinder(look.scopeDiameter * 1.25f, 0.05f, {0.f, scopeY, scopeRear + 0.025f}, look.scope,
                      {90.f, 0.f, 0.f}),
-        ws::cylinder(look.scopeDiameter * 1.2f, 0.06f, {0.f, 0.075f, scopeFront - 0.03f}, look.scope, {90.f, 0.f, 0.f}),
-        ws::box({0.02f, 0.03f, 0.02f}, {0.f, 0.045f, -0.07f}, dark),
-        ws::box({0.02f, 0.03f, 0.02f}, {0.f, 0.045f, 0.09f}, dark)};
+        ws::cylinder(look.scopeDiameter * 1.2f, 0.06f, {0.f, scopeY, scopeFront - 0.03f}, look.scope, {90.f, 0.f, 0.f}),
+        ws::box({0.02f, mountHeight, 0.02f}, {0.f, 0.06f - mountHeight / 2.f, scopeZ - 0.09f}, dark),
+        ws::box({0.02f, mountHeight, 0.02f}, {0.f, 0.06f - mountHeight / 2.f, scopeZ + 0.07f}, dark),
+        ws::cylinder(look.scopeDiameter * 0.5f, 0.02f, {0.f, scopeY + look.scopeDiameter * 0.55f, scopeZ}, dark),
+        ws::cylinder(look.scopeDiameter * 0.45f, 0.018f, {look.scopeDiameter * 0.55f, scopeY, scopeZ}, dark,
+                     {0.f, 0.f, 90.f})};
     if (look.thumbhole) {
         // The cut-out behind the grip and a raised cheek rest.
         shapes.push_back(
             ws::box({0.055f, 0.03f, 0.07f}, {0.f, -0.02f, -0.17f}, look.metal * Vec4(0.4f, 0.4f, 0.4f, 1.f)));
         shapes.push_back(ws::box({0.045f, 0.03f, 0.16f}, {0.f, 0.03f, -0.3f}, look.stock));
     }
+    if (look.pistolGrip) {
+        // A grip standing down behind the trigger and a rail along the receiver and fore-end.
+        shapes.push_back(ws::box({0.036f, 0.1f, 0.045f}, {0.f, -0.085f, -0.13f}, stockDark, {-18.f, 0.f, 0.f}));
+        shapes.push_back(ws::box({0.024f, 0.01f, 0.3f}, {0.f, 0.04f, 0.f}, dark));
+        shapes.push_back(ws::box({0.05f, 0.012f, 0.26f}, {0.f, -0.007f, 0.29f}, dark));
+    }
+    if (look.heavyBarrel)
+        shapes.push_back(ws::cylinder(look.barrelDiameter * 1.4f, look.barrelLength * 0.5f,
+                                      {0.f, 0.01f, 0.14f + look.barrelLength * 0.25f}, look.metal, {90.f, 0.f, 0.f}));
+    if (look.ironSights)
+        shapes.push_back(ws::box({0.01f, 0.022f, 0.04f},
+                                 {0.f, 0.01f + look.barrelDiameter * 0.5f + 0.009f, 0.14f + look.barrelLength - 0.06f},
+                                 dark));
     if (look.muzzleBrake)
         shapes.push_back(ws::cylinder(look.barrelDiameter * 1.8f, 0.06f,
                                       {0.f, 0.01f, 0.14f + look.barrelLength - 0.03f}, look.metal, {90.f, 0.f, 0.f}));
     if (look.bigObjective)
-        shapes.push_back(ws::cylinder(look.scopeDiameter * 1.45f, 0.07f, {0.f, 0.075f, 0.02f + look.scopeLength / 2.f},
-                                      look.scope, {90.f, 0.f, 0.f}));
-    if (look.bipod) shapes.push_back(ws::box({0.03f, 0.025f, 0.16f}, {0.f, -0.03f, 0.3f}, look.metal));
+        shapes.push_back(
+            ws::cylinder(look.scopeDiameter * 1.45f, 0.07f, {0.f, scopeY, scopeFront}, look.scope, {90.f, 0.f, 0.f}));
+    if (look.bipod) {
+        // Folded forward under the fore-end: the hinge block and its two legs.
+        shapes.push_back(ws::box({0.05f, 0.022f, 0.03f}, {0.f, -0.058f, 0.41f}, dark));
+        for (float side : {-0.016f, 0.016f})
+            shapes.push_back(ws::cylinder(0.009f, 0.22f, {side, -0.06f, 0.3f}, look.metal, {90.f, 0.f, 0.f}));
+    }
     ws::GameObject& body = child(s, rifle, "body", {0.f, 0.f, 0.f});
     body.addComponent<ws::MeshRenderer>().setShapes(std::move(shapes));
     child(s, body, "bolt", {0.035f, 0.015f, -0.05f})

@@ -68,8 +68,19 @@ struct RifleLook {
     float scopeLength = 0.3f;
     float scopeDiameter = 0.05f;
     bool bigObjective = false;
+    /// How far forward of the receiver the scope sits: a scout rifle's scope rides over the
+    /// barrel.
+    float scopeForward = 0.f;
     /// A bipod folded under the fore-end.
     bool bipod = false;
+    /// A tactical stock: a vertical pistol grip and a rail along the top.
+    bool pistolGrip = false;
+    /// A heavy barrel: thick from the receiver to half its length.
+    bool heavyBarrel = false;
+    /// A front sight ramp at the muzzle, for quick shots without the scope.
+    bool ironSights = false;
+    /// A thick black rubber recoil pad instead of the stock's own butt plate.
+    bool recoilPad = false;
 };
 
 /// An empty child of `parent` at `at` (local).

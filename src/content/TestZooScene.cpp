@@ -7,19 +7,27 @@
 
 #include "content/AnimalLook.h"
 #include "content/AnimalModels.h"
+#include "content/EnvironmentSelection.h"
+#include "content/HuntingRifles.h"
+#include "content/SniperRig.h"
+#include "content/UiKit.h"
 #include "platform/anim/scene/Animation.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/physics/TerrainData.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Terrain.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace {
 using ws::Vec3;
+using ws::Vec4;
 
 /// Plays the model's clips one after another, each for zoo::kSecondsPerClip of game time.
 class ClipParade : public ws::Component {
@@ -78,6 +86,73 @@ void row(ws::Scene& s, const std::vector<const char*>& species, float z) {
     }
 }
 
+/// Keeps each caption under the point of the world it names, whatever the screen's shape.
+class WorldCaptions : public ws::Component {
+    WS_COMPONENT(WorldCaptions)
+  public:
+    struct Caption {
+        ws::Text* text;
+        Vec3 at;
+    };
+    ws::Camera* camera = nullptr;
+    std::vector<Caption> captions;
+
+    void lateUpdate() override {
+        if (camera == nullptr) return;
+        const ws::Vec2 canvas = ws::Canvas::canvasSize();
+        for (const Caption& c : captions) {
+            const Vec3 v = camera->worldToViewportPoint(c.at);
+            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {320.f, 26.f});
+        }
+    }
+};
+
+/// Where the rack stands: 3.5 m in front of the camera, low enough that the animals' feet
+/// stay in view above it.
+constexpr float kRackZ = -8.5f;
+constexpr float kRackColumn = 1.75f;
+constexpr float kRackRows[2] = {0.95f, 0.53f};
+
+/// The six rifles of the shop side by side on a felt-covered rack, muzzles to the right,
+/// each with its number and name under it.
+void rifleRack(ws::Scene& s, ws::Camera& camera) {
+    const Vec4 felt{0.1f, 0.2f, 0.14f, 1.f}, wood{0.34f, 0.2f, 0.1f, 1.f}, brass{0.8f, 0.62f, 0.25f, 1.f};
+    ws::GameObject& rack = s.createObject("Rifle Rack");
+    rack.transform().setPosition({0.f, 0.f, kRackZ});
+    rack.addComponent<ws::MeshRenderer>().setShapes({
+        ws::box({5.7f, 0.86f, 0.04f}, {0.f, 0.73f, 0.1f}, felt),
+        ws::box({5.84f, 0.06f, 0.07f}, {0.f, 1.17f, 0.1f}, wood),
+        ws::box({5.84f, 0.06f, 0.07f}, {0.f, 0.29f, 0.1f}, wood),
+        ws::box({0.08f, 1.2f, 0.08f}, {-2.9f, 0.6f, 0.14f}, wood),
+        ws::box({0.08f, 1.2f, 0.08f}, {2.9f, 0.6f, 0.14f}, wood),
+    });
+
+    ws::GameObject& ui = uikit::canvas(s, "Rifle Captions");
+    auto& captions = ui.addComponent<WorldCaptions>();
+    captions.camera = &camera;
+    const auto& rifles = hunting_scene::rifles();
+    for (size_t i = 0; i < rifles.size(); ++i) {
+        const sniperrig::RifleLook& look = rifles[i].look;
+        const float column = (float(i % 3) - 1.f) * kRackColumn, row = kRackRows[i / 3];
+        // The model's origin is its receiver: centre it between butt and muzzle.
+        const float middle = (0.14f + look.barrelLength - 0.12f - look.stockLength) / 2.f;
+        ws::GameObject& rifle = s.createObject("Rack Rifle " + std::to_string(i), &rack);
+        rifle.transform().setLocalPosition({column - middle, row, 0.f});
+        rifle.transform().setLocalEulerAngles({0.f, 90.f, 0.f});
+        sniperrig::rifleModel(s, rifle, look);
+        // Two brass pegs under the wrist and the fore-end.
+        s.createObject("Pegs", &rifle)
+            .addComponent<ws::MeshRenderer>()
+            .setShapes({ws::box({0.13f, 0.02f, 0.03f}, {-0.035f, -0.075f, -0.2f}, brass),
+                        ws::box({0.13f, 0.02f, 0.03f}, {-0.035f, -0.06f, 0.3f}, brass)});
+        const std::string words = std::to_string(i) + "  " + env_selection::rifleCard(int(i)).name;
+        ws::Text& caption = uikit::label(s, ui, "Rifle Caption " + std::to_string(i), words, {0.f, 0.f}, {0.f, 0.f},
+                                         {320.f, 26.f}, 20.f);
+        caption.bold = true;
+        captions.captions.push_back({&caption, {column, row - 0.19f, kRackZ}});
+    }
+}
+
 }  // namespace
 
 void buildTestZoo(ws::Scene& s) {
@@ -101,4 +176,7 @@ void buildTestZoo(ws::Scene& s) {
     ws::Camera& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 50.f;
     cam.farClip = 400.f;
+    cam.nearClip = 0.05f;
+
+    rifleRack(s, cam);
 }

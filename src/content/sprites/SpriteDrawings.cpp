@@ -31,12 +31,30 @@ void scopeReticle(ws::SpriteTextures& textures, Canvas& c, RectF r, Color tint) 
     c.fillRect({lens.x + lens.w, r.y, r.x + r.w - lens.x - lens.w, r.h}, tint);
     c.fillRect({lens.x, r.y, lens.w, lens.y - r.y}, tint);
     c.fillRect({lens.x, lens.y + lens.h, lens.w, r.y + r.h - lens.y - lens.h}, tint);
-    // Duplex crosshairs: thick posts from the rim, fine lines across the middle.
-    const float fine = std::max(radius * 0.006f, 1.2f), post = radius * 0.035f;
-    c.line({m.x - radius, m.y}, {m.x + radius, m.y}, fine, tint);
-    c.line({m.x, m.y - radius}, {m.x, m.y + radius}, fine, tint);
+    // The end of the tube around the lens: a thin dull ring where the black meets the view.
+    c.circle(m, radius * 1.012f, Color(0.16f, 0.16f, 0.17f, tint.a), std::max(radius * 0.014f, 2.f));
+    // A fine duplex reticle: slim posts in from the rim, hair lines across the middle with
+    // mil dots on them (a dot every tenth of the radius) and a longer tick at every fifth,
+    // so a player can hold over for a far or a running animal.
+    const float fine = std::max(radius * 0.0045f, 1.f), post = std::max(radius * 0.016f, 3.f);
+    const float postStart = radius * 0.55f, mil = radius * 0.1f;
+    c.line({m.x - postStart, m.y}, {m.x + postStart, m.y}, fine, tint);
+    c.line({m.x, m.y - postStart}, {m.x, m.y + postStart}, fine, tint);
     const glm::vec2 dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const glm::vec2& d : dirs) c.line(m + d * (radius * 0.45f), m + d * radius, post, tint);
+    for (const glm::vec2& d : dirs) {
+        // The posts taper to a point where they meet the hair line.
+        c.line(m + d * (postStart + post * 2.f), m + d * radius, post, tint);
+        c.line(m + d * postStart, m + d * (postStart + post * 2.f), post * 0.5f, tint);
+        const glm::vec2 across{d.y, d.x};
+        for (int k = 1; k <= 5; ++k) {
+            const glm::vec2 at = m + d * (mil * float(k));
+            if (k == 5) {
+                c.line(at - across * (radius * 0.035f), at + across * (radius * 0.035f), fine * 1.4f, tint);
+                continue;
+            }
+            c.circle(at, std::max(radius * 0.0075f, 1.6f), tint);
+        }
+    }
     c.circle(m, std::max(radius * 0.008f, 1.5f), Color(0.85f, 0.1f, 0.05f, tint.a));  // lit centre dot
 }
 

@@ -10,7 +10,7 @@ namespace sprites {
 /// contrast.
 void crosshair(ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint, bool dot);
 /// The scope's reticle over the whole of `r`: black around the lens (the picture
-/// "scope_mask" of `textures`), duplex crosshairs and a lit centre dot.
+/// "scope_mask" of `textures`), a fine duplex reticle with mil dots and a lit centre dot.
 void scopeReticle(ws::SpriteTextures& textures, ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);
 
 }  // namespace sprites
