@@ -111,7 +111,7 @@ class WorldCaptions : public ws::Component {
 /// stay in view above it.
 constexpr float kRackZ = -8.5f;
 constexpr float kRackColumn = 1.75f;
-constexpr float kRackRows[2] = {0.88f, 0.48f};
+constexpr float kRackRows[2] = {0.9f, 0.44f};
 
 /// The six rifles of the shop side by side on a felt-covered rack, muzzles to the right,
 /// each with its number and name under it.
@@ -120,9 +120,9 @@ void rifleRack(ws::Scene& s, ws::Camera& camera) {
     ws::GameObject& rack = s.createObject("Rifle Rack");
     rack.transform().setPosition({0.f, 0.f, kRackZ});
     rack.addComponent<ws::MeshRenderer>().setShapes({
-        ws::box({5.7f, 0.88f, 0.04f}, {0.f, 0.64f, 0.1f}, felt),
+        ws::box({5.7f, 0.96f, 0.04f}, {0.f, 0.6f, 0.1f}, felt),
         ws::box({5.84f, 0.06f, 0.07f}, {0.f, 1.09f, 0.1f}, wood),
-        ws::box({5.84f, 0.06f, 0.07f}, {0.f, 0.19f, 0.1f}, wood),
+        ws::box({5.84f, 0.06f, 0.07f}, {0.f, 0.1f, 0.1f}, wood),
         ws::box({0.08f, 1.12f, 0.08f}, {-2.9f, 0.56f, 0.14f}, wood),
         ws::box({0.08f, 1.12f, 0.08f}, {2.9f, 0.56f, 0.14f}, wood),
     });
@@ -149,7 +149,7 @@ void rifleRack(ws::Scene& s, ws::Camera& camera) {
         ws::Text& caption = uikit::label(s, ui, "Rifle Caption " + std::to_string(i), words, {0.f, 0.f}, {0.f, 0.f},
                                          {320.f, 26.f}, 20.f);
         caption.bold = true;
-        captions.captions.push_back({&caption, {column, row - 0.19f, kRackZ}});
+        captions.captions.push_back({&caption, {column, row - 0.225f, kRackZ}});
     }
 }
 
