@@ -175,7 +175,7 @@ TEST_P(HuntingHud, NothingOverlapsInPlayOrOnAnyPanel) {
     EXPECT_LE(rifle.size().x * rifle.size().y, canvas.x * canvas.y / 4.f) << "at most a quarter of the screen";
     EXPECT_GT(rifle.center().x, canvas.x / 2.f) << "right of the aim";
     EXPECT_GT(rifle.center().y, canvas.y / 2.f) << "below the aim";
-    EXPECT_GE(rifle.max.y, canvas.y - 1.f) << "held up from the bottom of the view";
+    EXPECT_GE(rifle.max.y, canvas.y - 1.f) << "rising from the bottom edge of the view";
     for (const Element& e : play) {
         if (e.object->getComponent<ws::Button>()) {
             EXPECT_FALSE(overlap(rifle, e.rect)) << "the rifle lies under " << describe(e);
