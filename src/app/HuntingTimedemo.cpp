@@ -12,17 +12,20 @@
 #include "app/HuntingReport.h"
 #include "app/Options.h"
 #include "app/SaveFolder.h"
+#include "app/TimedemoViews.h"
 #include "app/ToolScenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/graphics/Camera.h"
+#include "weapon/rifle/Gun.h"
+#include "weapon/rifle/GunHanddle.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kSceneFrames = 600;     // as the windowed timedemo
-constexpr int kHuntingFrames = 2400;  // long enough for a followed shot and its slow motion
+constexpr int kSceneFrames = 600;  // as the windowed timedemo
 const char* kHuntingScene = "GamePlay_Hunting";
 /// A late level: three kinds of animal in every group.
 const HuntingChoice kHuntingLevel{1, 40, 0};
@@ -63,6 +66,19 @@ void HuntingSequence::afterFrame(ws::World& world, double frameSeconds) {
     if (animals_ < 0 && world.scene() != nullptr) animals_ = animalsIn(*world.scene());
 }
 
+SeenThrough HuntingSequence::seenThrough(ws::World& world) {
+    ws::Scene* scene = world.scene();
+    const ws::GameObject* player = scene != nullptr ? scene->findWithTag("Player") : nullptr;
+    const GunHanddle* guns = player != nullptr ? player->getComponent<GunHanddle>() : nullptr;
+    const Gun* gun = guns != nullptr ? guns->CurrentGun.get() : nullptr;
+    if (gun == nullptr) return SeenThrough::OpenView;
+    // The bullet camera takes over from the view while it follows a shot, scope up or not.
+    const ws::Camera* trailing = gun->followCam.get();
+    if (trailing != nullptr && trailing->enabled() && trailing->gameObject().activeInHierarchy())
+        return SeenThrough::BulletCamera;
+    return gun->Zooming ? SeenThrough::Scope : SeenThrough::OpenView;
+}
+
 std::string HuntingSequence::describe() const {
     std::string environment = HuntingChoice::environmentName(kHuntingLevel.environment);
     environment[0] = char(std::toupper(static_cast<unsigned char>(environment[0])));
@@ -88,21 +104,27 @@ int runHeadlessTimedemo(const Options& given) {
     HuntingSequence sequence(o.seed);
     if (hunting) sequence.setUp(game.world());
     game.open(scene);
-    const int frames = o.frames < 0 ? (hunting ? kHuntingFrames : kSceneFrames) : std::max(o.frames, 1);
+    const int frames = o.frames < 0 ? (hunting ? HuntingSequence::kFrames : kSceneFrames) : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build the scene's meshes and paths
     FrameTimes times;
+    TimedemoViews views;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
         if (hunting) sequence.beforeFrame(kFrame);
         const Clock::time_point start = Clock::now();
         driver->frame(kFrame);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        if (i >= warmUp) times.add(took);
+        if (i >= warmUp) {
+            times.add(took);
+            if (hunting) views.add(HuntingSequence::seenThrough(game.world()), took);
+        }
         if (hunting) sequence.afterFrame(game.world(), took);
     }
-    if (hunting)
+    if (hunting) {
         std::printf("timedemo %s headless (%s): %s\n", scene.c_str(), sequence.describe().c_str(),
                     times.summary().c_str());
-    else
+        // Nothing is drawn headless: no triangles or draw calls to count.
+        std::printf("timedemo %s headless views: %s\n", scene.c_str(), views.summary(false).c_str());
+    } else
         std::printf("timedemo %s headless: %s\n", scene.c_str(), times.summary().c_str());
     return 0;
 }

@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "app/FrameDriver.h"
+#include "app/FrameLoad.h"
 #include "app/FrameTimes.h"
 #include "app/GameRenderer.h"
 #include "app/GameSetup.h"
 #include "app/HuntingTimedemo.h"
 #include "app/Options.h"
 #include "app/SaveFolder.h"
+#include "app/TimedemoViews.h"
 #include "app/ToolScenes.h"
 #include "app/WindowFrames.h"
 #include "content/BuildSettings.h"
@@ -128,21 +130,30 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     HuntingSequence sequence(o.seed);
     if (hunting && game.canOpen(scene)) sequence.setUp(game.world());
     if (!game.openFirst(scene)) return 2;
-    const int frames = o.frames < 0 ? kTimedemoFrames : std::max(o.frames, 1);
+    const int frames = o.frames < 0 ? (hunting ? HuntingSequence::kFrames : kTimedemoFrames) : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build meshes and terrain
     FrameTimes times;
+    FrameLoad load;
+    TimedemoViews views;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
         if (hunting) sequence.beforeFrame(kFixedFrame);
         const Clock::time_point start = Clock::now();
         runWindowFrame(game.world(), renderer, kFixedFrame);  // waits until the frame is done: honest timing
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        if (i >= warmUp) times.add(took);
+        if (i >= warmUp) {
+            // The hidden window draws every frame, so the renderer's figures are this frame's.
+            const ws::gfx::FrameStats& drawn = renderer.stats();
+            times.add(took);
+            load.add(drawn.drawCalls, drawn.triangles);
+            if (hunting) views.add(HuntingSequence::seenThrough(game.world()), took, drawn.drawCalls, drawn.triangles);
+        }
         if (hunting) sequence.afterFrame(game.world(), took);
     }
     const glm::ivec2 size = renderer.frameSize();
     const std::string played = hunting ? " (" + sequence.describe() + ")" : "";
-    std::printf("timedemo %s at %dx%d (%s)%s: %s\n", scene.c_str(), size.x, size.y, renderer.driverInfo().c_str(),
-                played.c_str(), times.summary().c_str());
+    std::printf("timedemo %s at %dx%d (%s)%s: %s; per frame %s\n", scene.c_str(), size.x, size.y,
+                renderer.driverInfo().c_str(), played.c_str(), times.summary().c_str(), load.summary().c_str());
+    if (hunting) std::printf("timedemo %s views: %s\n", scene.c_str(), views.summary(true).c_str());
     return 0;
 }
 

@@ -59,13 +59,14 @@ struct Decal {
     uint8_t layer = 0;
 };
 
-/// What the last endFrame() sent to the GPU, summed over all cameras.
+/// What the last endFrame() sent to the GPU, summed over all cameras and the canvas: every
+/// draw call and every triangle in it (sky, outlines and the 2D layer included).
 struct FrameStats {
     /// False when the frame equalled the one on screen, which was kept: nothing was drawn.
     bool repainted = true;
     int cameras = 0;
     int drawCalls = 0;
-    int64_t triangles = 0;  ///< submitted, terrain included
+    int64_t triangles = 0;  ///< submitted, terrain and canvas included
     int64_t terrainTriangles = 0;
     int terrainChunksDrawn = 0;
     int terrainChunksCulled = 0;  ///< outside the view or beyond the fog

@@ -147,6 +147,8 @@ class Renderer {
     ImageData readPixels();
     /// readPixels() written as a PNG. Returns false and logs on failure.
     bool screenshot(const std::string& path);
+    /// Draw calls, triangles and culling of the last endFrame(), for timedemos and tests; all
+    /// zero (repainted false) when a shown window kept its picture.
     const FrameStats& stats() const;
     const Font* font() const;
 

@@ -183,6 +183,25 @@ TEST_F(RendererTest, CopiesOfOneMeshShareOneInstancedCall) {
     EXPECT_EQ(s.triangles, 110 * 12);
 }
 
+TEST_F(RendererTest, FrameFiguresCountTheSkyAndTheCanvasToo) {
+    // The timedemo reads these per frame: a frame of sky and a HUD is not an empty frame.
+    CameraView cam = lookingForward({0, 2, 0});
+    cam.clear = ClearMode::Sky;
+    r->beginFrame();
+    r->addCamera(cam);
+    r->endFrame();
+    const FrameStats sky = r->stats();
+    EXPECT_GE(sky.drawCalls, 1);
+    EXPECT_GT(sky.triangles, 0);
+    r->beginFrame();
+    r->addCamera(cam);
+    r->canvas().fillRect({10, 10, 100, 50}, Color(1, 0, 0, 1));
+    r->canvas().fillRect({200, 10, 100, 50}, Color(0, 1, 0, 1));
+    r->endFrame();
+    EXPECT_EQ(r->stats().drawCalls, sky.drawCalls + 1) << "two plain rectangles share one canvas call";
+    EXPECT_EQ(r->stats().triangles, sky.triangles + 4);
+}
+
 TEST_F(RendererTest, FarCopiesDrawTheirStandInOrNothing) {
     MeshBuilder detailed;
     detailed.sphere({0, 0, 0}, 0.5f, 16, 12);

@@ -53,6 +53,7 @@ void Renderer::Impl::drawCanvas() {
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                         reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
         ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(b.indexCount / 3);
     }
     gl.Disable(GL_SCISSOR_TEST);
     gl.Disable(GL_BLEND);

@@ -18,6 +18,7 @@ void Renderer::Impl::drawOutlines(const CameraContext& ctx, const std::vector<Ou
         setInstanceLayout((firstInstance + i) * sizeof(GpuInstance));
         gl.DrawElementsInstanced(GL_TRIANGLES, outlines[i].mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(outlines[i].mesh->indexCount / 3);
     };
     // Mark the visible silhouettes, then paint shifted copies only outside them; each
     // pixel of the band is painted once (the stencil counts it).

@@ -77,6 +77,7 @@ void Renderer::Impl::drawSky(const CameraContext& ctx) {
     gl.BindVertexArray(skyVao);
     gl.DrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
+    stats.triangles += skyIndexCount / 3;
 
     if (environment.sunDisc && sun.y > -0.1f) {
         // The disc sits just inside the far plane so hills in front hide it.
@@ -105,6 +106,7 @@ void Renderer::Impl::drawSky(const CameraContext& ctx) {
         gl.BindTexture(GL_TEXTURE_2D, sunTexture);
         gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         ++stats.drawCalls;
+        stats.triangles += 2;
         gl.Disable(GL_BLEND);
     }
     gl.DepthMask(GL_TRUE);
