@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "weapon/rifle/Gun.h"
+#include "weapon/view/FPSController.h"
 
 namespace {
 using ws::Vec3;
@@ -167,6 +168,8 @@ void buildHuntingScene(ws::Scene& s) {
 
     ws::GameObject& player = addSniper(s, hud, playerStarts()[size_t(controller.PlayerPosNo)] + Vec3(0.f, 0.05f, 0.f));
     controller.MainPlayer = &player;
+    // The hunter first looks a little down, out over the valley rather than at the sky.
+    if (auto* view = player.getComponent<FPSController>()) view->rotationY = view->rotationYtemp = kStartPitch;
     for (int i = 0; i < rifleCount(); ++i) {
         const std::string n = std::to_string(i);
         display.GunsModel.emplace_back(&testrange::part(player, ("Eyes/Main Camera/Gun Camera/Rifle" + n).c_str()));
