@@ -179,12 +179,12 @@ const std::vector<Plant>& plants() {
                 if (!clearOfSpots(x, z, 8.f) || !clearOfSightLines(x, z, 2.6f * scale)) continue;
                 out.push_back({broad ? Plant::Broadleaf : Plant::Conifer, {x, groundHeight(x, z), z}, scale, yaw});
             }
-            // Bushes on the valley side of the clump, in twos and threes.
+            // Bushes on the valley side of the clump, in pairs.
             const float toValley = std::atan2(-20.f - c.z, 0.f - c.x);
             for (int i = 0; i < 3; ++i) {
                 const float a = toValley + r.range(-0.9f, 0.9f), d = c.radius + r.range(1.f, 5.f);
                 const float bx = c.x + std::cos(a) * d, bz = c.z + std::sin(a) * d;
-                for (int j = 0; j < 3; ++j) {
+                for (int j = 0; j < 2; ++j) {
                     const float x = bx + r.range(-2.2f, 2.2f), z = bz + r.range(-2.2f, 2.2f);
                     const float scale = r.range(0.7f, 1.25f);
                     if (!clearOfSpots(x, z, 5.f) || !clearOfSightLines(x, z, 1.4f * scale)) continue;

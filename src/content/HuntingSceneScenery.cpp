@@ -160,8 +160,11 @@ void addWoods(ws::Scene& s, Game_Controller& env) {
             broadleaf(c.trees, c.caps, at, p.scale, p.yaw);
         else
             bush(c.bushes, at, p.scale, p.yaw);
-        c.discs.push_back(groundShadow(p.at, p.kind == Plant::Bush ? 1.2f * p.scale : 1.9f * p.scale));
-        c.discs.back().offset -= c.origin;
+        // Blob shadows anchor what is near; far off the haze would swallow them anyway.
+        if (!far) {
+            c.discs.push_back(groundShadow(p.at, p.kind == Plant::Bush ? 1.2f * p.scale : 1.9f * p.scale));
+            c.discs.back().offset -= c.origin;
+        }
         if (p.kind != Plant::Bush) c.trunks.push_back(&p);
     }
     int n = 0;
@@ -183,7 +186,7 @@ void addWoods(ws::Scene& s, Game_Controller& env) {
             bushes.material = env.TreeForest;
             env.GroundBrushMesh.emplace_back(&bushes);
         }
-        shadows(s, &group, c.origin, std::move(c.discs));
+        if (!c.discs.empty()) shadows(s, &group, c.origin, std::move(c.discs));
         for (const Plant* p : c.trunks) {
             ws::GameObject& trunk = s.createObject("Trunk", &group);
             trunk.transform().setPosition(p->at);
