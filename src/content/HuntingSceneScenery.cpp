@@ -355,6 +355,64 @@ void addLogs(ws::Scene& s, Game_Controller& env) {
     solid(logs.gameObject(), {5.6f, 0.6f, 0.6f}, {0, 0, 0});
 }
 
+/// The desert's buttes and mesas on the ridge and the side hills: flat-topped, banded red
+/// rock, the silhouettes that say "desert" at a glance.
+void addMesas(ws::Scene& s, ws::GameObject& set, const Vec4& stone, const Vec4& band, const Vec4& top) {
+    struct Mesa {
+        float x, z, w, h, d, yaw;
+    };
+    const Mesa mesas[] = {{-95, 70, 26, 14, 16, 10},  {-30, 92, 18, 18, 14, -15},  {45, 78, 30, 12, 18, 20},
+                          {110, 40, 20, 16, 14, -30}, {-140, -20, 16, 12, 22, 80}, {150, -80, 18, 14, 20, 60},
+                          {-5, 55, 8, 10, 8, 35}};
+    for (const Mesa& m : mesas) {
+        const Vec3 at{m.x, groundHeight(m.x, m.z) - 1.f, m.z};
+        std::vector<Shape> shapes{
+            ws::box({m.w * 1.25f, m.h * 0.3f, m.d * 1.25f}, {0, m.h * 0.15f, 0}, shade(stone, 0.92f),
+                    {0, m.yaw + 8.f, 0}),
+            ws::box({m.w, m.h * 0.45f, m.d}, {0, m.h * 0.5f, 0}, band, {0, m.yaw, 0}),
+            ws::box({m.w * 0.92f, m.h * 0.35f, m.d * 0.9f}, {0, m.h * 0.88f, 0}, stone, {0, m.yaw - 3.f, 0}),
+            ws::box({m.w * 0.95f, m.h * 0.06f, m.d * 0.93f}, {0, m.h * 1.07f, 0}, top, {0, m.yaw - 3.f, 0})};
+        ws::GameObject& mesa = model(s, &set, "Mesa", at, std::move(shapes)).gameObject();
+        solid(mesa, {m.w, m.h, m.d}, {0, m.h * 0.5f, 0});
+    }
+}
+
+/// Saguaro-like cacti in small stands, out on the flanks and past the farthest spots (they
+/// are no cover and stand in no hunter's line of sight).
+void addCacti(ws::Scene& s, ws::GameObject& set) {
+    const Vec4 green{0.37f, 0.5f, 0.25f, 1.f}, dark{0.3f, 0.42f, 0.2f, 1.f};
+    const ws::Vec2 stands[] = {{-38, -104}, {36, -98}, {-70, -40}, {66, -20},
+                               {-20, -18},  {30, 8},   {-55, 10},  {90, -100}};
+    uint32_t state = 31u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    };
+    for (const ws::Vec2& c : stands) {
+        std::vector<Shape> parts;
+        const Vec3 origin{c.x, groundHeight(c.x, c.y), c.y};
+        for (int i = 0; i < 3; ++i) {
+            const float x = (next() - 0.5f) * 7.f, z = (next() - 0.5f) * 7.f, k = 0.7f + next() * 0.6f;
+            const Vec3 at = Vec3(c.x + x, groundHeight(c.x + x, c.y + z) - 0.1f, c.y + z) - origin;
+            const Vec4& tone = i % 2 ? dark : green;
+            parts.push_back(seg(ws::capsule(0.55f * k, 4.2f * k, at + Vec3(0, 2.1f * k, 0), tone), 6));
+            parts.push_back(seg(ws::capsule(0.38f * k, 1.6f * k, at + Vec3(0.55f * k, 2.3f * k, 0), tone), 6));
+            parts.push_back(seg(ws::capsule(0.38f * k, 1.3f * k, at + Vec3(-0.5f * k, 2.8f * k, 0.1f), tone), 6));
+        }
+        model(s, &set, "Cacti", origin, std::move(parts));
+        shadows(s, &set, origin, {groundShadow(origin, 2.2f)});
+    }
+}
+
+/// Snow's frozen pond: a sheet of ice where the water lies in the other environments.
+void addIce(ws::Scene& s, ws::GameObject& set) {
+    const float r = hunting_scene::kPondRadius;
+    Shape ice = seg(ws::cylinder(r * 2.f, 0.08f, {0, 0, 0}, {0.66f, 0.81f, 0.88f, 1.f}), 20);
+    Shape sheen = seg(ws::cylinder(r * 1.1f, 0.085f, {-3.f, 0, 4.f}, {0.8f, 0.9f, 0.95f, 1.f}), 14);
+    model(s, &set, "Ice", {hunting_scene::kPond.x, hunting_scene::waterHeight() + 0.02f, hunting_scene::kPond.y},
+          {ice, sheen}, false);
+}
+
 /// Snow's boulders with caps of snow, and the desert's red rocks with a rock arch and
 /// bleached bones. Each set is shown in its environment only.
 ws::GameObject& rockSet(ws::Scene& s, const char* name, bool desert) {
@@ -403,6 +461,10 @@ ws::GameObject& rockSet(ws::Scene& s, const char* name, bool desert) {
         for (int i = 0; i < 5; ++i)
             bones.push_back(seg(ws::capsule(0.07f, 0.9f, {0.2f * float(i) - 0.4f, 0.2f, -1.f}, bone, {0, 0, 70.f}), 5));
         model(s, &set, "Bleached Bones", b, std::move(bones));
+        addMesas(s, set, stone, band, top);
+        addCacti(s, set);
+    } else {
+        addIce(s, set);
     }
     set.setActive(false);  // the environment shows its own
     return set;
