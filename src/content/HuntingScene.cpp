@@ -36,7 +36,7 @@ Vec4 rgb(int r, int g, int b) {
 void dress(Game_Controller& env) {
     // Skies: 0 Snow, 1 Desert, 2 Forest; each horizon is its fog's colour, so the far
     // ground fades into the sky.
-    SkyLook snow{rgb(142, 160, 180), rgb(152, 152, 152), {0.6f, 0.62f, 0.66f, 1.f}, {0.92f, 0.93f, 0.98f, 1.f}};
+    SkyLook snow{rgb(143, 169, 196), rgb(152, 152, 152), {0.6f, 0.62f, 0.66f, 1.f}, {0.92f, 0.93f, 0.98f, 1.f}};
     SkyLook desert{rgb(111, 168, 220), rgb(198, 164, 89), {0.58f, 0.52f, 0.44f, 1.f}, {1.f, 0.92f, 0.78f, 1.f}};
     SkyLook forest{rgb(91, 143, 209), rgb(196, 214, 220), {0.46f, 0.5f, 0.52f, 1.f}, {1.f, 0.96f, 0.88f, 1.f}};
     env.skyboxes = {snow, desert, forest};
