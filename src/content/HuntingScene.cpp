@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "weapon/rifle/Gun.h"
+#include "weapon/view/FPSController.h"
 
 namespace {
 using ws::Vec3;
@@ -35,7 +36,7 @@ Vec4 rgb(int r, int g, int b) {
 void dress(Game_Controller& env) {
     // Skies: 0 Snow, 1 Desert, 2 Forest; each horizon is its fog's colour, so the far
     // ground fades into the sky.
-    SkyLook snow{rgb(142, 160, 180), rgb(152, 152, 152), {0.6f, 0.62f, 0.66f, 1.f}, {0.92f, 0.93f, 0.98f, 1.f}};
+    SkyLook snow{rgb(143, 169, 196), rgb(152, 152, 152), {0.6f, 0.62f, 0.66f, 1.f}, {0.92f, 0.93f, 0.98f, 1.f}};
     SkyLook desert{rgb(111, 168, 220), rgb(198, 164, 89), {0.58f, 0.52f, 0.44f, 1.f}, {1.f, 0.92f, 0.78f, 1.f}};
     SkyLook forest{rgb(91, 143, 209), rgb(196, 214, 220), {0.46f, 0.5f, 0.52f, 1.f}, {1.f, 0.96f, 0.88f, 1.f}};
     env.skyboxes = {snow, desert, forest};
@@ -167,6 +168,8 @@ void buildHuntingScene(ws::Scene& s) {
 
     ws::GameObject& player = addSniper(s, hud, playerStarts()[size_t(controller.PlayerPosNo)] + Vec3(0.f, 0.05f, 0.f));
     controller.MainPlayer = &player;
+    // The hunter first looks a little down, out over the valley rather than at the sky.
+    if (auto* view = player.getComponent<FPSController>()) view->rotationY = view->rotationYtemp = kStartPitch;
     for (int i = 0; i < rifleCount(); ++i) {
         const std::string n = std::to_string(i);
         display.GunsModel.emplace_back(&testrange::part(player, ("Eyes/Main Camera/Gun Camera/Rifle" + n).c_str()));

@@ -96,6 +96,8 @@ float waterHeight();
 /// Where the player may start (feet, on the ground) and the way it faces (degrees of yaw).
 const std::vector<ws::Vec3>& playerStarts();
 inline constexpr float kPlayerYaw = 0.f;
+/// The view's pitch at the start (degrees, below 0 looks down): over the valley.
+inline constexpr float kStartPitch = -11.f;
 /// The spawn spots (on the ground, in the open or at the edge of a wood).
 const std::vector<ws::Vec3>& spawnSpots();
 /// The trees and bushes: kind, foot, size factor and yaw.

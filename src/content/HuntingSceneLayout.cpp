@@ -50,9 +50,10 @@ float landform(float x, float z) {
     // The rise the player stands on, south of the valley.
     const float rx = x / 75.f, rz = (z + 125.f) / 45.f;
     float h = 16.f * std::exp(-(rx * rx + rz * rz));
-    // The ridge beyond the valley, the hills on both sides and the mountains behind.
-    h += 34.f * smoothstep(70.f, 185.f, z);
-    h += 26.f * smoothstep(95.f, 195.f, std::abs(x));
+    // The ridge beyond the valley, close enough (130 … 240 m from the rise) to stand out of
+    // the haze as a wooded line, the hills on both sides and the mountains behind.
+    h += 40.f * smoothstep(5.f, 125.f, z);
+    h += 30.f * smoothstep(75.f, 180.f, std::abs(x));
     h += 22.f * smoothstep(-150.f, -198.f, z);
     // Rolling ground.
     h += 1.1f * std::sin(x * 0.045f) * std::cos(z * 0.038f) + 0.5f * std::sin((x + z) * 0.09f);
@@ -118,19 +119,54 @@ bool clearOfSpots(float x, float z, float margin) {
 }
 }  // namespace
 
+namespace {
+/// Whether a crown of `radius` at (x, z) stays out of every line from a start to a spot, so
+/// a wood never hides an animal from the hunter.
+bool clearOfSightLines(float x, float z, float radius) {
+    const ws::Vec2 c{x, z};
+    for (const ws::Vec3& start : playerStarts())
+        for (const ws::Vec3& spot : spawnSpots()) {
+            const ws::Vec2 a{start.x, start.z}, b{spot.x, spot.z};
+            const float t = std::clamp(glm::dot(c - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+            if (glm::length(a + (b - a) * t - c) < radius + 1.5f) return false;
+        }
+    return true;
+}
+}  // namespace
+
 const std::vector<Plant>& plants() {
     static const std::vector<Plant> all = [] {
-        // Woods in clumps on both flanks of the valley and beyond the pond, a few trees
-        // behind the player, bushes along the edges that face the valley.
+        // Woods in clumps on both flanks of the valley, beyond the pond and up the ridge, a
+        // few trees behind the player, bushes along the edges that face the valley.
         struct Clump {
             float x, z, radius;
             int trees;
             float broadleaf;  // share of broadleaf trees
         };
         const Clump clumps[] = {
-            {-78, -62, 20, 10, 0.3f}, {-95, -18, 26, 12, 0.4f}, {-72, 22, 20, 9, 0.2f},  {-118, -95, 24, 9, 0.2f},
-            {86, -74, 22, 10, 0.4f},  {104, -30, 26, 12, 0.3f}, {76, 12, 18, 8, 0.5f},   {-22, 42, 18, 7, 0.3f},
-            {42, 48, 16, 6, 0.4f},    {-45, -150, 14, 5, 0.f},  {48, -152, 14, 5, 0.2f},
+            // The flanks of the valley: the edges of the woods the animals come out of.
+            {-78, -62, 20, 16, 0.3f},
+            {-95, -18, 26, 20, 0.4f},
+            {-72, 22, 20, 14, 0.2f},
+            {-118, -95, 24, 14, 0.2f},
+            {86, -74, 22, 16, 0.4f},
+            {104, -30, 26, 20, 0.3f},
+            {76, 12, 18, 13, 0.5f},
+            // Copses beyond the pond, in the middle distance.
+            {-46, -8, 12, 9, 0.5f},
+            {58, -12, 11, 7, 0.4f},
+            {-22, 42, 18, 12, 0.3f},
+            {42, 48, 16, 11, 0.4f},
+            {8, 24, 12, 7, 0.6f},
+            // Up the ridge and the side hills: dark woods that stand out of the haze.
+            {-60, 62, 24, 18, 0.1f},
+            {10, 70, 26, 20, 0.1f},
+            {78, 58, 22, 16, 0.1f},
+            {-135, -40, 22, 14, 0.2f},
+            {138, -64, 22, 14, 0.2f},
+            // Behind the rise.
+            {-45, -150, 14, 6, 0.f},
+            {48, -152, 14, 6, 0.2f},
         };
         std::vector<Plant> out;
         Scatter r{20240611u};
@@ -140,16 +176,20 @@ const std::vector<Plant>& plants() {
                 const float x = c.x + std::cos(a) * d, z = c.z + std::sin(a) * d;
                 const bool broad = r.next() < c.broadleaf;
                 const float scale = r.range(0.75f, 1.35f), yaw = r.range(0.f, 360.f);
-                if (!clearOfSpots(x, z, 8.f)) continue;
+                if (!clearOfSpots(x, z, 8.f) || !clearOfSightLines(x, z, 2.6f * scale)) continue;
                 out.push_back({broad ? Plant::Broadleaf : Plant::Conifer, {x, groundHeight(x, z), z}, scale, yaw});
             }
-            // Bushes on the valley side of the clump.
+            // Bushes on the valley side of the clump, in pairs.
             const float toValley = std::atan2(-20.f - c.z, 0.f - c.x);
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 3; ++i) {
                 const float a = toValley + r.range(-0.9f, 0.9f), d = c.radius + r.range(1.f, 5.f);
-                const float x = c.x + std::cos(a) * d, z = c.z + std::sin(a) * d;
-                if (!clearOfSpots(x, z, 5.f)) continue;
-                out.push_back({Plant::Bush, {x, groundHeight(x, z), z}, r.range(0.8f, 1.3f), r.range(0.f, 360.f)});
+                const float bx = c.x + std::cos(a) * d, bz = c.z + std::sin(a) * d;
+                for (int j = 0; j < 2; ++j) {
+                    const float x = bx + r.range(-2.2f, 2.2f), z = bz + r.range(-2.2f, 2.2f);
+                    const float scale = r.range(0.7f, 1.25f);
+                    if (!clearOfSpots(x, z, 5.f) || !clearOfSightLines(x, z, 1.4f * scale)) continue;
+                    out.push_back({Plant::Bush, {x, groundHeight(x, z), z}, scale, r.range(0.f, 360.f)});
+                }
             }
         }
         // A lone big oak in the meadow west of the pond: a landmark ("the deer by the oak").

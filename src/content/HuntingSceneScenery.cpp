@@ -44,6 +44,9 @@ const Vec4 kRoof{0.36f, 0.22f, 0.15f, 1.f};
 const Vec4 kPost{0.45f, 0.32f, 0.2f, 1.f};
 const Vec4 kCap{0.95f, 0.97f, 1.f, 1.f};  // tops that take the environment's cover
 
+/// Trees farther than this from the rise are drawn as single shapes.
+constexpr float kFarTrees = 150.f;
+
 /// A renderer on a new object at `at`.
 ws::MeshRenderer& model(ws::Scene& s, ws::GameObject* parent, const std::string& name, const Vec3& at,
                         std::vector<Shape> shapes, bool shadows = true) {
@@ -96,6 +99,12 @@ void conifer(std::vector<Shape>& body, std::vector<Shape>& caps, const Vec3& at,
     caps.push_back(seg(ws::cone(2.0f * k, 0.5f * k, at + Vec3(0, 4.95f * k, 0), kCap), 7));
 }
 
+/// A far conifer: one cone and its cap; the stacked tiers would not show past the haze.
+void farConifer(std::vector<Shape>& body, std::vector<Shape>& caps, const Vec3& at, float k, int variant) {
+    body.push_back(seg(ws::cone(3.2f * k, 7.2f * k, at + Vec3(0, 3.4f * k, 0), variant % 2 ? kPine : kPineDark), 6));
+    caps.push_back(seg(ws::cone(1.3f * k, 2.f * k, at + Vec3(0, 6.f * k, 0), kCap), 6));
+}
+
 /// A broadleaf tree: 2 or 3 merged round crowns on a trunk.
 void broadleaf(std::vector<Shape>& body, std::vector<Shape>& caps, const Vec3& at, float k, float yaw) {
     body.push_back(seg(ws::cylinder(0.45f * k, 2.6f * k, at + Vec3(0, 1.3f * k, 0), kBark), 6));
@@ -137,14 +146,25 @@ void addWoods(ws::Scene& s, Game_Controller& env) {
         if (!c.used) c.origin = p.at;
         c.used = true;
         const Vec3 at = p.at - c.origin;
-        if (p.kind == Plant::Conifer)
+        // The triangles go to what is near: past the middle distance a tree is one shape.
+        const Vec3 eye = hunting_scene::playerStarts()[0];
+        const bool far = std::hypot(p.at.x - eye.x, p.at.z - eye.z) > kFarTrees;
+        if (p.kind == Plant::Conifer && far)
+            farConifer(c.trees, c.caps, at, p.scale, int(p.yaw));
+        else if (p.kind == Plant::Conifer)
             conifer(c.trees, c.caps, at, p.scale, int(p.yaw));
+        else if (p.kind == Plant::Broadleaf && far)
+            c.trees.push_back(
+                seg(ws::ellipsoid(Vec3(3.6f, 3.4f, 3.6f) * p.scale, at + Vec3(0, 3.f * p.scale, 0), kLeaf), 6));
         else if (p.kind == Plant::Broadleaf)
             broadleaf(c.trees, c.caps, at, p.scale, p.yaw);
         else
             bush(c.bushes, at, p.scale, p.yaw);
-        c.discs.push_back(groundShadow(p.at, p.kind == Plant::Bush ? 1.2f * p.scale : 1.9f * p.scale));
-        c.discs.back().offset -= c.origin;
+        // Blob shadows anchor what is near; far off the haze would swallow them anyway.
+        if (!far) {
+            c.discs.push_back(groundShadow(p.at, p.kind == Plant::Bush ? 1.2f * p.scale : 1.9f * p.scale));
+            c.discs.back().offset -= c.origin;
+        }
         if (p.kind != Plant::Bush) c.trunks.push_back(&p);
     }
     int n = 0;
@@ -166,7 +186,7 @@ void addWoods(ws::Scene& s, Game_Controller& env) {
             bushes.material = env.TreeForest;
             env.GroundBrushMesh.emplace_back(&bushes);
         }
-        shadows(s, &group, c.origin, std::move(c.discs));
+        if (!c.discs.empty()) shadows(s, &group, c.origin, std::move(c.discs));
         for (const Plant* p : c.trunks) {
             ws::GameObject& trunk = s.createObject("Trunk", &group);
             trunk.transform().setPosition(p->at);
@@ -188,15 +208,28 @@ void addFarTrees(ws::Scene& s, Game_Controller& env) {
         state = state * 1664525u + 1013904223u;
         return float(state >> 8) / float(1u << 24);
     };
-    for (int band = 0; band < 6; ++band) {
+    // Along the crest of the ridge, and up the hills on either side.
+    struct Band {
+        float x0, x1, z0, z1;
+        int trees;
+    };
+    const Band bands[] = {{-190, -120, 70, 160, 26}, {-120, -50, 80, 165, 26}, {-50, 20, 85, 165, 26},
+                          {20, 90, 80, 165, 26},     {90, 160, 70, 160, 26},   {-195, -150, -120, 70, 30},
+                          {150, 195, -120, 70, 30}};
+    for (const Band& band : bands) {
         std::vector<Shape> cones, tops;
-        const float x0 = -190.f + float(band) * 63.f;
-        const Vec3 origin{x0 + 30.f, groundHeight(x0 + 30.f, 150.f), 150.f};
-        for (int i = 0; i < 14; ++i) {
-            const float x = x0 + next() * 60.f, z = 118.f + next() * 70.f, k = 0.9f + next() * 0.8f;
-            const Vec3 at = Vec3(x, groundHeight(x, z), z) - origin;
-            cones.push_back(seg(ws::cone(3.2f * k, 8.f * k, at + Vec3(0, 3.6f * k, 0), i % 2 ? kPine : kPineDark), 6));
-            tops.push_back(seg(ws::cone(1.3f * k, 2.2f * k, at + Vec3(0, 6.6f * k, 0), kCap), 6));
+        const float cx = (band.x0 + band.x1) / 2.f, cz = (band.z0 + band.z1) / 2.f;
+        const Vec3 origin{cx, groundHeight(cx, cz), cz};
+        for (int i = 0; i < band.trees; ++i) {
+            // Two or three trees stand together, so the line reads as woods and gaps.
+            const float x = band.x0 + next() * (band.x1 - band.x0), z = band.z0 + next() * (band.z1 - band.z0);
+            for (int j = 0; j < 1 + i % 3; ++j) {
+                const float tx = x + (next() - 0.5f) * 9.f, tz = z + (next() - 0.5f) * 9.f, k = 0.9f + next() * 0.8f;
+                const Vec3 at = Vec3(tx, groundHeight(tx, tz), tz) - origin;
+                cones.push_back(
+                    seg(ws::cone(3.2f * k, 8.f * k, at + Vec3(0, 3.6f * k, 0), (i + j) % 2 ? kPine : kPineDark), 6));
+                tops.push_back(seg(ws::cone(1.3f * k, 2.2f * k, at + Vec3(0, 6.6f * k, 0), kCap), 6));
+            }
         }
         ws::MeshRenderer& line = model(s, &far, "Tree Line", origin, std::move(cones), false);
         line.material = env.TreeForest;
@@ -322,6 +355,64 @@ void addLogs(ws::Scene& s, Game_Controller& env) {
     solid(logs.gameObject(), {5.6f, 0.6f, 0.6f}, {0, 0, 0});
 }
 
+/// The desert's buttes and mesas on the ridge and the side hills: flat-topped, banded red
+/// rock, the silhouettes that say "desert" at a glance.
+void addMesas(ws::Scene& s, ws::GameObject& set, const Vec4& stone, const Vec4& band, const Vec4& top) {
+    struct Mesa {
+        float x, z, w, h, d, yaw;
+    };
+    const Mesa mesas[] = {{-95, 70, 26, 14, 16, 10},  {-30, 92, 18, 18, 14, -15},  {45, 78, 30, 12, 18, 20},
+                          {110, 40, 20, 16, 14, -30}, {-140, -20, 16, 12, 22, 80}, {150, -80, 18, 14, 20, 60},
+                          {-5, 55, 8, 10, 8, 35}};
+    for (const Mesa& m : mesas) {
+        const Vec3 at{m.x, groundHeight(m.x, m.z) - 1.f, m.z};
+        std::vector<Shape> shapes{
+            ws::box({m.w * 1.25f, m.h * 0.3f, m.d * 1.25f}, {0, m.h * 0.15f, 0}, shade(stone, 0.92f),
+                    {0, m.yaw + 8.f, 0}),
+            ws::box({m.w, m.h * 0.45f, m.d}, {0, m.h * 0.5f, 0}, band, {0, m.yaw, 0}),
+            ws::box({m.w * 0.92f, m.h * 0.35f, m.d * 0.9f}, {0, m.h * 0.88f, 0}, stone, {0, m.yaw - 3.f, 0}),
+            ws::box({m.w * 0.95f, m.h * 0.06f, m.d * 0.93f}, {0, m.h * 1.07f, 0}, top, {0, m.yaw - 3.f, 0})};
+        ws::GameObject& mesa = model(s, &set, "Mesa", at, std::move(shapes)).gameObject();
+        solid(mesa, {m.w, m.h, m.d}, {0, m.h * 0.5f, 0});
+    }
+}
+
+/// Saguaro-like cacti in small stands, out on the flanks and past the farthest spots (they
+/// are no cover and stand in no hunter's line of sight).
+void addCacti(ws::Scene& s, ws::GameObject& set) {
+    const Vec4 green{0.37f, 0.5f, 0.25f, 1.f}, dark{0.3f, 0.42f, 0.2f, 1.f};
+    const ws::Vec2 stands[] = {{-38, -104}, {36, -98}, {-70, -40}, {66, -20},
+                               {-20, -18},  {30, 8},   {-55, 10},  {90, -100}};
+    uint32_t state = 31u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    };
+    for (const ws::Vec2& c : stands) {
+        std::vector<Shape> parts;
+        const Vec3 origin{c.x, groundHeight(c.x, c.y), c.y};
+        for (int i = 0; i < 3; ++i) {
+            const float x = (next() - 0.5f) * 7.f, z = (next() - 0.5f) * 7.f, k = 0.7f + next() * 0.6f;
+            const Vec3 at = Vec3(c.x + x, groundHeight(c.x + x, c.y + z) - 0.1f, c.y + z) - origin;
+            const Vec4& tone = i % 2 ? dark : green;
+            parts.push_back(seg(ws::capsule(0.55f * k, 4.2f * k, at + Vec3(0, 2.1f * k, 0), tone), 6));
+            parts.push_back(seg(ws::capsule(0.38f * k, 1.6f * k, at + Vec3(0.55f * k, 2.3f * k, 0), tone), 6));
+            parts.push_back(seg(ws::capsule(0.38f * k, 1.3f * k, at + Vec3(-0.5f * k, 2.8f * k, 0.1f), tone), 6));
+        }
+        model(s, &set, "Cacti", origin, std::move(parts));
+        shadows(s, &set, origin, {groundShadow(origin, 2.2f)});
+    }
+}
+
+/// Snow's frozen pond: a sheet of ice where the water lies in the other environments.
+void addIce(ws::Scene& s, ws::GameObject& set) {
+    const float r = hunting_scene::kPondRadius;
+    Shape ice = seg(ws::cylinder(r * 2.f, 0.08f, {0, 0, 0}, {0.66f, 0.81f, 0.88f, 1.f}), 20);
+    Shape sheen = seg(ws::cylinder(r * 1.1f, 0.085f, {-3.f, 0, 4.f}, {0.8f, 0.9f, 0.95f, 1.f}), 14);
+    model(s, &set, "Ice", {hunting_scene::kPond.x, hunting_scene::waterHeight() + 0.02f, hunting_scene::kPond.y},
+          {ice, sheen}, false);
+}
+
 /// Snow's boulders with caps of snow, and the desert's red rocks with a rock arch and
 /// bleached bones. Each set is shown in its environment only.
 ws::GameObject& rockSet(ws::Scene& s, const char* name, bool desert) {
@@ -370,6 +461,10 @@ ws::GameObject& rockSet(ws::Scene& s, const char* name, bool desert) {
         for (int i = 0; i < 5; ++i)
             bones.push_back(seg(ws::capsule(0.07f, 0.9f, {0.2f * float(i) - 0.4f, 0.2f, -1.f}, bone, {0, 0, 70.f}), 5));
         model(s, &set, "Bleached Bones", b, std::move(bones));
+        addMesas(s, set, stone, band, top);
+        addCacti(s, set);
+    } else {
+        addIce(s, set);
     }
     set.setActive(false);  // the environment shows its own
     return set;
@@ -390,6 +485,13 @@ void addScenery(ws::Scene& s, Game_Controller& env) {
     cliff(s, cliffs, env, "Rise Stones East", {25.f, 0.f, -110.f}, 0.4f, -40.f);
     cliff(s, cliffs, env, "Ridge Crag West", {-70.f, 0.f, 95.f}, 2.2f, 30.f);
     cliff(s, cliffs, env, "Ridge Crag East", {85.f, 0.f, 88.f}, 2.4f, -20.f);
+    // Rock bands where the ground steepens: the foot of the ridge and the side hills.
+    cliff(s, cliffs, env, "Ridge Foot West", {-32.f, 0.f, 28.f}, 1.8f, 15.f);
+    cliff(s, cliffs, env, "Ridge Foot", {-8.f, 0.f, 34.f}, 1.4f, -10.f);
+    cliff(s, cliffs, env, "Ridge Foot East", {34.f, 0.f, 30.f}, 2.0f, 5.f);
+    cliff(s, cliffs, env, "Ridge Scar", {30.f, 0.f, 62.f}, 2.6f, 20.f);
+    cliff(s, cliffs, env, "Hill Crag West", {-112.f, 0.f, -62.f}, 2.0f, 80.f);
+    cliff(s, cliffs, env, "Hill Crag East", {118.f, 0.f, 0.f}, 2.2f, -75.f);
     addCabin(s, env, {60.f, -40.f}, -120.f);
     addStand(s, env, {-62.f, -100.f});
     addLogs(s, env);

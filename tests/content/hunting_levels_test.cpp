@@ -135,6 +135,24 @@ TEST(HuntingLevels, SpawnSpotsAreOpenGroundTheScopeReachesFromEveryStart) {
     }
 }
 
+TEST(HuntingLevels, FromEveryStartTheFirstViewMeetsTheValleyFloorInTheMiddleDistance) {
+    // The hunter first looks down over the valley, not at the sky: the centre of the view
+    // meets the ground where the animals are, short of the ridge.
+    ASSERT_LT(hunting_scene::kStartPitch, 0.f);
+    const float pitch = glm::radians(hunting_scene::kStartPitch), yaw = glm::radians(hunting_scene::kPlayerYaw);
+    const ws::Vec3 look{std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
+    for (const ws::Vec3& start : hunting_scene::playerStarts()) {
+        const ws::Vec3 eye = start + ws::Vec3(0.f, 1.65f, 0.f);
+        float met = -1.f;
+        for (float d = 1.f; d < 400.f && met < 0.f; d += 0.5f) {
+            const ws::Vec3 p = eye + look * d;
+            if (p.y <= hunting_scene::groundHeight(p.x, p.z)) met = horizontal(p, eye);
+        }
+        EXPECT_GE(met, 40.f) << "the view starts on the hunter's own slope";
+        EXPECT_LE(met, 200.f) << "the view starts past the valley";
+    }
+}
+
 TEST(HuntingLevels, TheClockIsMadeBeforeTheLevelControllerAndTheNamedPartsAreThere) {
     BuiltGround& g = ground();
     const auto& order = g.scene->componentsInOrder();
