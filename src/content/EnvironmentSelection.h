@@ -50,7 +50,7 @@ struct Stand {
 };
 Stand addRifleStand(ws::Scene& scene);
 
-/// The shop's rifle names and the figures its specification bars show, 0..1 each.
+/// The shop's rifle names and the figures its detail bars show, 0..1 each.
 struct RifleCard {
     std::string name, tagline;
     float damage, fireRate, zoom, clip;  ///< bar fill 0..1

@@ -44,7 +44,7 @@ ws::Image& pill(ws::Scene& s, ws::GameObject& parent, const std::string& name, c
 }
 
 /// One row of a rifle's card: the figure's name, its bar and its value.
-void specRow(ws::Scene& s, ws::GameObject& card, const std::string& name, float fill, const std::string& value,
+void statRow(ws::Scene& s, ws::GameObject& card, const std::string& name, float fill, const std::string& value,
              float y) {
     ws::Text& what = label(s, card, name, name, {0.f, 0.f}, {110.f, y}, {180.f, 30.f}, 21.f, uikit::kMuted);
     what.align = ws::TextAlign::Left;
@@ -63,22 +63,22 @@ void specRow(ws::Scene& s, ws::GameObject& card, const std::string& name, float 
 }
 
 /// The card of rifle `i`: its name, its line and its four bars.
-ws::GameObject& specification(ws::Scene& s, ws::GameObject& card, int i) {
+ws::GameObject& details(ws::Scene& s, ws::GameObject& card, int i) {
     const RifleCard c = rifleCard(i);
-    ws::GameObject& spec = s.createObject("Specification " + std::to_string(i), &card);
-    spec.addComponent<ws::Image>().stretch();
-    spec.getComponent<ws::Image>()->color = {0.f, 0.f, 0.f, 0.f};
-    ws::Text& name = label(s, spec, "Name", c.name, {0.5f, 0.f}, {0.f, 46.f}, {380.f, 48.f}, 36.f, uikit::kAccent);
+    ws::GameObject& panel = s.createObject("Details " + std::to_string(i), &card);
+    panel.addComponent<ws::Image>().stretch();
+    panel.getComponent<ws::Image>()->color = {0.f, 0.f, 0.f, 0.f};
+    ws::Text& name = label(s, panel, "Name", c.name, {0.5f, 0.f}, {0.f, 46.f}, {380.f, 48.f}, 36.f, uikit::kAccent);
     name.bold = true;
     ws::Text& line =
-        label(s, spec, "Tagline", c.tagline, {0.5f, 0.f}, {0.f, 100.f}, {370.f, 54.f}, 19.f, uikit::kMuted);
+        label(s, panel, "Tagline", c.tagline, {0.5f, 0.f}, {0.f, 100.f}, {370.f, 54.f}, 19.f, uikit::kMuted);
     line.wrap = true;
-    specRow(s, spec, "DAMAGE", c.damage, c.damageText, 158.f);
-    specRow(s, spec, "FIRE RATE", c.fireRate, c.fireRateText, 222.f);
-    specRow(s, spec, "ZOOM", c.zoom, c.zoomText, 286.f);
-    specRow(s, spec, "CLIP", c.clip, c.clipText, 350.f);
-    spec.setActive(false);
-    return spec;
+    statRow(s, panel, "DAMAGE", c.damage, c.damageText, 158.f);
+    statRow(s, panel, "FIRE RATE", c.fireRate, c.fireRateText, 222.f);
+    statRow(s, panel, "ZOOM", c.zoom, c.zoomText, 286.f);
+    statRow(s, panel, "CLIP", c.clip, c.clipText, 350.f);
+    panel.setActive(false);
+    return panel;
 }
 
 /// A toast over the rifle: shown by the shop, hidden again 3 s later.
@@ -196,10 +196,10 @@ ws::GameObject& addGunShopPanel(ws::Scene& s, ws::GameObject& ui, EnvironmentSel
     lock.gameObject().setActive(false);
     shop.LockImage = &lock.gameObject();
 
-    // The rifle's card on the right, one specification panel per rifle.
+    // The rifle's card on the right, one details panel per rifle.
     ws::GameObject& card = uikit::card(s, panel, "Rifle Card", {0.5f, 0.5f}, {400.f, -20.f}, {420.f, 420.f});
     for (int i = 0; i < int(hunting_scene::rifles().size()); ++i)
-        shop.Gun_Specification.push_back(&specification(s, card, i));
+        shop.Gun_Specification.push_back(&details(s, card, i));
 
     // Buy (locked rifles) and play (owned ones) share the spot under the card.
     ws::GameObject& buy =

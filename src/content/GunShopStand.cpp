@@ -17,7 +17,7 @@ namespace {
 using ws::Vec3;
 using ws::Vec4;
 
-/// Where the stand is: left of the view's centre, so the specification card fits on the right.
+/// Where the stand is: left of the view's centre, so the details card fits on the right.
 const Vec3 kStand{-0.45f, 0.f, 2.1f};
 
 /// The longest rifle the stand shows at full size, butt to muzzle (metres).

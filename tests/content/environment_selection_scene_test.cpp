@@ -196,7 +196,7 @@ TEST(EnvironmentSelectionScene, TheArrowsStepThroughTheSixRiflesAndWrap) {
         s.frames(2);
         EXPECT_EQ(Guns_Selection::g_no, step % 6);
         EXPECT_EQ(shownModel(), step % 6);
-        EXPECT_TRUE(s.shown(std::string(kShop) + "/Rifle Card/Specification " + std::to_string(step % 6)));
+        EXPECT_TRUE(s.shown(std::string(kShop) + "/Rifle Card/Details " + std::to_string(step % 6)));
     }
     s.press("Previous");
     s.frames(2);

@@ -9,7 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-/// The gun shop on the selection screen: one rifle model at a time with its specification
+/// The gun shop on the selection screen: one rifle model at a time with its details
 /// panel, steps through the rifles, buys a locked rifle with coins, takes the rifle on show
 /// into play and starts the gameplay scene of the chosen mode behind a 7 s loading bar.
 /// Which rifles are bought lives in the store ("Gun1" … "Gun5"), the money under "Coins".

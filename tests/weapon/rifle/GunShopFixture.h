@@ -59,7 +59,7 @@ struct GunShopFixture {
     }
     bool shown(const std::string& path) { return scene().find(path) != nullptr; }
     Guns_Selection& shop() { return *scene().findAll<Guns_Selection>(true).at(0); }
-    /// Rifles whose model shows, and whose specification panel shows.
+    /// Rifles whose model shows, and whose details panel shows.
     std::vector<int> modelsShown() { return shownOf(shop().Gun_Model); }
     std::vector<int> panelsShown() { return shownOf(shop().Gun_Specification); }
     /// What the shop shows for the rifle on show: "owned" or "locked <price label>".
