@@ -12,8 +12,16 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// Shape kinds understood by the canvas shader (CanvasVertex::params.x).
+// Shape kinds (CanvasVertex::params.x). The flat shader reads 0 or 1 as how much of
+// the image shows, so a solid quad can share an image's batch.
 constexpr float kSolid = 0, kImage = 1, kText = 2, kRounded = 3, kRadial = 4;
+
+CanvasShader shaderOf(float kind) {
+    if (kind == kText) return CanvasShader::Text;
+    if (kind == kRounded) return CanvasShader::Rounded;
+    if (kind == kRadial) return CanvasShader::Radial;
+    return CanvasShader::Flat;
+}
 
 uint32_t packColor(Color c) {
     auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -52,7 +60,7 @@ void Canvas::setTurn(float degrees, glm::vec2 pivot) {
     turnCosSin_ = {std::cos(a), std::sin(a)};
 }
 
-CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
+CanvasBatch& Canvas::batchFor(CanvasShader shader, bool needsTexture, TextureId texture) {
     const bool clipped = !clips_.empty();
     RectF clip;
     if (clipped) {
@@ -63,7 +71,7 @@ CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
         CanvasBatch& last = batches_.back();
         const bool sameClip = last.clipped == clipped && (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
                                                                        last.clip.w == clip.w && last.clip.h == clip.h));
-        if (sameClip) {
+        if (sameClip && last.shader == shader) {
             // Quads that sample nothing go with any image; the first image claims the batch.
             if (!needsTexture || last.texture == texture) return last;
             if (!last.texture) {
@@ -73,6 +81,7 @@ CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
         }
     }
     CanvasBatch b;
+    b.shader = shader;
     b.texture = needsTexture ? texture : TextureId{};
     b.clipped = clipped;
     b.clip = clip;
@@ -83,7 +92,7 @@ CanvasBatch& Canvas::batchFor(bool needsTexture, TextureId texture) {
 
 void Canvas::quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color, glm::vec4 params,
                   bool needsTexture, TextureId texture) {
-    CanvasBatch& batch = batchFor(needsTexture, texture);
+    CanvasBatch& batch = batchFor(shaderOf(params.x), needsTexture, texture);
     const auto base = static_cast<uint32_t>(vertices_.size());
     const uint32_t packed = packColor(color);
     for (int i = 0; i < 4; ++i) {

@@ -39,8 +39,20 @@ struct CanvasVertex {
     glm::vec4 params;  ///< x: kind of shape, yzw: its parameters
 };
 
-/// A run of triangles drawn with one image and one clip rectangle.
+/// The canvas shader a run of triangles needs. Each kind of shape has its own: a software
+/// rasteriser runs every branch of a shader that chooses per pixel, so one shader for all
+/// shapes made every pixel of a plain panel pay for text, rounding and pie slices.
+enum class CanvasShader : uint8_t {
+    Flat,     ///< solid colour or an image
+    Text,     ///< distance-field glyphs
+    Rounded,  ///< rounded rectangles and rings
+    Radial,   ///< radially filled images
+    Count
+};
+
+/// A run of triangles drawn with one shader, one image and one clip rectangle.
 struct CanvasBatch {
+    CanvasShader shader = CanvasShader::Flat;
     TextureId texture;
     bool clipped = false;
     RectF clip;  ///< frame pixels, top-left origin
@@ -106,7 +118,7 @@ class Canvas {
     void shapeRect(RectF r, Color color, glm::vec4 params);
     void glyphs(RectF box, std::string_view text, const TextStyle& style, Color override, float dilate,
                 glm::vec2 offset);
-    CanvasBatch& batchFor(bool needsTexture, TextureId texture);
+    CanvasBatch& batchFor(CanvasShader shader, bool needsTexture, TextureId texture);
 
     const Font* font_ = nullptr;
     glm::vec2 reference_{1280.0f, 720.0f};

@@ -79,13 +79,15 @@ TEST(Canvas, ATurnTurnsTheShapesAboutItsPivotAndLeavesTheirOwnFrame) {
     EXPECT_FLOAT_EQ(quadBounds(c, 0).max.x, 20.0f) << "a new frame starts upright";
 }
 
-TEST(Canvas, BatchesBreakOnlyForAnotherImageOrClip) {
+TEST(Canvas, BatchesBreakOnlyForAnotherShaderImageOrClip) {
     Canvas c;
     c.begin({1280, 720});
     const TextureId a{1, 1}, b{2, 1};
     c.fillRect({0, 0, 10, 10}, Color(1));
     c.image({0, 0, 10, 10}, a);  // claims the first batch's image
-    c.roundedRect({0, 0, 50, 50}, 8, Color(1));
+    c.fillRect({0, 0, 10, 10}, Color(1));
+    c.roundedRect({0, 0, 50, 50}, 8, Color(1));  // another shader: a new batch
+    c.circle({20, 20}, 5, Color(1));
     c.image({0, 0, 10, 10}, a);
     c.image({0, 0, 10, 10}, b);  // another image: a new batch
     c.pushClip({5, 5, 100, 100});
@@ -96,14 +98,18 @@ TEST(Canvas, BatchesBreakOnlyForAnotherImageOrClip) {
     c.popClip();
     c.fillRect({0, 0, 10, 10}, Color(1));
     const auto& batches = c.batches();
-    ASSERT_EQ(batches.size(), 5u);
+    ASSERT_EQ(batches.size(), 7u);
     EXPECT_EQ(batches[0].texture, a);
-    EXPECT_EQ(batches[0].indexCount, 4u * 6);
-    EXPECT_EQ(batches[1].texture, b);
-    EXPECT_TRUE(batches[2].clipped);
-    EXPECT_FLOAT_EQ(batches[3].clip.x, 50.0f);  // nested clips intersect
-    EXPECT_FLOAT_EQ(batches[3].clip.w, 55.0f);
-    EXPECT_FALSE(batches[4].clipped);
+    EXPECT_EQ(batches[0].indexCount, 3u * 6);
+    EXPECT_EQ(batches[1].shader, CanvasShader::Rounded);
+    EXPECT_EQ(batches[1].indexCount, 2u * 6);
+    EXPECT_EQ(batches[2].shader, CanvasShader::Flat);
+    EXPECT_EQ(batches[2].texture, a);
+    EXPECT_EQ(batches[3].texture, b);
+    EXPECT_TRUE(batches[4].clipped);
+    EXPECT_FLOAT_EQ(batches[5].clip.x, 50.0f);  // nested clips intersect
+    EXPECT_FLOAT_EQ(batches[5].clip.w, 55.0f);
+    EXPECT_FALSE(batches[6].clipped);
     // Invisible commands add nothing.
     const size_t before = c.vertices().size();
     c.fillRect({0, 0, 10, 10}, Color(1, 1, 1, 0));

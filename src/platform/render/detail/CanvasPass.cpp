@@ -14,8 +14,11 @@ void Renderer::Impl::drawCanvas() {
     gl.Disable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    canvasProgram.use();
-    canvasProgram.set("uScreen", glm::vec2(frame));
+    for (GlProgram& p : canvasPrograms) {
+        p.use();
+        p.set("uScreen", glm::vec2(frame));
+    }
+    const GlProgram* current = nullptr;
 
     gl.BindVertexArray(canvasVao);
     gl.BindBuffer(GL_ARRAY_BUFFER, canvasVbo);
@@ -49,6 +52,9 @@ void Renderer::Impl::drawCanvas() {
         } else {
             gl.Disable(GL_SCISSOR_TEST);
         }
+        const GlProgram& program = canvasPrograms[static_cast<int>(b.shader)];
+        if (&program != current) program.use();
+        current = &program;
         gl.BindTexture(GL_TEXTURE_2D, textureOrWhite(b.texture));
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                         reinterpret_cast<void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));

@@ -73,6 +73,7 @@ void add(FrameHasher& h, const Decal& d) {
 }
 
 void add(FrameHasher& h, const CanvasBatch& b) {
+    h.word(uint64_t(b.shader));
     add(h, b.texture);
     h.word(b.clipped);
     if (b.clipped) add(h, b.clip);

@@ -74,7 +74,8 @@ struct Renderer::Impl {
     uint64_t cameraStamp = 0;
     const CameraContext* meshContext = nullptr;
     GlProgram* meshProgram = nullptr;  ///< the variant in use
-    GlProgram outlineProgram, skyProgram, billboardProgram, lineProgram, canvasProgram;
+    GlProgram outlineProgram, skyProgram, billboardProgram, lineProgram;
+    GlProgram canvasPrograms[static_cast<int>(CanvasShader::Count)];  ///< by CanvasShader
     GLuint skyVao = 0, skyVbo = 0, skyIbo = 0;
     GLsizei skyIndexCount = 0;
     GLuint sunTexture = 0;

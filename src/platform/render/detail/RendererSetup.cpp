@@ -1,5 +1,6 @@
 // Opening the window and context, and the GPU objects every frame reuses.
 #include <cstddef>
+#include <iterator>
 
 #include "platform/base/LogSink.h"
 #include "platform/render/detail/LeakCheckPin.h"
@@ -120,15 +121,20 @@ bool Renderer::Impl::createPipeline(const RendererConfig& config) {
     if (!outlineProgram.build("outline", kOutlineVertex, kFlatFragment, gles) ||
         !skyProgram.build("sky", kSkyVertex, kSkyFragment, gles) ||
         !billboardProgram.build("billboard", kBillboardVertex, kBillboardFragment, gles) ||
-        !lineProgram.build("line", kLineVertex, kLineFragment, gles) ||
-        !canvasProgram.build("canvas", kCanvasVertex, kCanvasFragment, gles))
+        !lineProgram.build("line", kLineVertex, kLineFragment, gles))
         return false;
+    const char* shapeDefines[] = {"#define SHAPE_FLAT\n", "#define SHAPE_TEXT\n", "#define SHAPE_ROUNDED\n",
+                                  "#define SHAPE_RADIAL\n"};
+    static_assert(std::size(shapeDefines) == static_cast<size_t>(CanvasShader::Count));
+    for (size_t k = 0; k < std::size(canvasPrograms); ++k) {
+        if (!canvasPrograms[k].build("canvas", kCanvasVertex, kCanvasFragment, gles, shapeDefines[k])) return false;
+        canvasPrograms[k].use();
+        canvasPrograms[k].set("uImage", 0);
+        canvasPrograms[k].set("uFont", 1);
+    }
 
     billboardProgram.use();
     billboardProgram.set("uTexture", 0);
-    canvasProgram.use();
-    canvasProgram.set("uImage", 0);
-    canvasProgram.set("uFont", 1);
 
     whiteTexture = uploadTexture(ImageData::solid(2, 2, Color(1.0f)), {true, false, false});
     discTexture = uploadTexture(ImageData::softDisc(64), {});
@@ -227,8 +233,8 @@ Renderer::Impl::~Impl() {
         const GLuint texs[] = {whiteTexture, discTexture, sunTexture, fontTexture};
         gl.DeleteTextures(4, texs);
         for (GlProgram& p : meshPrograms) p.release();
-        for (GlProgram* p : {&outlineProgram, &skyProgram, &billboardProgram, &lineProgram, &canvasProgram})
-            p->release();
+        for (GlProgram* p : {&outlineProgram, &skyProgram, &billboardProgram, &lineProgram}) p->release();
+        for (GlProgram& p : canvasPrograms) p.release();
     }
     if (window) unwatchWindowEvents();
     if (context) SDL_GL_DeleteContext(context);

@@ -210,8 +210,8 @@ void main() {
 }
 )";
 
-// Shape kinds (vParams.x): 0 solid, 1 image, 2 distance-field text, 3 rounded rectangle
-// or ring, 4 radially filled image. See Canvas.cpp.
+// One fragment shader per kind of shape (CanvasShader), chosen by a define; params.x is
+// the shape kind, yzw its parameters. See Canvas.cpp.
 const char* const kCanvasFragment = R"(
 in vec2 vUV;
 in vec2 vLocal;
@@ -221,26 +221,26 @@ uniform sampler2D uImage;
 uniform sampler2D uFont;
 layout(location = 0) out vec4 oColor;
 void main() {
-    float kind = vParams.x;
     vec4 c = vColor;
-    if (kind > 0.5 && kind < 1.5) {
-        c *= texture(uImage, vUV);
-    } else if (kind > 1.5 && kind < 2.5) {
-        float d = texture(uFont, vUV).r;
-        float w = max(fwidth(d) * 0.7, 1e-4);
-        c.a *= smoothstep(vParams.y - w, vParams.y + w, d);
-    } else if (kind > 2.5 && kind < 3.5) {
-        vec2 q = abs(vLocal) - vParams.yz + vParams.w;
-        float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.w;
-        float a = clamp(0.5 - dist, 0.0, 1.0);
-        if (vUV.x > 0.0) a *= clamp(0.5 + dist + vUV.x, 0.0, 1.0);
-        c.a *= a;
-    } else if (kind > 3.5) {
-        float amount = abs(vParams.y) * 6.2831853;
-        float rel = mod((atan(vLocal.x, -vLocal.y) - vParams.z) * sign(vParams.y), 6.2831853);
-        if (rel > amount) discard;
-        if (vParams.w > 0.5) c *= texture(uImage, vUV);
-    }
+#if defined(SHAPE_FLAT)
+    // Solid (x = 0) or image (x = 1): a solid quad in an image's batch ignores the image.
+    c *= mix(vec4(1.0), texture(uImage, vUV), vParams.x);
+#elif defined(SHAPE_TEXT)
+    float d = texture(uFont, vUV).r;
+    float w = max(fwidth(d) * 0.7, 1e-4);
+    c.a *= smoothstep(vParams.y - w, vParams.y + w, d);
+#elif defined(SHAPE_ROUNDED)
+    vec2 q = abs(vLocal) - vParams.yz + vParams.w;
+    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vParams.w;
+    float a = clamp(0.5 - dist, 0.0, 1.0);
+    if (vUV.x > 0.0) a *= clamp(0.5 + dist + vUV.x, 0.0, 1.0);
+    c.a *= a;
+#elif defined(SHAPE_RADIAL)
+    float amount = abs(vParams.y) * 6.2831853;
+    float rel = mod((atan(vLocal.x, -vLocal.y) - vParams.z) * sign(vParams.y), 6.2831853);
+    if (rel > amount) discard;
+    c *= mix(vec4(1.0), texture(uImage, vUV), vParams.w);
+#endif
     oColor = c;
 }
 )";
