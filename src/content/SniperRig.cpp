@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/ScopeViewClip.h"
 #include "content/clips/ClipLibrary.h"
 #include "creatures/DamageCharacter.h"
 #include "platform/anim/scene/Animation.h"
@@ -138,6 +139,9 @@ Player addPlayer(ws::Scene& s, const HudParts& hud, const Vec3& feet, float yaw)
     view.FPSmain = &eyes;
     view.GunView = &gunView;
     view.FPSCamera = &main;
+    auto& clip = main.gameObject().addComponent<ScopeViewClip>();
+    clip.view = &main;
+    clip.overlay = hud.scope;
     return {&player, &eyes, &main, &gunView};
 }
 

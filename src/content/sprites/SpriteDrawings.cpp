@@ -23,7 +23,7 @@ void crosshair(Canvas& c, RectF r, Color tint, bool dot) {
 }
 
 void scopeReticle(ws::SpriteTextures& textures, Canvas& c, RectF r, Color tint) {
-    const float radius = std::min(r.w, r.h) * 0.47f;
+    const float radius = std::min(r.w, r.h) * kScopeLensRadius;
     const glm::vec2 m{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     const RectF lens{m.x - radius, m.y - radius, radius * 2.f, radius * 2.f};
     c.image(lens, textures.picture("scope_mask"), tint);

@@ -9,6 +9,9 @@ namespace sprites {
 /// A crosshair of four ticks around a gap (and, with `dot`, a centre dot), outlined for
 /// contrast.
 void crosshair(ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint, bool dot);
+/// The lens's radius in the scope's reticle, as a share of the shorter side of its rectangle.
+inline constexpr float kScopeLensRadius = 0.47f;
+
 /// The scope's reticle over the whole of `r`: black around the lens (the picture
 /// "scope_mask" of `textures`), a fine duplex reticle with mil dots and a lit centre dot.
 void scopeReticle(ws::SpriteTextures& textures, ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);

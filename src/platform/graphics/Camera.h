@@ -27,7 +27,11 @@ class Camera : public Component {
     float depth = 0.f;  ///< draw order: higher draws later (on top)
     CameraClear clear = CameraClear::Sky;
     Vec4 backgroundColor{0.2f, 0.3f, 0.4f, 1.f};
-    Vec4 viewport{0.f, 0.f, 1.f, 1.f};   ///< x, y, width, height as fractions of the screen
+    Vec4 viewport{0.f, 0.f, 1.f, 1.f};  ///< x, y, width, height as fractions of the screen
+    /// The part of the viewport it paints (x, y, width, height as fractions of the viewport,
+    /// from the bottom-left like `viewport`). The projection stays the viewport's; a view
+    /// seen through an opening in an opaque overlay paints only the opening.
+    Vec4 drawArea{0.f, 0.f, 1.f, 1.f};
     uint32_t cullingMask = 0xFFFFFFFFu;  ///< layers it draws and sees
 
     /// Width / height of what it draws into.

@@ -19,8 +19,18 @@ enum class ClearMode : uint8_t {
 /// viewport; each one decides by its own view what is visible (culling and terrain detail
 /// are per camera).
 struct CameraView : CameraModel {
+    /// The part of the frame this camera paints (viewport and drawArea), as fractions.
+    RectF paintedArea() const {
+        return {viewport.x + drawArea.x * viewport.w, viewport.y + drawArea.y * viewport.h, drawArea.w * viewport.w,
+                drawArea.h * viewport.h};
+    }
+
     /// Part of the frame, as fractions: (0, 0) top-left, (1, 1) the whole frame.
     RectF viewport{0.0f, 0.0f, 1.0f, 1.0f};
+    /// The part of the viewport this camera paints, as fractions of it ((0, 0) top-left).
+    /// The projection stays the whole viewport's: a view seen through an opening in an
+    /// opaque overlay paints only the opening and saves the pixels the overlay hides.
+    RectF drawArea{0.0f, 0.0f, 1.0f, 1.0f};
     int depth = 0;  ///< draw order: lower first
     ClearMode clear = ClearMode::Sky;
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};

@@ -174,7 +174,7 @@ void Renderer::Impl::drawSubmitted() {
     r.stats = FrameStats{};
     gl.Viewport(0, 0, r.frame.x, r.frame.y);
     const bool covered = std::any_of(r.cameras.begin(), r.cameras.end(), [](const CameraView& c) {
-        const RectF v = c.viewport;
+        const RectF v = c.paintedArea();
         return (c.clear == ClearMode::Sky || c.clear == ClearMode::SolidColor) && v.x <= 0 && v.y <= 0 &&
                v.x + v.w >= 1 && v.y + v.h >= 1;
     });

@@ -262,6 +262,29 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
     EXPECT_EQ(pixel(half, 300, 20), glm::ivec4(0, 0, 0, 255));
 }
 
+TEST_F(RendererTest, ADrawAreaPaintsOnlyItsPartWithTheWholeViewportsProjection) {
+    // The view through a scope paints only the square around the lens.
+    const MeshId cube = r->createMesh(test::cube());
+    const MaterialId mat = r->createMaterial({Color(0.9f, 0.2f, 0.2f, 1)});
+    auto frame = [&](RectF drawArea) {
+        CameraView view = lookingForward({0, 0, 0});
+        view.drawArea = drawArea;
+        r->beginFrame();
+        r->addCamera(view);
+        r->draw({cube, mat, at({0.6f, 0, 4}, 1)});
+        r->endFrame();
+        return r->readPixels();
+    };
+    const ImageData whole = frame({0, 0, 1, 1});
+    const ImageData lens = frame({0.25f, 0.1f, 0.5f, 0.8f});
+    for (const glm::ivec2 p : {glm::ivec2(160, 90), glm::ivec2(185, 90), glm::ivec2(100, 40)})
+        EXPECT_EQ(pixel(lens, p.x, p.y), pixel(whole, p.x, p.y)) << p.x << "," << p.y;
+    EXPECT_NE(pixel(whole, 20, 90), glm::ivec4(0, 0, 0, 255));
+    EXPECT_EQ(pixel(lens, 20, 90), glm::ivec4(0, 0, 0, 255));   // left of the area: unpainted
+    EXPECT_EQ(pixel(lens, 160, 5), glm::ivec4(0, 0, 0, 255));   // above it
+    EXPECT_EQ(pixel(lens, 300, 90), glm::ivec4(0, 0, 0, 255));  // right of it
+}
+
 TEST_F(RendererTest, OverlayCameraDrawsItsLayerOverTheView) {
     // The rifle-model camera: its own layer, depth cleared, drawn over the view even where
     // the world stands closer than the rifle.

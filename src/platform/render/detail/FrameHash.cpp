@@ -46,6 +46,7 @@ void add(FrameHasher& h, const CameraView& c) {
     add(h, c.rotation);
     for (float f : {c.fovDegrees, c.nearPlane, c.farPlane, c.orthoHalfHeight, c.lodBias}) h.number(f);
     add(h, c.viewport);
+    add(h, c.drawArea);
     add(h, c.clearColor);
     h.word(uint64_t(uint32_t(c.depth)) | uint64_t(c.clear) << 32 | uint64_t(c.orthographic) << 40 |
            uint64_t(c.fog) << 41);

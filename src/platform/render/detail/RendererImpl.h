@@ -34,6 +34,7 @@ struct CameraContext {
     float fogDensity = 0;    ///< 0 when this camera sees no fog
     float lodScale = 1;      ///< distance multiplier for terrain detail (zoom, bias)
     int viewportX = 0, viewportY = 0, viewportW = 1, viewportH = 1;  ///< GL pixels, bottom-left
+    int paintX = 0, paintY = 0, paintW = 1, paintH = 1;              ///< the scissor: the painted part of the viewport
 };
 
 struct Renderer::Impl {

@@ -58,6 +58,11 @@ CameraContext Renderer::Impl::makeContext(const CameraView& camera) const {
     ctx.viewportY = pixels.y;
     ctx.viewportW = pixels.w;
     ctx.viewportH = pixels.h;
+    const projection::PixelRect painted = projection::viewportPixels(camera.paintedArea(), frame);
+    ctx.paintX = std::max(painted.x, pixels.x);
+    ctx.paintY = std::max(painted.y, pixels.y);
+    ctx.paintW = std::max(std::min(painted.x + painted.w, pixels.x + pixels.w) - ctx.paintX, 0);
+    ctx.paintH = std::max(std::min(painted.y + painted.h, pixels.y + pixels.h) - ctx.paintY, 0);
     const float aspect = pixels.aspect();
     ctx.view = camera.view();
     ctx.viewProj = camera.projection(aspect) * ctx.view;
@@ -196,7 +201,7 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
 
     // Viewport and clearing.
     gl.Enable(GL_SCISSOR_TEST);
-    gl.Scissor(ctx.viewportX, ctx.viewportY, ctx.viewportW, ctx.viewportH);
+    gl.Scissor(ctx.paintX, ctx.paintY, ctx.paintW, ctx.paintH);
     gl.Viewport(ctx.viewportX, ctx.viewportY, ctx.viewportW, ctx.viewportH);
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.DepthMask(GL_TRUE);

@@ -30,6 +30,8 @@ gfx::CameraView cameraView(const Camera& camera, int order) {
     static_cast<CameraModel&>(v) = camera.model();  // the one headless visibility uses too
     const Vec4& vp = camera.viewport;
     v.viewport = {vp.x, 1.f - vp.y - vp.w, vp.z, vp.w};
+    const Vec4& da = camera.drawArea;
+    v.drawArea = {da.x, 1.f - da.y - da.w, da.z, da.w};
     v.depth = order;
     v.clear = clearMode(camera.clear);
     v.clearColor = camera.backgroundColor;
