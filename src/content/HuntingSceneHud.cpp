@@ -114,7 +114,7 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     ws::Image& lens =
         image(s, scope.gameObject(), "ScopeLens", env.ScopeCupemap.empty() ? Vec4(0.f) : env.ScopeCupemap[0]);
     lens.place({0.5f, 0.5f}, {0.f, 0.f}, {700.f, 700.f});
-    lens.cornerRadius = 350.f;
+    lens.sprite = "scope_tint";
     env.ScopeMaterial = &lens;
     ws::Image& aim = image(s, ui, "AimMarker", {1.f, 0.f, 0.f, 1.f});
     aim.place({0.5f, 0.5f}, {0.f, 0.f}, {26.f, 26.f});

@@ -19,6 +19,7 @@ ws::SpriteLibrary make() {
     l.addDrawing("crosshair_dot",
                  [](ws::SpriteTextures&, Canvas& c, RectF r, Color tint) { sprites::crosshair(c, r, tint, true); });
     l.addDrawing("scope_reticle", sprites::scopeReticle);
+    l.addDrawing("scope_tint", sprites::scopeTint);
     l.addPicture("disc", [] { return ImageData::softDisc(128, 0.92f); });
     l.addPicture("glow", [] { return ImageData::softDisc(128, 0.f); });
     l.addPicture("ring", [] { return ImageData::ring(128, 0.18f); });

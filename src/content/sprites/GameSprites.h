@@ -3,7 +3,7 @@
 
 /// The pictures the game's screens name, handed to the renderer by the game's set-up:
 /// - drawn: "crosshair", "crosshair_dot", "scope_reticle" (black mask with a round view
-///   and crosshairs);
+///   and crosshairs), "scope_tint" (the lens's tinted disc);
 /// - painted: "disc", "ring", "glow", "vignette", "scope_mask", "menu_backdrop" (a dusk
 ///   landscape), "env_forest", "env_snow", "env_desert" (the hunting grounds), "padlock",
 ///   "coin";

@@ -22,17 +22,28 @@ void crosshair(Canvas& c, RectF r, Color tint, bool dot) {
     }
 }
 
-void scopeReticle(ws::SpriteTextures& textures, Canvas& c, RectF r, Color tint) {
+void scopeReticle(ws::SpriteTextures&, Canvas& c, RectF r, Color tint) {
     const float radius = std::min(r.w, r.h) * kScopeLensRadius;
     const glm::vec2 m{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     const RectF lens{m.x - radius, m.y - radius, radius * 2.f, radius * 2.f};
-    c.image(lens, textures.picture("scope_mask"), tint);
+    // Black round the lens, in solid triangles: a picture or a rounded shape this large
+    // costs a software rasteriser several milliseconds a frame.
     c.fillRect({r.x, r.y, lens.x - r.x, r.h}, tint);
     c.fillRect({lens.x + lens.w, r.y, r.x + r.w - lens.x - lens.w, r.h}, tint);
     c.fillRect({lens.x, r.y, lens.w, lens.y - r.y}, tint);
     c.fillRect({lens.x, lens.y + lens.h, lens.w, r.y + r.h - lens.y - lens.h}, tint);
+    c.squareOutsideDisc(m, radius, tint);
+    // The tube shades the lens's rim (a smooth ramp in three steps), with a soft edge of
+    // about a pixel and a half where the view meets the black.
+    auto shade = [&](float a) { return Color(tint.r, tint.g, tint.b, tint.a * a); };
+    const float edge = std::max(radius * 0.006f, 1.5f);
+    c.band(m, radius * 0.82f, radius * 0.88f, shade(0.f), shade(0.14f));
+    c.band(m, radius * 0.88f, radius * 0.95f, shade(0.14f), shade(0.45f));
+    c.band(m, radius * 0.95f, radius - edge, shade(0.45f), shade(0.55f));
+    c.band(m, radius - edge, radius, shade(0.55f), tint);
     // The end of the tube around the lens: a thin dull ring where the black meets the view.
-    c.circle(m, radius * 1.012f, Color(0.16f, 0.16f, 0.17f, tint.a), std::max(radius * 0.014f, 2.f));
+    const Color tube(0.16f, 0.16f, 0.17f, tint.a);
+    c.band(m, radius * 0.998f, radius * 1.012f, tube, tube);
     // A fine duplex reticle: slim posts in from the rim, hair lines across the middle with
     // mil dots on them (a dot every tenth of the radius) and a longer tick at every fifth,
     // so a player can hold over for a far or a running animal.
@@ -56,6 +67,10 @@ void scopeReticle(ws::SpriteTextures& textures, Canvas& c, RectF r, Color tint) 
         }
     }
     c.circle(m, std::max(radius * 0.008f, 1.5f), Color(0.85f, 0.1f, 0.05f, tint.a));  // lit centre dot
+}
+
+void scopeTint(ws::SpriteTextures&, Canvas& c, RectF r, Color tint) {
+    c.band({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, 0.f, std::min(r.w, r.h) * 0.5f, tint, tint);
 }
 
 }  // namespace sprites

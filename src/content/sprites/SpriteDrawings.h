@@ -12,8 +12,10 @@ void crosshair(ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint, b
 /// The lens's radius in the scope's reticle, as a share of the shorter side of its rectangle.
 inline constexpr float kScopeLensRadius = 0.47f;
 
-/// The scope's reticle over the whole of `r`: black around the lens (the picture
-/// "scope_mask" of `textures`), a fine duplex reticle with mil dots and a lit centre dot.
+/// The scope's reticle over the whole of `r`: black around the lens with a shaded rim and
+/// the tube's end, a fine duplex reticle with mil dots and a lit centre dot.
 void scopeReticle(ws::SpriteTextures& textures, ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);
+/// The lens's tint: a disc of `tint` filling the middle of `r`.
+void scopeTint(ws::SpriteTextures& textures, ws::gfx::Canvas& canvas, ws::gfx::RectF r, ws::gfx::Color tint);
 
 }  // namespace sprites

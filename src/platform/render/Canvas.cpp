@@ -20,7 +20,14 @@ CanvasShader shaderOf(float kind) {
     if (kind == kText) return CanvasShader::Text;
     if (kind == kRounded) return CanvasShader::Rounded;
     if (kind == kRadial) return CanvasShader::Radial;
-    return CanvasShader::Flat;
+    return kind == kImage ? CanvasShader::Flat : CanvasShader::Solid;
+}
+
+/// Solid quads go with an image's batch and an image with a batch of solid quads (which
+/// then samples it); the other shaders need their own batch.
+bool sameShader(CanvasShader batch, CanvasShader quad) {
+    const auto flat = [](CanvasShader s) { return s == CanvasShader::Solid || s == CanvasShader::Flat; };
+    return batch == quad || (flat(batch) && flat(quad));
 }
 
 uint32_t packColor(Color c) {
@@ -71,11 +78,12 @@ CanvasBatch& Canvas::batchFor(CanvasShader shader, bool needsTexture, TextureId 
         CanvasBatch& last = batches_.back();
         const bool sameClip = last.clipped == clipped && (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
                                                                        last.clip.w == clip.w && last.clip.h == clip.h));
-        if (sameClip && last.shader == shader) {
+        if (sameClip && sameShader(last.shader, shader)) {
             // Quads that sample nothing go with any image; the first image claims the batch.
             if (!needsTexture || last.texture == texture) return last;
             if (!last.texture) {
                 last.texture = texture;
+                if (last.shader == CanvasShader::Solid) last.shader = CanvasShader::Flat;
                 return last;
             }
         }
@@ -108,6 +116,58 @@ void Canvas::quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 
     }
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     batch.indexCount += 6;
+}
+
+void Canvas::solidQuad(const glm::vec2 corners[4], const Color colors[4]) {
+    CanvasBatch& batch = batchFor(CanvasShader::Solid, false, {});
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 at = corners[i] * scale_;
+        if (turning_) {
+            const glm::vec2 d = corners[i] - turnPivot_;
+            const glm::vec2 cs = turnCosSin_;
+            at = (turnPivot_ + glm::vec2(d.x * cs.x - d.y * cs.y, d.x * cs.y + d.y * cs.x)) * scale_;
+        }
+        vertices_.push_back({at, {0, 0}, {0, 0}, packColor(colors[i]), {kSolid, 0, 0, 0}});
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    batch.indexCount += 6;
+}
+
+void Canvas::band(glm::vec2 center, float innerRadius, float outerRadius, Color inner, Color outer, int segments) {
+    innerRadius = std::max(innerRadius, 0.0f);
+    if (outerRadius <= innerRadius || (inner.a <= 0 && outer.a <= 0)) return;
+    segments = std::max(segments, 8);
+    const float step = 2.0f * kPi / static_cast<float>(segments);
+    const Color colors[4] = {inner, inner, outer, outer};
+    for (int i = 0; i < segments; ++i) {
+        const glm::vec2 a(std::cos(step * float(i)), std::sin(step * float(i)));
+        const glm::vec2 b(std::cos(step * float(i + 1)), std::sin(step * float(i + 1)));
+        const glm::vec2 corners[4] = {center + a * innerRadius, center + b * innerRadius, center + b * outerRadius,
+                                      center + a * outerRadius};
+        solidQuad(corners, colors);
+    }
+}
+
+void Canvas::squareOutsideDisc(glm::vec2 center, float radius, Color color, int segments) {
+    if (radius <= 0 || color.a <= 0) return;
+    // Eight spans, one per half side of the square, so each quad's outer edge lies on a side.
+    const int perSpan = std::max(segments / 8, 1);
+    const Color colors[4] = {color, color, color, color};
+    for (int span = 0; span < 8; ++span) {
+        for (int k = 0; k < perSpan; ++k) {
+            const float a0 = kPi * 0.25f * (float(span) + float(k) / float(perSpan)) - kPi * 0.25f;
+            const float a1 = kPi * 0.25f * (float(span) + float(k + 1) / float(perSpan)) - kPi * 0.25f;
+            auto onSquare = [&](float a) {
+                const glm::vec2 d(std::cos(a), std::sin(a));
+                return center + d * (radius / std::max(std::abs(d.x), std::abs(d.y)));
+            };
+            const glm::vec2 corners[4] = {center + glm::vec2(std::cos(a0), std::sin(a0)) * radius,
+                                          center + glm::vec2(std::cos(a1), std::sin(a1)) * radius, onSquare(a1),
+                                          onSquare(a0)};
+            solidQuad(corners, colors);
+        }
+    }
 }
 
 void Canvas::shapeRect(RectF r, Color color, glm::vec4 params) {

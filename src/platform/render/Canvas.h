@@ -43,7 +43,8 @@ struct CanvasVertex {
 /// rasteriser runs every branch of a shader that chooses per pixel, so one shader for all
 /// shapes made every pixel of a plain panel pay for text, rounding and pie slices.
 enum class CanvasShader : uint8_t {
-    Flat,     ///< solid colour or an image
+    Solid,    ///< solid colours only: samples nothing
+    Flat,     ///< an image, and solid colours drawn with it
     Text,     ///< distance-field glyphs
     Rounded,  ///< rounded rectangles and rings
     Radial,   ///< radially filled images
@@ -91,6 +92,13 @@ class Canvas {
     void roundedRect(RectF r, float radius, Color color, float border = 0.0f);
     /// Disc or, with `border` > 0, a ring.
     void circle(glm::vec2 center, float radius, Color color, float border = 0.0f);
+    /// A band round `center` from `innerRadius` to `outerRadius`, its colour running from
+    /// `inner` to `outer`: a soft edge, a vignette, a ring. Solid triangles, far cheaper on a
+    /// software rasteriser than a textured or rounded shape of the same size; an inner radius
+    /// of 0 gives a disc.
+    void band(glm::vec2 center, float innerRadius, float outerRadius, Color inner, Color outer, int segments = 96);
+    /// The square round a disc of `radius`, filled outside the disc (the dark round a lens).
+    void squareOutsideDisc(glm::vec2 center, float radius, Color color, int segments = 96);
     /// Straight line of `width` units from a to b.
     void line(glm::vec2 a, glm::vec2 b, float width, Color color);
     /// An image tinted by `tint`; an invalid texture draws the tint as a solid colour.
@@ -115,6 +123,8 @@ class Canvas {
   private:
     void quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color, glm::vec4 params,
               bool needsTexture, TextureId texture);
+    /// A solid quad whose corners have their own colours.
+    void solidQuad(const glm::vec2 corners[4], const Color colors[4]);
     void shapeRect(RectF r, Color color, glm::vec4 params);
     void glyphs(RectF box, std::string_view text, const TextStyle& style, Color override, float dilate,
                 glm::vec2 offset);

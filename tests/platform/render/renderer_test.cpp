@@ -202,6 +202,35 @@ TEST_F(RendererTest, FrameFiguresCountTheSkyAndTheCanvasToo) {
     EXPECT_EQ(r->stats().triangles, sky.triangles + 4);
 }
 
+TEST_F(RendererTest, TheSquareOutsideADiscLeavesTheDiscAndCoversTheRest) {
+    // The dark round a scope's lens, in solid triangles: no gap at the corners or between
+    // spans, nothing over the lens. Canvas 1280 x 720 over 320 x 180 pixels: 4 units a pixel.
+    CameraView cam = lookingForward({0, 0, 0});
+    cam.clear = ClearMode::SolidColor;
+    r->beginFrame();
+    r->addCamera(cam);
+    const glm::vec2 centre(640, 360);
+    const float radius = 300;
+    r->canvas().squareOutsideDisc(centre, radius, Color(1, 1, 1, 1));
+    r->canvas().band(centre, 0, 100, Color(0, 0, 1, 1), Color(0, 0, 1, 1));  // a disc in the middle
+    r->endFrame();
+    const ImageData img = r->readPixels();
+    int wrong = 0;
+    for (int y = 0; y < 180; y += 3)
+        for (int x = 0; x < 320; x += 3) {
+            const glm::vec2 at((float(x) + 0.5f) * 4.f, (float(y) + 0.5f) * 4.f);
+            const glm::vec2 d = glm::abs(at - centre);
+            const float fromCentre = glm::length(at - centre);
+            const glm::ivec4 p = pixel(img, x, y);
+            if (std::max(d.x, d.y) < radius - 6 && fromCentre > radius + 6 && p.r != 255) ++wrong;
+            if (fromCentre < radius - 6 && p.r != 0) ++wrong;
+            if (fromCentre < 94 && p.b != 255) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(r->canvas().batches().size(), 1u) << "solid triangles share one batch";
+    EXPECT_EQ(r->canvas().batches()[0].shader, CanvasShader::Solid);
+}
+
 TEST_F(RendererTest, FarCopiesDrawTheirStandInOrNothing) {
     MeshBuilder detailed;
     detailed.sphere({0, 0, 0}, 0.5f, 16, 12);

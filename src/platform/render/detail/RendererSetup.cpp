@@ -123,8 +123,8 @@ bool Renderer::Impl::createPipeline(const RendererConfig& config) {
         !billboardProgram.build("billboard", kBillboardVertex, kBillboardFragment, gles) ||
         !lineProgram.build("line", kLineVertex, kLineFragment, gles))
         return false;
-    const char* shapeDefines[] = {"#define SHAPE_FLAT\n", "#define SHAPE_TEXT\n", "#define SHAPE_ROUNDED\n",
-                                  "#define SHAPE_RADIAL\n"};
+    const char* shapeDefines[] = {"#define SHAPE_SOLID\n", "#define SHAPE_FLAT\n", "#define SHAPE_TEXT\n",
+                                  "#define SHAPE_ROUNDED\n", "#define SHAPE_RADIAL\n"};
     static_assert(std::size(shapeDefines) == static_cast<size_t>(CanvasShader::Count));
     for (size_t k = 0; k < std::size(canvasPrograms); ++k) {
         if (!canvasPrograms[k].build("canvas", kCanvasVertex, kCanvasFragment, gles, shapeDefines[k])) return false;

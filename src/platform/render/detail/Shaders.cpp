@@ -222,7 +222,9 @@ uniform sampler2D uFont;
 layout(location = 0) out vec4 oColor;
 void main() {
     vec4 c = vColor;
-#if defined(SHAPE_FLAT)
+#if defined(SHAPE_SOLID)
+    // Nothing to sample.
+#elif defined(SHAPE_FLAT)
     // Solid (x = 0) or image (x = 1): a solid quad in an image's batch ignores the image.
     c *= mix(vec4(1.0), texture(uImage, vUV), vParams.x);
 #elif defined(SHAPE_TEXT)
