@@ -156,7 +156,7 @@ struct Meadow {
             d.looks = d.root->getComponentsInChildren<ws::MeshRenderer>(true);
         }
         zonesPerDeer = deer.empty() ? 0 : deer.front().zones.size();
-        // Warm up in coarse steps (the same behaviour at a fifth of the cost): the seen
+        // Warm up in coarse steps (a fifth of the physics steps, the same behaviour): the seen
         // herd spreads out grazing and wandering, the unseen one passes its 15 s switch-off.
         ws::Time::setFixedDeltaTime(0.1f);
         const int warmFrames = seen ? 40 : 185;
