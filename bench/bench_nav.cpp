@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "baseline/NavCrowdBaseline.h"
+#include "content/TestMeadowScene.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/scene/NavSceneGeometry.h"
 
 namespace {
 
@@ -155,19 +159,29 @@ BENCHMARK(BM_RawDetourCrowd)->Arg(50)->Arg(200)->Arg(1000)->Iterations(600)->Uni
 BENCHMARK(BM_NavCrowdWithReadback)->Arg(50)->Arg(200)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NavCrowdMostlyDisabled)->Arg(1000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
-// One bake of the meadow from scratch (no cache), for scene-load budgets.
+// One bake of the test meadow's ground from scratch (no cache), for scene-load budgets:
+// its terrain, rocks and log, read off the scene as the navigation system reads them,
+// baked with the game's settings.
 void BM_BakeMeadow(benchmark::State& state) {
-    meadow();
+    ws::Log::setEcho(false);
+    ws::World world;
+    auto scene = world.makeScene("TestMeadowGround", 0);
+    meadow::addGround(*scene);
+    world.openScene(std::move(scene));
+    const ws::NavBakeInput input = ws::NavSceneGeometry::collect(*world.scene());
+    size_t polygons = 0;
     for (auto _ : state) {
-        ws::NavBakeInput in;
-        ws::NavHeightfield t;
-        t.columns = t.rows = 101;
-        t.cellSize = 2.0f;
-        t.origin = {-kHalf, 0.0f, -kHalf};
-        t.heights.assign(size_t(t.columns) * t.rows, 0.0f);
-        in.terrains.push_back(std::move(t));
-        benchmark::DoNotOptimize(ws::NavMeshBuilder().build(in));
+        std::shared_ptr<ws::NavMesh> mesh = ws::NavMeshBuilder(ws::NavBakeSettings{}).build(input);
+        if (!mesh) {
+            state.SkipWithError("the meadow's ground baked to no mesh");
+            return;
+        }
+        polygons = mesh->polygonCount();
+        benchmark::DoNotOptimize(mesh);
     }
+    state.counters["terrains"] = double(input.terrains.size());
+    state.counters["boxes"] = double(input.boxes.size());
+    state.counters["polygons"] = double(polygons);
 }
 BENCHMARK(BM_BakeMeadow)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -110,7 +110,7 @@ void BM_FirstHitRay2000_RawBullet(benchmark::State& state) {
     size_t i = 0, hits = 0;
     for (auto _ : state) {
         const Ray& r = w.rays[i++ & 255];
-        hits += probe.closestRay(r.origin, r.origin + r.direction * 2000.0f, exact);
+        hits += probe.closestRay(r.origin, r.origin + r.direction * 2000.0f, exact, RawRayFilter{kAimMask, false});
     }
     state.counters["hit%"] = 100.0 * double(hits) / double(state.iterations());
 }
@@ -138,7 +138,7 @@ void BM_AllHitsRay_RawBullet(benchmark::State& state) {
     size_t i = 0, total = 0;
     for (auto _ : state) {
         const Ray& r = w.rays[i++ & 255];
-        total += probe.allHitsRay(r.origin, r.origin + r.direction * length, true);
+        total += probe.allHitsRay(r.origin, r.origin + r.direction * length, true, RawRayFilter{kAimMask, false});
     }
     state.counters["hits"] = double(total) / double(state.iterations());
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -98,26 +99,33 @@ Range& range() {
     return r;
 }
 
-/// One frame of the aiming ray: the camRAy component looking in one of 64 directions (a
-/// third of them hit a rock, the far target's head now and then). With `turning` the view
-/// moves before each look, as it does in play, so the physics layer re-reads the poses of
-/// the scene's colliders before the ray; without, only the ray and the marker work remain.
+/// The aiming ray's directions, the same for our frame and the plain ray: one of 64 spread
+/// around the eye (a third of them hit a rock), the far target's head every eighth look.
+/// A still view keeps looking along the second.
+ws::Vec3 aimAt(Range& r, size_t i, bool turning) {
+    if (!turning) i = 1;
+    if ((i & 7) == 0) return glm::normalize(r.farHead() - r.camera().transform().position());
+    return r.aims[i & 63].direction;
+}
+
+/// One frame of the aiming ray: the camRAy component looking along aimAt. With `turning`
+/// the view moves before each look, as it does in play, so the physics layer re-reads the
+/// poses of the scene's colliders before the ray; without, only the ray and the marker
+/// work remain.
 void BM_AimingRayFrame(benchmark::State& state) {
     Range& r = range();
     camRAy& aim = *r.camera().getComponent<camRAy>();
     ws::Transform& eye = r.camera().transform();
-    const ws::Vec3 head = r.farHead() - eye.position();
     const bool turning = state.range(0) != 0;
     size_t i = 0;
+    eye.setForward(aimAt(r, 0, turning));
     for (auto _ : state) {
-        const Range::Ray& ray = r.aims[i & 63];
-        if (turning || i < 64) eye.setForward((i & 7) == 0 ? head : ray.direction);
+        if (turning) eye.setForward(aimAt(r, i, turning));
         ++i;
         aim.update();
     }
     eye.setForward({0.f, 0.f, 1.f});
 }
-BENCHMARK(BM_AimingRayFrame)->ArgName("turning")->Arg(1)->Arg(0);
 
 /// What re-reading the poses costs once something moved: the scan of the 1,000 rocks'
 /// transforms that the first query after a move pays.
@@ -132,21 +140,21 @@ void BM_PoseScanAfterAMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PoseScanAfterAMove);
 
-/// The same looking with plain Bullet: one closest-hit ray of 2000 m (with the exact convex
-/// test the query layer uses), no filtering and no results read back.
+/// The same looking with plain Bullet: one closest-hit ray of 2000 m along the same
+/// directions, with the aiming mask, past triggers, and the exact convex test the query
+/// layer uses; no results read back.
 void BM_AimingRayRawBullet(benchmark::State& state) {
     Range& r = range();
     ws::RawBulletProbe probe(r.physics->physicsWorld());
     const ws::Vec3 origin = r.camera().transform().position();
-    const ws::Vec3 head = glm::normalize(r.farHead() - origin);
+    const bool turning = state.range(0) != 0;
+    const ws::RawBulletProbe::Filter filter{kAimMask, false};
     size_t i = 0;
     for (auto _ : state) {
-        const ws::Vec3 d = (i & 7) == 0 ? head : r.aims[i & 63].direction;
-        ++i;
-        benchmark::DoNotOptimize(probe.closestRay(origin, origin + d * 2000.f, true));
+        const ws::Vec3 d = aimAt(r, i++, turning);
+        benchmark::DoNotOptimize(probe.closestRay(origin, origin + d * 2000.f, true, filter));
     }
 }
-BENCHMARK(BM_AimingRayRawBullet);
 
 /// The query layer alone: PhysicsWorld::raycast with the aiming mask.
 void BM_AimingRayPhysicsWorld(benchmark::State& state) {
@@ -155,13 +163,8 @@ void BM_AimingRayPhysicsWorld(benchmark::State& state) {
     ws::QueryFilter filter;
     filter.layerMask = kAimMask;
     const ws::Vec3 origin = r.camera().transform().position();
-    const ws::Vec3 head = glm::normalize(r.farHead() - origin);
     size_t i = 0;
-    for (auto _ : state) {
-        const ws::Vec3 d = (i & 7) == 0 ? head : r.aims[i & 63].direction;
-        ++i;
-        benchmark::DoNotOptimize(world.raycast(origin, d, 2000.f, filter));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(world.raycast(origin, aimAt(r, i++, true), 2000.f, filter));
 }
 BENCHMARK(BM_AimingRayPhysicsWorld);
 
@@ -223,7 +226,6 @@ void BM_BulletStep(benchmark::State& state) {
     }
     state.counters["followed"] = follow::followChk;
 }
-BENCHMARK(BM_BulletStep);
 
 /// The bullet's looking alone (no simulation step), for the ratio against raw rays.
 void BM_BulletRays(benchmark::State& state) {
@@ -238,26 +240,68 @@ void BM_BulletRays(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletRays);
 
-/// The same rays in plain Bullet: two all-hits rays (2 m stretch, 40 m look-ahead) and
-/// three closest-hit rays (65 m, 5 m, 50 m), plus the bare simulation step.
+/// The same rays in plain Bullet from the same points of the same flight (the swept
+/// stretch with the swept mask, the others with the default one, none seeing triggers):
+/// two all-hits rays (2 m stretch, 40 m look-ahead) and three closest-hit rays (65 m, 5 m,
+/// 50 m), plus, with `step`, the bare Bullet step of the same world.
 void BM_BulletStepRawBullet(benchmark::State& state) {
     Range& r = range();
     FlyingBullet b(r);
     b.rewind();
+    r.physics->sync();
     ws::RawBulletProbe probe(r.physics->physicsWorld());
-    ws::PhysicsWorld& world = r.physics->physicsWorld();
-    const ws::Vec3 p = b.start, d = glm::normalize(b.velocity);
+    const ws::Vec3 d = glm::normalize(b.velocity);
+    const float flown = glm::length(b.velocity) * kSlowStep;
     const bool withStep = state.range(0) != 0;
+    const ws::RawBulletProbe::Filter swept{uint32_t(AS_Bullet::ignoreWalkThru), false};
+    const ws::RawBulletProbe::Filter normal{ws::kDefaultRaycastLayers, false};
+    int steps = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(probe.allHitsRay(p - d * 2.f, p, true));
-        benchmark::DoNotOptimize(probe.allHitsRay(p, p + d * 40.f, true));
-        for (float length : {65.f, 5.f, 50.f}) benchmark::DoNotOptimize(probe.closestRay(p, p + d * length, true));
-        if (withStep) world.step(kSlowStep);
-        b.rewind();
+        const int s = steps++ % 200;
+        if (s == 0 && steps > 1) {  // ours puts the bullet back here too
+            state.PauseTiming();
+            b.rewind();
+            r.physics->sync();
+            state.ResumeTiming();
+        }
+        const ws::Vec3 p = b.start + d * (flown * float(s));
+        benchmark::DoNotOptimize(probe.allHitsRay(p - d * 2.f, p, true, swept));
+        benchmark::DoNotOptimize(probe.allHitsRay(p, p + d * 40.f, true, normal));
+        for (float length : {65.f, 5.f, 50.f})
+            benchmark::DoNotOptimize(probe.closestRay(p, p + d * length, true, normal));
+        if (withStep) probe.step(kSlowStep);
     }
 }
-BENCHMARK(BM_BulletStepRawBullet)->ArgName("step")->Arg(0)->Arg(1);
+
+/// Ours and plain Bullet take turns, round after round (WILDSHOT_BENCH_ROUNDS, default 5),
+/// so a slow moment of the machine hits both.
+void registerRounds() {
+    const char* v = std::getenv("WILDSHOT_BENCH_ROUNDS");
+    const int rounds = v && std::atoi(v) > 0 ? std::atoi(v) : 5;
+    for (int r = 0; r < rounds; ++r) {
+        benchmark::RegisterBenchmark("BM_AimingRayFrame", BM_AimingRayFrame)
+            ->ArgNames({"turning", "round"})
+            ->Args({1, r})
+            ->Args({0, r});
+        benchmark::RegisterBenchmark("BM_AimingRayRawBullet", BM_AimingRayRawBullet)
+            ->ArgNames({"turning", "round"})
+            ->Args({1, r})
+            ->Args({0, r});
+        benchmark::RegisterBenchmark("BM_BulletStep", BM_BulletStep)->ArgName("round")->Arg(r);
+        benchmark::RegisterBenchmark("BM_BulletStepRawBullet", BM_BulletStepRawBullet)
+            ->ArgNames({"step", "round"})
+            ->Args({1, r})
+            ->Args({0, r});
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerRounds();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

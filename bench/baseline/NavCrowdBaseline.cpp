@@ -38,6 +38,16 @@ bool NavCrowdBaseline::setDestination(int agent, const glm::vec3& target) {
     return impl_->crowd->requestMoveTarget(agent, ref, nearest);
 }
 
+void NavCrowdBaseline::stop(int agent) {
+    if (impl_->crowd) impl_->crowd->resetMoveTarget(agent);
+}
+
+void NavCrowdBaseline::setParams(int agent, const NavAgentParams& params) {
+    if (!impl_->crowd) return;
+    const dtCrowdAgentParams p = navdetail::toDetour(params);
+    impl_->crowd->updateAgentParameters(agent, &p);
+}
+
 glm::vec3 NavCrowdBaseline::position(int agent) const {
     const dtCrowdAgent* ag = impl_->crowd ? impl_->crowd->getAgent(agent) : nullptr;
     return ag ? glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]) : glm::vec3(0.0f);

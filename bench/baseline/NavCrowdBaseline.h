@@ -21,6 +21,9 @@ class NavCrowdBaseline {
     /// Detour's agent index, or -1 (no mesh near, or full).
     int add(const glm::vec3& position, const NavAgentParams& params);
     bool setDestination(int agent, const glm::vec3& target);
+    /// Drops the agent's move target: it brakes and stands.
+    void stop(int agent);
+    void setParams(int agent, const NavAgentParams& params);
     glm::vec3 position(int agent) const;
     /// Just the Detour crowd update.
     void update(float dt);
