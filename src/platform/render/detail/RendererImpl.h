@@ -24,6 +24,10 @@ struct OutlineDraw {
     float width;  ///< pixels
 };
 
+/// The sky dome's lowest ring, in degrees of elevation: the sky below it is one colour
+/// (more than six times its sine below the horizon reaches the ground colour).
+inline constexpr float kSkyLowestDegrees = -12.0f;
+
 /// One camera's matrices and limits while its view is drawn.
 struct CameraContext {
     const CameraView* camera = nullptr;
@@ -152,6 +156,8 @@ struct Renderer::Impl {
     /// Outlines of `outlines`, whose instances start at `firstInstance` in instanceVbo.
     void drawOutlines(const CameraContext& ctx, const std::vector<OutlineDraw>& outlines, size_t firstInstance);
     void drawSky(const CameraContext& ctx);
+    /// The one colour of the sky below the dome's lowest ring, cleared before the view.
+    Color skyBelow(const CameraContext& ctx) const;
     void drawDecals(const CameraContext& ctx);
     void drawBillboards(const CameraContext& ctx);
     void drawLines(const CameraContext& ctx);

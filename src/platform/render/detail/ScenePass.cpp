@@ -213,7 +213,13 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
             gl.ClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
             clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
             break;
-        case ClearMode::Sky:
+        case ClearMode::Sky: {
+            // Below its lowest ring the sky is the clear colour (a fast clear, not a draw).
+            const Color below = camera.orthographic ? environment.skyHorizon : skyBelow(ctx);
+            gl.ClearColor(below.r, below.g, below.b, 1.0f);
+            clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+            break;
+        }
         case ClearMode::DepthOnly:
             clearBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
             break;

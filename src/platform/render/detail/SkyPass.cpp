@@ -11,8 +11,10 @@
 namespace ws::gfx {
 
 void Renderer::Impl::createSky() {
-    // Elevations in degrees: fine steps around the horizon, where the colours change.
-    const float rings[] = {-90, -30, -12, -5, -2, 0, 2, 5, 9, 14, 22, 32, 45, 60, 75, 90};
+    // Elevations in degrees: fine steps around the horizon, where the colours change. Below
+    // kSkyLowestDegrees the sky is one colour, which the camera's clear paints (skyBelow):
+    // a dome reaching down there made the rasteriser walk the whole ground a second time.
+    const float rings[] = {kSkyLowestDegrees, -5, -2, 0, 2, 5, 9, 14, 22, 32, 45, 60, 75, 90};
     const int segments = 48;
     std::vector<float> dirs;
     for (float e : rings) {
@@ -45,6 +47,13 @@ void Renderer::Impl::createSky() {
                   GL_STATIC_DRAW);
     gl.BindVertexArray(0);
     sunTexture = uploadTexture(ImageData::softDisc(64, 0.55f), {});
+}
+
+Color Renderer::Impl::skyBelow(const CameraContext& ctx) const {
+    // The dome's colour at and below its lowest ring: the ground colour, hazed as drawSky does.
+    const float haze = std::min(ctx.fogDensity * 150.0f, 1.0f);
+    const Color c = environment.skyGround + (environment.fogColor - environment.skyGround) * haze;
+    return Color(c.r, c.g, c.b, 1.0f);
 }
 
 void Renderer::Impl::drawSky(const CameraContext& ctx) {

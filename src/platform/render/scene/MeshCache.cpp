@@ -1,5 +1,7 @@
 #include "platform/render/scene/MeshCache.h"
 
+#include <algorithm>
+
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/scene/ShapeMesher.h"
@@ -13,6 +15,14 @@ constexpr float kFarSaving = 0.7f;
 // pixels per metre at 720 lines), and where a model is too small to see at all.
 constexpr float kFarPerRadius = 60.f;
 constexpr float kCullPerRadius = 500.f;
+// A model more than this many times the size of its largest shape is a group merged into
+// one mesh (a wood, a row of fences): its detail goes by the size of its things.
+constexpr float kGroupSpread = 4.f;
+
+float largestExtent(const Bounds& b) {
+    const Vec3 size = b.size();
+    return std::max({size.x, size.y, size.z});
+}
 }  // namespace
 
 MeshCache::~MeshCache() {
@@ -34,11 +44,16 @@ gfx::MeshId MeshCache::meshFor(const MeshRenderer& r) {
         const float radius = near.bounds().radius();
         gfx::MeshLod lod;
         lod.cullDistance = radius * kCullPerRadius;
-        const gfx::MeshData far = meshFromShapes(r.shapes(), {0.5f, 0.12f});
+        float largestShape = 0.f;
+        for (const Shape& shape : r.shapes()) largestShape = std::max(largestShape, largestExtent(shape.localBounds()));
+        // A wood of forty metres would otherwise keep every cone's segments out to 1.2 km.
+        const bool group = largestShape > 0.f && 2.f * radius > kGroupSpread * largestShape;
+        const gfx::MeshData far =
+            group ? meshFromShapes(r.shapes(), {0.5f, 0.f}) : meshFromShapes(r.shapes(), {0.5f, 0.12f});
         if (!far.indices.empty() && float(far.triangleCount()) < kFarSaving * float(near.triangleCount())) {
             e.far = renderer_->createMesh(far);
             lod.farMesh = e.far;
-            lod.farDistance = radius * kFarPerRadius;
+            lod.farDistance = (group ? largestShape * 0.5f : radius) * kFarPerRadius;
         }
         renderer_->setMeshLod(e.mesh, lod);
     }

@@ -1,6 +1,7 @@
 // The scene drawn through the renderer: where meshes land, shared meshes, cameras in
 // order and in their viewports, terrain made once.
 #include <memory>
+#include <vector>
 
 #include "SceneRenderFixture.h"
 #include "platform/graphics/LineRenderer.h"
@@ -67,6 +68,34 @@ TEST_F(RenderSystemTest, RenderersWithEqualShapesShareOneMesh) {
     frame();
     EXPECT_EQ(system->meshCount(), 3u) << "a changed list is a new mesh";
     EXPECT_EQ(system->materialCount(), 1u);
+}
+
+TEST_F(RenderSystemTest, AWoodMergedIntoOneMeshThinsOutByTheSizeOfItsTrees) {
+    // Twenty cones of 3 m over 60 m: by the wood's size the stand-in would wait for 1.8 km;
+    // by its trees' it takes over at about 90 m. A single tree keeps the old rule.
+    camera().farClip = 3000.f;
+    auto model = [&](const char* name, int trees) -> ws::MeshRenderer& {
+        ws::GameObject& o = scene().createObject(name);
+        auto& r = o.addComponent<ws::MeshRenderer>();
+        std::vector<ws::Shape> shapes;
+        for (int i = 0; i < trees; ++i)
+            shapes.push_back(ws::cone(
+                3.f, 4.f, trees == 1 ? Vec3(0.f) : Vec3(float(i % 5) * 15.f - 30.f, 0.f, float(i / 5) * 15.f - 22.f),
+                {0.1f, 0.5f, 0.1f, 1.f}));
+        r.setShapes(shapes);
+        return r;
+    };
+    ws::MeshRenderer& wood = model("Wood", 20);
+    auto trianglesAt = [&](ws::MeshRenderer& r, float distance) {
+        r.transform().setPosition({0.f, 0.f, distance});
+        frame();
+        return renderer->stats().triangles;
+    };
+    const int64_t nearWood = trianglesAt(wood, 60.f);
+    EXPECT_LT(trianglesAt(wood, 160.f), nearWood * 7 / 10) << "the wood's stand-in at 160 m";
+    wood.gameObject().setActive(false);
+    ws::MeshRenderer& tree = model("Tree", 1);
+    EXPECT_EQ(trianglesAt(tree, 100.f), trianglesAt(tree, 40.f)) << "one tree keeps its detail to 150 m";
 }
 
 TEST_F(RenderSystemTest, TheOutlineFlagDrawsABandAroundTheModel) {
