@@ -172,6 +172,7 @@ void Renderer::endFrame() {
 void Renderer::Impl::drawSubmitted() {
     Impl& r = *this;
     r.stats = FrameStats{};
+    r.streams.restart();
     gl.Viewport(0, 0, r.frame.x, r.frame.y);
     const bool covered = std::any_of(r.cameras.begin(), r.cameras.end(), [](const CameraView& c) {
         const RectF v = c.paintedArea();

@@ -71,9 +71,10 @@ void Renderer::Impl::drawDecals(const CameraContext& ctx) {
                           {uvs[k].x, uvs[k].y}});
     }
     gl.BindVertexArray(decalVao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, decalVbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, streams.next());
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                   GL_STREAM_DRAW);
+    setMeshVertexLayout();
     setIdentityInstance();
     gl.Enable(GL_POLYGON_OFFSET_FILL);
     gl.PolygonOffset(-1.0f, -4.0f);
@@ -137,7 +138,7 @@ void Renderer::Impl::drawBillboards(const CameraContext& ctx) {
     billboardProgram.set("uRight", ctx.right);
     billboardProgram.set("uUp", ctx.up);
     gl.BindVertexArray(billboardVao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, billboardVbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, streams.next());
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(BillboardInstance)), data.data(),
                   GL_STREAM_DRAW);
     gl.Disable(GL_CULL_FACE);
@@ -202,7 +203,7 @@ void Renderer::Impl::drawLines(const CameraContext& ctx) {
     lineProgram.set("uFogDensity", ctx.fogDensity);
     lineProgram.set("uFogColor", glm::vec3(environment.fogColor));
     gl.BindVertexArray(lineVao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, lineVbo);
+    gl.BindBuffer(GL_ARRAY_BUFFER, streams.next());
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(LineVertex)), vertices.data(),
                   GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(LineVertex));

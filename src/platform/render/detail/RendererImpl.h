@@ -41,6 +41,24 @@ struct CameraContext {
     int paintX = 0, paintY = 0, paintW = 1, paintH = 1;              ///< the scissor: the painted part of the viewport
 };
 
+/// Vertex buffers a frame writes once each. Rewriting a buffer the frame has already drawn
+/// from makes the software rasteriser finish everything queued before it can go on (a
+/// stall and a full store and reload of the frame's tiles), so every write of a frame
+/// takes a buffer of its own; the pool is reused from frame to frame.
+class StreamBuffers {
+  public:
+    /// A buffer not yet written this frame.
+    GLuint next();
+    /// A new frame: every buffer may be written again.
+    void restart() { used_ = 0; }
+    /// Deletes the buffers; call while the context is current.
+    void release();
+
+  private:
+    std::vector<GLuint> pool_;
+    size_t used_ = 0;
+};
+
 struct Renderer::Impl {
     // --- window and context ---
     SDL_Window* window = nullptr;
@@ -85,10 +103,11 @@ struct Renderer::Impl {
     GLsizei skyIndexCount = 0;
     GLuint sunTexture = 0;
     GLuint whiteTexture = 0, discTexture = 0, fontTexture = 0;
-    GLuint instanceVbo = 0;
-    GLuint billboardVao = 0, billboardCornerVbo = 0, billboardVbo = 0;
-    GLuint lineVao = 0, lineVbo = 0;
-    GLuint decalVao = 0, decalVbo = 0;
+    StreamBuffers streams;   ///< instance, decal, billboard and line data of this frame
+    GLuint instanceVbo = 0;  ///< the current camera's instances (one of `streams`)
+    GLuint billboardVao = 0, billboardCornerVbo = 0;
+    GLuint lineVao = 0;
+    GLuint decalVao = 0;
     GLuint canvasVao = 0, canvasVbo = 0, canvasIbo = 0;
 
     // --- this frame's submissions ---

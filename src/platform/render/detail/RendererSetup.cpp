@@ -25,6 +25,17 @@ GLuint makeVao() {
 
 }  // namespace
 
+GLuint StreamBuffers::next() {
+    if (used_ == pool_.size()) pool_.push_back(makeBuffer());
+    return pool_[used_++];
+}
+
+void StreamBuffers::release() {
+    if (!pool_.empty()) gl.DeleteBuffers(static_cast<GLsizei>(pool_.size()), pool_.data());
+    pool_.clear();
+    used_ = 0;
+}
+
 void setMeshVertexLayout() {
     const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
     gl.EnableVertexAttribArray(0);
@@ -138,13 +149,11 @@ bool Renderer::Impl::createPipeline(const RendererConfig& config) {
 
     whiteTexture = uploadTexture(ImageData::solid(2, 2, Color(1.0f)), {true, false, false});
     discTexture = uploadTexture(ImageData::softDisc(64), {});
-    instanceVbo = makeBuffer();
     createSky();
 
     // Billboards: one corner quad, instanced.
     billboardVao = makeVao();
     billboardCornerVbo = makeBuffer();
-    billboardVbo = makeBuffer();
     gl.BindVertexArray(billboardVao);
     const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
     gl.BindBuffer(GL_ARRAY_BUFFER, billboardCornerVbo);
@@ -153,12 +162,7 @@ bool Renderer::Impl::createPipeline(const RendererConfig& config) {
     gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
     lineVao = makeVao();
-    lineVbo = makeBuffer();
     decalVao = makeVao();
-    decalVbo = makeBuffer();
-    gl.BindVertexArray(decalVao);
-    gl.BindBuffer(GL_ARRAY_BUFFER, decalVbo);
-    setMeshVertexLayout();
 
     canvasVao = makeVao();
     canvasVbo = makeBuffer();
@@ -227,9 +231,9 @@ Renderer::Impl::~Impl() {
         });
         const GLuint vaos[] = {skyVao, billboardVao, lineVao, decalVao, canvasVao};
         gl.DeleteVertexArrays(5, vaos);
-        const GLuint buffers[] = {instanceVbo, skyVbo,   skyIbo,    billboardCornerVbo, billboardVbo,
-                                  lineVbo,     decalVbo, canvasVbo, canvasIbo};
-        gl.DeleteBuffers(9, buffers);
+        const GLuint buffers[] = {skyVbo, skyIbo, billboardCornerVbo, canvasVbo, canvasIbo};
+        gl.DeleteBuffers(5, buffers);
+        streams.release();
         const GLuint texs[] = {whiteTexture, discTexture, sunTexture, fontTexture};
         gl.DeleteTextures(4, texs);
         for (GlProgram& p : meshPrograms) p.release();

@@ -195,6 +195,7 @@ void Renderer::Impl::renderCamera(const CameraView& camera) {
     appendRuns(transparent, data, transparentRuns);
     const size_t outlineFirst = data.size();
     for (const OutlineDraw& o : outlines) data.push_back(o.instance);
+    instanceVbo = streams.next();
     gl.BindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuInstance)),
                   data.empty() ? nullptr : data.data(), GL_STREAM_DRAW);
