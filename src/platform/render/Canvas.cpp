@@ -184,6 +184,12 @@ void Canvas::fillRect(RectF r, Color color) {
 void Canvas::roundedRect(RectF r, float radius, Color color, float border) {
     if (r.w <= 0 || r.h <= 0 || color.a <= 0) return;
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    if (std::abs(r.w - r.h) * scale_ < 0.5f && radius >= r.w * 0.5f - 0.25f / scale_) {
+        // A disc or a ring (round buttons, sticks, dots): solid triangles with a soft pixel at
+        // the edge cost a software rasteriser far less than the rounded-shape shader.
+        solidCircle({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, r.w * 0.5f, color, border);
+        return;
+    }
     // One pixel of margin so the soft edge is not cut by the quad.
     const float m = 1.0f / scale_;
     const RectF grown{r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
@@ -199,6 +205,23 @@ void Canvas::roundedRect(RectF r, float radius, Color color, float border) {
 
 void Canvas::circle(glm::vec2 center, float radius, Color color, float border) {
     roundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, color, border);
+}
+
+void Canvas::solidCircle(glm::vec2 center, float radius, Color color, float border) {
+    const float pixels = radius * scale_;
+    // Enough sides that no chord strays a quarter pixel from the true edge.
+    const int segments =
+        std::clamp(static_cast<int>(std::ceil(kPi * std::sqrt(2.0f * std::max(pixels, 1.0f)))), 12, 160);
+    const float half = 0.5f / scale_;  // the soft edge: one pixel across the true edge
+    const Color clear(color.r, color.g, color.b, 0.0f);
+    const float inner = border > 0 ? std::max(radius - border, 0.0f) : 0.0f;
+    if (inner > 0) {
+        band(center, std::max(inner - half, 0.0f), inner + half, clear, color, segments);
+        band(center, inner + half, radius - half, color, color, segments);
+    } else {
+        band(center, 0.0f, radius - half, color, color, segments);
+    }
+    band(center, std::max(radius - half, 0.0f), radius + half, color, clear, segments);
 }
 
 void Canvas::line(glm::vec2 a, glm::vec2 b, float width, Color color) {

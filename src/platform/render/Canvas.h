@@ -123,6 +123,8 @@ class Canvas {
   private:
     void quad(const glm::vec2 corners[4], const glm::vec2 uvs[4], glm::vec2 center, Color color, glm::vec4 params,
               bool needsTexture, TextureId texture);
+    /// A disc or ring (see circle) of solid triangles.
+    void solidCircle(glm::vec2 center, float radius, Color color, float border);
     /// A solid quad whose corners have their own colours.
     void solidQuad(const glm::vec2 corners[4], const Color colors[4]);
     void shapeRect(RectF r, Color color, glm::vec4 params);

@@ -87,7 +87,7 @@ TEST(Canvas, BatchesBreakOnlyForAnotherShaderImageOrClip) {
     c.image({0, 0, 10, 10}, a);  // claims the first batch's image
     c.fillRect({0, 0, 10, 10}, Color(1));
     c.roundedRect({0, 0, 50, 50}, 8, Color(1));  // another shader: a new batch
-    c.circle({20, 20}, 5, Color(1));
+    c.roundedRect({0, 0, 40, 20}, 4, Color(1));
     c.image({0, 0, 10, 10}, a);
     c.image({0, 0, 10, 10}, b);  // another image: a new batch
     c.pushClip({5, 5, 100, 100});
@@ -110,6 +110,11 @@ TEST(Canvas, BatchesBreakOnlyForAnotherShaderImageOrClip) {
     EXPECT_FLOAT_EQ(batches[5].clip.x, 50.0f);  // nested clips intersect
     EXPECT_FLOAT_EQ(batches[5].clip.w, 55.0f);
     EXPECT_FALSE(batches[6].clipped);
+    // Discs and rings are solid triangles: they join the solid colours' batch.
+    c.circle({20, 20}, 5, Color(1));
+    c.circle({60, 20}, 8, Color(1), 2);
+    EXPECT_EQ(c.batches().size(), 7u);
+    EXPECT_EQ(c.batches().back().shader, CanvasShader::Solid);
     // Invisible commands add nothing.
     const size_t before = c.vertices().size();
     c.fillRect({0, 0, 10, 10}, Color(1, 1, 1, 0));
