@@ -28,7 +28,11 @@ class MeshRenderer : public Component {
     uint64_t shapesHash() const { return hash_; }
 
     Bounds localBounds() const { return local_; }
-    Bounds worldBounds() const;
+    /// The box around the model where it stands now; kept until its transform (or a
+    /// parent's) moves or its shapes change, so a still model costs no corner transforms.
+    const Bounds& worldBounds() const;
+    /// The top of its object's hierarchy (kept with the box: a new parent moves it too).
+    const Transform& rootTransform() const;
     bool isVisible() const { return visible_; }
 
     /// Files it in the scene's registry, which the systems read every frame.
@@ -36,10 +40,26 @@ class MeshRenderer : public Component {
 
   private:
     friend class VisibilitySystem;
+    /// The world box as of a transform version; a copy (a template's renderer copied into
+    /// the scene) starts empty, as the copy's transform is another one.
+    struct WorldCache {
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            version = 0;
+            return *this;
+        }
+        uint64_t version = 0;  // transform versions start at 1
+        Bounds bounds;
+        const Transform* root = nullptr;
+    };
+    void refreshWorld() const;
+
     std::vector<Shape> shapes_;
     Bounds local_;
     uint64_t hash_ = 0;
     bool visible_ = false;
+    mutable WorldCache world_;
 };
 
 }  // namespace ws
