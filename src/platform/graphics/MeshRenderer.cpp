@@ -21,24 +21,14 @@ void MeshRenderer::addShape(const Shape& s) {
 
 void MeshRenderer::refreshWorld() const {
     const Transform& t = transform();
-    if (world_.version == t.version()) return;
     // Reading the matrix brings the transform up to date, so any later move bumps its
     // version past the one kept here.
     world_.bounds = local_.transformed(t.localToWorld());
     world_.version = t.version();
+    world_.transform = &t;
     const Transform* root = &t;
     while (root->parent() != nullptr) root = root->parent();
     world_.root = root;
-}
-
-const Bounds& MeshRenderer::worldBounds() const {
-    refreshWorld();
-    return world_.bounds;
-}
-
-const Transform& MeshRenderer::rootTransform() const {
-    refreshWorld();
-    return *world_.root;
 }
 
 }  // namespace ws
