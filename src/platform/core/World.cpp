@@ -143,7 +143,8 @@ void World::runHook() {
     const size_t n = listed.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = listed[i];
-        if (c == nullptr || !c->started_ || !c->isActiveAndEnabled()) continue;
+        // isActiveAndEnabled, spelt out: this is the loop every frame runs per component.
+        if (c == nullptr || !c->started_ || !c->enabled_ || c->removing_ || !c->object_->activeInHierarchy_) continue;
         if constexpr (H == Hook::FixedUpdate)
             c->fixedUpdate();
         else if constexpr (H == Hook::Update)
