@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include <typeinfo>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +17,14 @@ Component::~Component() {
 const OpTable& Component::operations() const {
     static const OpTable empty;
     return empty;
+}
+
+uint32_t Component::resolveClass() const {
+    const ComponentClass& declared = componentClass();
+    const ComponentClass& real = *declared.type == typeid(*this) ? declared : ComponentClass::undeclared(typeid(*this));
+    classIndex_ = real.index;
+    hooks_ = real.hooks;
+    return classIndex_;
 }
 
 Transform& Component::transform() const {

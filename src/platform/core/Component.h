@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ComponentClass.h"
 #include "platform/core/Object.h"
 #include "platform/core/Operation.h"
 #include "platform/core/Ref.h"
@@ -32,6 +33,15 @@ class Component : public Object {
     /// Field-by-field copy for template copies (WS_COMPONENT writes it).
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual std::string_view className() const = 0;
+    /// The class's index and the per-frame hooks it overrides (WS_COMPONENT writes it).
+    virtual const ComponentClass& componentClass() const = 0;
+    /// The dense index of this component's class, what type lookups cache their casts by.
+    uint32_t classIndex() const { return classIndex_ != 0 ? classIndex_ : resolveClass(); }
+    /// Whether this component's class overrides the per-frame hook (its scene lists it there).
+    bool usesHook(Hook h) const {
+        classIndex();
+        return (hooks_ & hookBit(h)) != 0;
+    }
     /// The named operations of the class (WS_OPERATIONS declares it); none by default.
     virtual const OpTable& operations() const;
 
@@ -97,6 +107,8 @@ class Component : public Object {
     friend class World;
     friend class Scene;
     friend class ComponentRegistry;
+    uint32_t resolveClass() const;
+
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -107,20 +119,56 @@ class Component : public Object {
     ComponentRegistry* listedIn_ = nullptr;  // where enlist filed it
     uint32_t listedKind_ = 0;
     uint32_t listedAt_ = 0;
+    mutable uint32_t classIndex_ = 0;  // 0 until resolveClass
+    mutable uint8_t hooks_ = 0;
+    uint32_t orderAt_ = 0;  // where its scene lists it (Scene::list)
+    uint32_t hookAt_[kHookCount] = {};
 };
+
+/// `c` as a T (a class, a base class or an interface of it), or nullptr: what dynamic_cast
+/// answers, asked once per concrete class and kept, so searches through many components
+/// pay an array read per component instead of a cast.
+template <class T>
+T* componentCast(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        using Cache = detail::CastCache<std::remove_cv_t<T>>;
+        std::vector<std::ptrdiff_t>& offsets = Cache::offsets;
+        const uint32_t k = c->classIndex();
+        if (k < offsets.size()) {
+            const std::ptrdiff_t off = offsets[k];
+            if (off == Cache::kNo) return nullptr;
+            if (off != Cache::kUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + off);
+        } else {
+            offsets.resize(k + 1, Cache::kUnknown);
+        }
+        T* t = dynamic_cast<T*>(c);
+        offsets[k] = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : Cache::kNo;
+        return t;
+    }
+}
 
 }  // namespace ws
 
-/// Declares the copy and class-name hooks of a component class.
-#define WS_COMPONENT(Class)                                   \
-  public:                                                     \
-    std::unique_ptr<::ws::Component> clone() const override { \
-        return std::make_unique<Class>(*this);                \
-    }                                                         \
-    std::string_view className() const override {             \
-        return #Class;                                        \
-    }                                                         \
-                                                              \
+/// Declares the copy, class-name and class hooks of a component class. The hooks a class
+/// overrides are read off the types of its member pointers here, inside the class, so an
+/// override of any access is seen.
+#define WS_COMPONENT(Class)                                                                                \
+  public:                                                                                                  \
+    std::unique_ptr<::ws::Component> clone() const override {                                              \
+        return std::make_unique<Class>(*this);                                                             \
+    }                                                                                                      \
+    std::string_view className() const override {                                                          \
+        return #Class;                                                                                     \
+    }                                                                                                      \
+    const ::ws::ComponentClass& componentClass() const override {                                          \
+        static const ::ws::ComponentClass k(                                                               \
+            typeid(Class), ::ws::detail::hookMask<decltype(&Class::fixedUpdate), decltype(&Class::update), \
+                                                  decltype(&Class::lateUpdate)>());                        \
+        return k;                                                                                          \
+    }                                                                                                      \
+                                                                                                           \
   private:
 
 /// Declares the table of named operations; define it with WS_DEFINE_OPERATIONS.

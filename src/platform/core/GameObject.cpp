@@ -36,8 +36,9 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.object_ = this;
     components_.push_back(std::move(c));
+    ref.resolveClass();
     if (template_ || scene_ == nullptr) return;
-    scene_->order_.push_back(&ref);
+    scene_->list(ref);
     ref.enlist(scene_->registry_);
     if (!scene_->live() || !activeInHierarchy_) return;
     ref.awoken_ = true;

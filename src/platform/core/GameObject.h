@@ -56,15 +56,19 @@ class GameObject : public Object {
     }
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) return t;
+        for (const auto& c : components_) {
+            if (c->removing_) continue;
+            if (T* t = componentCast<T>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removing_) out.push_back(t);
+        for (const auto& c : components_) {
+            if (c->removing_) continue;
+            if (T* t = componentCast<T>(c.get())) out.push_back(t);
+        }
         return out;
     }
     /// Depth-first through this object and its children (active ones unless includeInactive).

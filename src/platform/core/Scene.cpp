@@ -104,7 +104,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, cons
     }
     detail::activeRemap = nullptr;
     for (Component* c : made) {
-        order_.push_back(c);
+        list(*c);
         c->enlist(registry_);
     }
     // 4. Place the copy, then show it: its components wake in order once the whole tree
@@ -191,15 +191,53 @@ void Scene::teardown() {
         }
     }
     order_.clear();
+    for (std::vector<Component*>& hooked : hooked_) hooked.clear();
     registry_.clear();
     objects_.clear();  // the scene owns every object, children included: any order will do
+}
+
+void Scene::list(Component& c) {
+    c.orderAt_ = uint32_t(order_.size());
+    order_.push_back(&c);
+    for (size_t h = 0; h < kHookCount; ++h) {
+        if (!c.usesHook(Hook(h))) continue;
+        c.hookAt_[h] = uint32_t(hooked_[h].size());
+        hooked_[h].push_back(&c);
+    }
+}
+
+void Scene::unlist(Component& c) {
+    // Templates' components were never listed: the slot they name belongs to another.
+    if (c.orderAt_ >= order_.size() || order_[c.orderAt_] != &c) return;
+    order_[c.orderAt_] = nullptr;
+    for (size_t h = 0; h < kHookCount; ++h) {
+        std::vector<Component*>& hooked = hooked_[h];
+        if (c.hookAt_[h] < hooked.size() && hooked[c.hookAt_[h]] == &c) hooked[c.hookAt_[h]] = nullptr;
+    }
+    dirty_ = true;
 }
 
 void Scene::compact() {
     registry_.compact();
     if (!dirty_) return;
     dirty_ = false;
-    order_.erase(std::remove(order_.begin(), order_.end(), nullptr), order_.end());
+    uint32_t kept = 0;
+    for (Component* c : order_) {
+        if (c == nullptr) continue;
+        c->orderAt_ = kept;
+        order_[kept++] = c;
+    }
+    order_.resize(kept);
+    for (size_t h = 0; h < kHookCount; ++h) {
+        std::vector<Component*>& hooked = hooked_[h];
+        kept = 0;
+        for (Component* c : hooked) {
+            if (c == nullptr) continue;
+            c->hookAt_[h] = kept;
+            hooked[kept++] = c;
+        }
+        hooked.resize(kept);
+    }
 }
 
 }  // namespace ws

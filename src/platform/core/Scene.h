@@ -49,7 +49,7 @@ class Scene {
     T* findFirst() const {
         for (Component* c : order_)
             if (c && !c->removing_ && c->object_->activeInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (T* t = componentCast<T>(c)) return t;
         return nullptr;
     }
     template <class T>
@@ -57,12 +57,15 @@ class Scene {
         std::vector<T*> out;
         for (Component* c : order_)
             if (c && !c->removing_ && (includeInactive || c->object_->activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (T* t = componentCast<T>(c)) out.push_back(t);
         return out;
     }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Component*>& componentsInOrder() const { return order_; }
+    /// The components whose class overrides `hook`, in creation order: the ones the world
+    /// calls it on (removed ones read as nullptr until the end of the frame).
+    const std::vector<Component*>& componentsWithHook(Hook hook) const { return hooked_[size_t(hook)]; }
     /// The lists of the component kinds systems read every frame (see ComponentRegistry).
     const ComponentRegistry& registry() const { return registry_; }
     size_t objectCount() const { return objects_.size(); }
@@ -75,6 +78,10 @@ class Scene {
     void goLive();
     void teardown();
     void compact();
+    /// Files a component that joined the scene in the creation order and its hooks' lists.
+    void list(Component& c);
+    /// Takes a component that is being destroyed out of them (compact closes the gaps).
+    void unlist(Component& c);
 
     World* world_;
     std::string name_;
@@ -84,6 +91,7 @@ class Scene {
     ComponentRegistry registry_;  // before objects_: their components leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;
+    std::vector<Component*> hooked_[kHookCount];
 };
 
 }  // namespace ws

@@ -23,8 +23,15 @@ World::~World() {
     scheduler_.clear();
     scene_.reset();
     pendingScene_.reset();
+    closing_ = true;  // services going away: lookups search what is left, nothing is kept
+    systemCache_.clear();
     systems_.clear();
     if (g_current == this) g_current = previous_;
+}
+
+uint32_t World::nextSystemKey() {
+    static uint32_t next = 0;
+    return next++;
 }
 
 World* World::current() {
@@ -108,14 +115,7 @@ void World::physicsSteps() {
         clock_.fixedTime += step;
         clock_.inPhysicsStep = true;
         clock_.deltaTime = step;
-        if (scene_) {
-            const auto& order = scene_->order_;
-            const size_t n = order.size();
-            for (size_t i = 0; i < n; ++i) {
-                Component* c = order[i];
-                if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
-            }
-        }
+        runHook<Hook::FixedUpdate>();
         for (auto& s : systems_) s->physicsStep(*this, step);
         clock_.inPhysicsStep = false;
         clock_.deltaTime = savedDelta;
@@ -134,6 +134,26 @@ void World::physicsSteps() {
     physicsAccumulator_ = std::clamp(physicsAccumulator_, 0.0, double(std::max(step, 0.f)));
 }
 
+template <Hook H>
+void World::runHook() {
+    if (!scene_) return;
+    // Only the components whose class overrides the hook, in creation order; ones added
+    // now begin next frame, ones removed now are skipped (removing) and go at frame end.
+    const std::vector<Component*>& listed = scene_->hooked_[size_t(H)];
+    const size_t n = listed.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = listed[i];
+        // isActiveAndEnabled, spelt out: this is the loop every frame runs per component.
+        if (c == nullptr || !c->started_ || !c->enabled_ || c->removing_ || !c->object_->activeInHierarchy_) continue;
+        if constexpr (H == Hook::FixedUpdate)
+            c->fixedUpdate();
+        else if constexpr (H == Hook::Update)
+            c->update();
+        else
+            c->lateUpdate();
+    }
+}
+
 void World::runFrame(double realSeconds) {
     inFrame_ = true;
     if (realSeconds < 0) realSeconds = 0;
@@ -148,24 +168,10 @@ void World::runFrame(double realSeconds) {
     physicsSteps();
     runStarts();
 
-    if (scene_) {
-        const auto& order = scene_->order_;
-        const size_t n = order.size();  // components added now begin next frame
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = order[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->update();
-        }
-    }
+    runHook<Hook::Update>();
     scheduler_.tick({clock_.frameCount, clock_.time, clock_.realTime}, *this);
     for (auto& s : systems_) s->animate(*this, clock_.frameDeltaTime);
-    if (scene_) {
-        const auto& order = scene_->order_;
-        const size_t n = order.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = order[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
-        }
-    }
+    runHook<Hook::LateUpdate>();
     for (auto& s : systems_) s->present(*this);
     runRemovals();
     inFrame_ = false;
@@ -214,12 +220,9 @@ void World::destroyObject(GameObject& root) {
     }
     root.transform_.setParent(nullptr, false);
     if (scene == nullptr) return;
-    std::unordered_set<const Component*> dead;
     std::unordered_set<const GameObject*> deadObjects(tree.begin(), tree.end());
     for (GameObject* o : tree)
-        for (auto& c : o->components_) dead.insert(c.get());
-    for (Component*& c : scene->order_)
-        if (c && dead.count(c)) c = nullptr;
+        for (auto& c : o->components_) scene->unlist(*c);
     scene->dirty_ = true;
     auto& objs = scene->objects_;
     objs.erase(std::remove_if(objs.begin(), objs.end(),
@@ -241,11 +244,7 @@ void World::runRemovals() {
                 if (c->enabled_ && o.activeInHierarchy_) c->onDisable();
                 c->onDestroy();
             }
-            if (scene) {
-                for (Component*& e : scene->order_)
-                    if (e == c) e = nullptr;
-                scene->dirty_ = true;
-            }
+            if (scene) scene->unlist(*c);
             auto& list = o.components_;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),

@@ -75,13 +75,22 @@ class World {
         const auto after = std::find_if(systems_.begin(), systems_.end(),
                                         [slot](const std::unique_ptr<System>& s) { return s->slot() > slot; });
         systems_.insert(after, std::move(system));
+        systemCache_.clear();
         return ref;
     }
+    /// The first service of class T (or deriving from it), or nullptr. Found once and kept
+    /// until a service is added: components ask for theirs on every call.
     template <class T>
     T* system() const {
+        const uint32_t key = systemKey<T>();
+        if (key < systemCache_.size() && systemCache_[key].known) return static_cast<T*>(systemCache_[key].found);
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get())) != nullptr) break;
+        if (closing_) return found;
+        if (key >= systemCache_.size()) systemCache_.resize(key + 1);
+        systemCache_[key] = {true, found};
+        return found;
     }
 
     void requestQuit() { quit_ = true; }
@@ -91,6 +100,18 @@ class World {
     void queueStart(Component& c);
 
   private:
+    struct CachedSystem {
+        bool known = false;
+        void* found = nullptr;
+    };
+    static uint32_t nextSystemKey();
+    template <class T>
+    static uint32_t systemKey() {
+        static const uint32_t key = nextSystemKey();
+        return key;
+    }
+    template <Hook H>
+    void runHook();
     void runStarts();
     void physicsSteps();
     void oweInSteps(float step);
@@ -112,7 +133,9 @@ class World {
     int physicsStepsLastFrame_ = 0;
     bool inFrame_ = false;
     bool quit_ = false;
+    bool closing_ = false;
     World* previous_ = nullptr;
+    mutable std::vector<CachedSystem> systemCache_;  // by systemKey<T>()
 };
 
 }  // namespace ws

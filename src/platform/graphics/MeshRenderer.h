@@ -4,6 +4,7 @@
 #include "platform/base/Bounds.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Transform.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shape.h"
 
@@ -28,7 +29,17 @@ class MeshRenderer : public Component {
     uint64_t shapesHash() const { return hash_; }
 
     Bounds localBounds() const { return local_; }
-    Bounds worldBounds() const;
+    /// The box around the model where it stands now; kept until its transform (or a
+    /// parent's) moves or its shapes change, so a still model costs no corner transforms.
+    const Bounds& worldBounds() const {
+        if (!worldCurrent()) refreshWorld();
+        return world_.bounds;
+    }
+    /// The top of its object's hierarchy (kept with the box: a new parent moves it too).
+    const Transform& rootTransform() const {
+        if (!worldCurrent()) refreshWorld();
+        return *world_.root;
+    }
     bool isVisible() const { return visible_; }
 
     /// Files it in the scene's registry, which the systems read every frame.
@@ -36,10 +47,29 @@ class MeshRenderer : public Component {
 
   private:
     friend class VisibilitySystem;
+    /// The world box as of a transform version; a copy (a template's renderer copied into
+    /// the scene) starts empty, as the copy's transform is another one.
+    struct WorldCache {
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            version = 0;
+            transform = nullptr;
+            return *this;
+        }
+        uint64_t version = 0;  // transform versions start at 1
+        const Transform* transform = nullptr;
+        Bounds bounds;
+        const Transform* root = nullptr;
+    };
+    bool worldCurrent() const { return world_.transform != nullptr && world_.version == world_.transform->version(); }
+    void refreshWorld() const;
+
     std::vector<Shape> shapes_;
     Bounds local_;
     uint64_t hash_ = 0;
     bool visible_ = false;
+    mutable WorldCache world_;
 };
 
 }  // namespace ws

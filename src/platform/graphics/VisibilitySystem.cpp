@@ -21,24 +21,51 @@ void VisibilitySystem::present(World& world) {
     std::vector<View> views;
     for (Camera* c : scene->registry().all<Camera>())
         if (c->isActiveAndEnabled()) views.push_back({c->frustum(), c->cullingMask});
-    std::vector<Ref<MeshRenderer>> changed;
     // Every renderer of the scene, shown or not: one that went out of sight must say so.
-    for (MeshRenderer* r : scene->registry().all<MeshRenderer>()) {
-        bool seen = false;
-        if (r->isActiveAndEnabled()) {
-            const Bounds b = r->worldBounds();
-            const uint32_t bit = 1u << r->gameObject().layer();
-            for (const View& v : views)
-                if ((v.mask & bit) && v.frustum.intersectsBox(b)) {
-                    seen = true;
-                    break;
-                }
+    // The parts of one model are listed one after another (a copied template lists its
+    // renderers together); their joint box is tried first, and only a model whose box
+    // some view meets has its parts tried one by one. A part lies inside the joint box,
+    // so a view the box misses misses the part too: the answers are the ones a part by
+    // part test gives.
+    parts_.clear();
+    for (MeshRenderer* r : scene->registry().all<MeshRenderer>())
+        parts_.push_back({r, !views.empty() && r->isActiveAndEnabled()});
+    std::vector<Ref<MeshRenderer>> changed;
+    for (size_t first = 0; first < parts_.size();) {
+        const Transform* root = nullptr;
+        Bounds joint;
+        size_t end = first;
+        int active = 0;
+        for (; end < parts_.size(); ++end) {
+            const Part& p = parts_[end];
+            if (!p.active) continue;  // unseen whatever model it belongs to
+            const Transform& partRoot = p.renderer->rootTransform();
+            if (root != nullptr && &partRoot != root) break;
+            root = &partRoot;
+            joint.add(p.renderer->worldBounds());
+            ++active;
         }
-        if (seen) ++visible_;
-        if (seen != r->visible_) {
-            r->visible_ = seen;
-            changed.push_back(Ref<MeshRenderer>(r));
+        bool anySeen = active == 1;  // a model of one part: its own test is the joint one
+        for (size_t k = 0; k < views.size() && !anySeen; ++k) anySeen = views[k].frustum.intersectsBox(joint);
+        for (size_t i = first; i < end; ++i) {
+            MeshRenderer* r = parts_[i].renderer;
+            bool seen = false;
+            if (anySeen && parts_[i].active) {
+                const Bounds& b = r->worldBounds();
+                const uint32_t bit = 1u << r->gameObject().layer();
+                for (const View& v : views)
+                    if ((v.mask & bit) && v.frustum.intersectsBox(b)) {
+                        seen = true;
+                        break;
+                    }
+            }
+            if (seen) ++visible_;
+            if (seen != r->visible_) {
+                r->visible_ = seen;
+                changed.push_back(Ref<MeshRenderer>(r));
+            }
         }
+        first = end;
     }
     // Notices after the pass: a handler may add or remove renderers.
     for (const Ref<MeshRenderer>& ref : changed) {

@@ -1,7 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/System.h"
 
 namespace ws {
+
+class MeshRenderer;
 
 /// After each frame's hooks, marks every mesh renderer visible when its bounds meet the
 /// view of any enabled camera that draws its layer, headless or not. A renderer that
@@ -18,7 +22,12 @@ class VisibilitySystem : public System {
     int visibleCount() const { return visible_; }
 
   private:
+    struct Part {
+        MeshRenderer* renderer;
+        bool active;  // there is a view, and it is enabled on an active object
+    };
     int visible_ = 0;
+    std::vector<Part> parts_;  // kept between frames for its memory
 };
 
 }  // namespace ws

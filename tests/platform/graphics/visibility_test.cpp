@@ -50,3 +50,95 @@ TEST(Visibility, RenderersInAnyEnabledCamerasViewAreVisibleHeadless) {
     EXPECT_EQ(vis.visibleCount(), 0) << "a disabled camera sees nothing";
     EXPECT_EQ(behind.getComponent<SeenCounter>()->invisible, 1);
 }
+
+namespace {
+/// A model of several parts under one root, as a copied animal is.
+ws::GameObject& herdAnimal(ws::Scene& s, const ws::Vec3& at, int parts) {
+    auto& root = s.createObject("Animal");
+    root.transform().setPosition(at);
+    for (int i = 0; i < parts; ++i) {
+        auto& part = s.createObject("Part", &root);
+        part.transform().setLocalPosition({float(i) * 4.f, 0, 0});
+        part.addComponent<ws::MeshRenderer>().setShapes({ws::box({1, 1, 1}, {0, 0.5f, 0}, {1, 1, 1, 1})});
+    }
+    return root;
+}
+bool partSeen(ws::GameObject& root, size_t i) {
+    return root.transform().child(i).gameObject().getComponent<ws::MeshRenderer>()->isVisible();
+}
+}  // namespace
+
+TEST(Visibility, KeptBoundsFollowAParentsMoveAndShapeChanges) {
+    HeadlessWorld w;
+    w.world.addSystem(std::make_unique<ws::VisibilitySystem>());
+    w.scene->createObject("Eye").addComponent<ws::Camera>();
+    ws::GameObject& herd = herdAnimal(*w.scene, {0, 0, -30}, 2);
+    auto& part = *herd.transform().child(0).gameObject().getComponent<ws::MeshRenderer>();
+    w.frames(1);
+    EXPECT_FALSE(part.isVisible());
+
+    herd.transform().setPosition({0, 0, 30});  // only the parent moves
+    w.frames(1);
+    EXPECT_TRUE(part.isVisible()) << "a parent's move reaches the part's kept box";
+    EXPECT_NEAR(part.worldBounds().center().z, 30.f, 1e-4f);
+
+    part.setShapes({ws::box({1, 1, 1}, {0, 0.5f, -80}, {1, 1, 1, 1})});  // now behind the eye
+    w.frames(1);
+    EXPECT_FALSE(part.isVisible()) << "new shapes make a new box";
+
+    // A copy of the model starts from its own transform, not from the original's box.
+    ws::GameObject& copy = w.scene->instantiate(herd, {0, 0, -30}, ws::Quat(1, 0, 0, 0));
+    w.frames(1);
+    EXPECT_FALSE(partSeen(copy, 1));
+    EXPECT_TRUE(partSeen(herd, 1));
+}
+
+TEST(Visibility, ModelsPartlyInViewShowTheirPartsInViewOnly) {
+    HeadlessWorld w;
+    auto& vis = w.world.addSystem(std::make_unique<ws::VisibilitySystem>());
+    auto& cam = w.scene->createObject("Eye").addComponent<ws::Camera>();
+    // Parts 4 m apart along x, from straight ahead out to far off to the side at 10 m.
+    ws::GameObject& wide = herdAnimal(*w.scene, {0, 0, 10}, 12);
+    ws::GameObject& gone = herdAnimal(*w.scene, {0, 0, -10}, 3);
+    w.frames(1);
+    EXPECT_TRUE(partSeen(wide, 0));
+    EXPECT_FALSE(partSeen(wide, 11)) << "44 m to the side at 10 m ahead";
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(partSeen(gone, i));
+    int seen = 0;
+    for (size_t i = 0; i < 12; ++i) seen += partSeen(wide, i) ? 1 : 0;
+    EXPECT_EQ(vis.visibleCount(), seen);
+
+    // A part on a layer the camera leaves out is unseen, its neighbours are not.
+    wide.transform().child(0).gameObject().setLayer(9);
+    cam.cullingMask = ~(1u << 9);
+    w.frames(1);
+    EXPECT_FALSE(partSeen(wide, 0));
+    EXPECT_TRUE(partSeen(wide, 1));
+}
+
+TEST(Visibility, SwitchedOffRenderersAreNotVisibleAndSaySoOnce) {
+    HeadlessWorld w;
+    auto& vis = w.world.addSystem(std::make_unique<ws::VisibilitySystem>());
+    w.scene->createObject("Eye").addComponent<ws::Camera>();
+    ws::GameObject& deer = animal(*w.scene, {0, 0, 30});
+    ws::GameObject& herd = herdAnimal(*w.scene, {0, 0, 30}, 3);
+    auto& renderer = *deer.getComponent<ws::MeshRenderer>();
+    auto& counter = *deer.getComponent<SeenCounter>();
+    w.frames(1);
+    ASSERT_TRUE(renderer.isVisible());
+    EXPECT_EQ(vis.visibleCount(), 4);
+
+    renderer.setEnabled(false);
+    herd.transform().child(1).gameObject().setActive(false);
+    w.frames(2);
+    EXPECT_FALSE(renderer.isVisible());
+    EXPECT_EQ(counter.invisible, 1) << "the rest of the object hears it went out of sight, once";
+    EXPECT_FALSE(partSeen(herd, 1));
+    EXPECT_TRUE(partSeen(herd, 2));
+    EXPECT_EQ(vis.visibleCount(), 2);
+
+    renderer.setEnabled(true);
+    w.frames(1);
+    EXPECT_TRUE(renderer.isVisible());
+    EXPECT_EQ(counter.visible, 2);
+}
