@@ -27,7 +27,7 @@ void GameObject::setLayer(int layer) {
     if (layer != layer_) {
         // The physics world files colliders by layer: tell its mirror to look again.
         ++Transform::changes_;
-        ++transform_.version_;
+        transform_.versionChanged();
     }
     layer_ = layer;
 }
