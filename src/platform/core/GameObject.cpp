@@ -8,15 +8,28 @@
 
 namespace ws {
 
-GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
+namespace {
+uint64_t g_serial = 0;
+}  // namespace
+
+GameObject::GameObject(Scene* scene, std::string name)
+    : scene_(scene), serial_(++g_serial), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
+    if (scene_ != nullptr) scene_->tags_.remove(*this, tag_);
     // Children are owned by the scene; detach so they do not point at a dead parent.
     for (Transform* c : transform_.children_) c->parent_ = nullptr;
     if (transform_.parent_ != nullptr) {
         auto& s = transform_.parent_->children_;
         s.erase(std::remove(s.begin(), s.end(), &transform_), s.end());
     }
+}
+
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    if (scene_ != nullptr) scene_->tags_.remove(*this, tag_);
+    tag_ = std::move(t);
+    if (scene_ != nullptr) scene_->tags_.add(*this);
 }
 
 void GameObject::setLayer(int layer) {
@@ -27,7 +40,7 @@ void GameObject::setLayer(int layer) {
     if (layer != layer_) {
         // The physics world files colliders by layer: tell its mirror to look again.
         ++Transform::changes_;
-        ++transform_.version_;
+        transform_.versionChanged();
     }
     layer_ = layer;
 }

@@ -26,7 +26,8 @@ class GameObject : public Object {
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    /// The scene files its objects by tag (see TagRegistry), so searches by tag are cheap.
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     /// Layer 0..31 (2 is the layer ray casts ignore by default).
     int layer() const { return layer_; }
@@ -43,6 +44,8 @@ class GameObject : public Object {
     /// A stored template (never active, never found by searches; copied into the scene).
     bool isTemplate() const { return template_; }
     bool removing() const { return removing_; }
+    /// Grows with every object made: orders objects by creation.
+    uint64_t creationSerial() const { return serial_; }
 
     // --- components ---------------------------------------------------------------------
     /// Adds a component; in a running scene its awake/onEnable run at once if the object
@@ -119,6 +122,7 @@ class GameObject : public Object {
     }
 
     Scene* scene_;
+    uint64_t serial_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

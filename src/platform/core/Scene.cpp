@@ -71,7 +71,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, cons
         auto obj = std::make_unique<GameObject>(this, src->name());
         GameObject& copy = *obj;
         objects_.push_back(std::move(obj));
-        copy.tag_ = src->tag_;
+        copy.setTag(src->tag_);
         copy.layer_ = src->layer_;
         copy.activeSelf_ = src->activeSelf_;
         copy.transform_.localPosition_ = src->transform_.localPosition_;
@@ -142,16 +142,34 @@ GameObject* Scene::find(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+bool findable(const GameObject& o) {
+    return !o.isTemplate() && !o.removing() && o.activeInHierarchy();
+}
+}  // namespace
+
 GameObject* Scene::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_)
-        if (!o->template_ && !o->removing_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    if (!TagRegistry::files(tag)) {
+        for (const auto& o : objects_)
+            if (findable(*o) && o->tag_ == tag) return o.get();
+        return nullptr;
+    }
+    if (const std::vector<GameObject*>* list = tags_.find(tag))
+        for (GameObject* o : *list)
+            if (findable(*o)) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (!o->template_ && !o->removing_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+    if (!TagRegistry::files(tag)) {
+        for (const auto& o : objects_)
+            if (findable(*o) && o->tag_ == tag) out.push_back(o.get());
+        return out;
+    }
+    if (const std::vector<GameObject*>* list = tags_.find(tag))
+        for (GameObject* o : *list)
+            if (findable(*o)) out.push_back(o);
     return out;
 }
 
@@ -193,6 +211,7 @@ void Scene::teardown() {
     order_.clear();
     for (std::vector<Component*>& hooked : hooked_) hooked.clear();
     registry_.clear();
+    tags_.clear();     // first: the objects need not take themselves out one by one
     objects_.clear();  // the scene owns every object, children included: any order will do
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TagRegistry.h"
 
 namespace ws {
 
@@ -38,7 +39,8 @@ class Scene {
 
     /// First active object with this name ("a/b" walks children); nullptr when none.
     GameObject* find(std::string_view name) const;
-    /// First active object with the tag.
+    /// First active object with the tag (from the scene's tag lists, not a walk through
+    /// every object).
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     /// Template by name.
@@ -89,6 +91,7 @@ class Scene {
     bool live_ = false;
     bool dirty_ = false;          // some objects or components were removed: compact at frame end
     ComponentRegistry registry_;  // before objects_: their components leave it as they go
+    TagRegistry tags_;            // before objects_: they leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;
     std::vector<Component*> hooked_[kHookCount];

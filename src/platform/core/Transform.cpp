@@ -12,8 +12,21 @@ void Transform::markDirty() {
     // clean-to-dirty change, which is all a reader that refreshed since needs to see.
     if (dirty_) return;
     dirty_ = true;
-    ++version_;
+    versionChanged();
     for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::versionChanged() {
+    ++version_;
+    if (!watchArmed_) return;
+    watchArmed_ = false;
+    observer_->transformChanged(watchCookie_);
+}
+
+void Transform::watch(TransformObserver* observer, uint32_t cookie) {
+    observer_ = observer;
+    watchCookie_ = cookie;
+    watchArmed_ = observer != nullptr;
 }
 
 void Transform::refresh() const {

@@ -8,6 +8,22 @@
 namespace ws {
 
 class GameObject;
+class Transform;
+
+/// Told when a watched transform changes, so a service that mirrors poses (physics) keeps
+/// a list of what moved instead of reading every pose it mirrors. A note, not a read: the
+/// call comes in the middle of the change, so the observer only writes down `cookie` and
+/// reads the transform later.
+class TransformObserver {
+  public:
+    /// The world pose of the watched transform may have changed (its own move or a
+    /// parent's) or its object changed layer: `version()` has moved on. Told once; the
+    /// next change is told after the observer re-arms the watch (Transform::rearmWatch).
+    virtual void transformChanged(uint32_t cookie) = 0;
+
+  protected:
+    ~TransformObserver() = default;
+};
 
 /// Position, rotation and scale of a scene object, local to its parent, with the world
 /// values derived on demand (cached until the object or a parent moves). Parent and
@@ -83,10 +99,19 @@ class Transform {
     /// move) or its object changed layer, so a mirror can tell whether to read it again.
     uint64_t version() const { return version_; }
 
+    /// One observer per transform (the physics mirror): told of the next change, once,
+    /// with `cookie`. nullptr stops the watch.
+    void watch(TransformObserver* observer, uint32_t cookie = 0);
+    TransformObserver* observer() const { return observer_; }
+    uint32_t watchCookie() const { return watchCookie_; }
+    /// After the observer was told: tell it of the next change too.
+    void rearmWatch() { watchArmed_ = observer_ != nullptr; }
+
   private:
     friend class GameObject;
     friend class Scene;
     void markDirty();
+    void versionChanged();
     void refresh() const;
     static inline uint64_t changes_ = 0;
 
@@ -98,6 +123,9 @@ class Transform {
     Vec3 localScale_{1.f};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
+    TransformObserver* observer_ = nullptr;
+    uint32_t watchCookie_ = 0;
+    bool watchArmed_ = false;
     mutable Vec3 worldPosition_{0.f};
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
     mutable Vec3 worldScale_{1.f};

@@ -68,6 +68,7 @@ void PhysicsWorld::step(float dt) {
         log(line.str());
         return;
     }
+    detail::settleBounds(*impl_);
     detail::beforeStep(*impl_);
     // One step of exactly dt: Bullet's own accumulator and interpolation stay out of it.
     impl_->world.stepSimulation(dt, 1, dt);
@@ -78,6 +79,14 @@ void PhysicsWorld::step(float dt) {
 
 uint64_t PhysicsWorld::stepCount() const {
     return impl_->steps;
+}
+
+PhysicsStats PhysicsWorld::stats() const {
+    PhysicsStats out;
+    out.steps = impl_->steps;
+    out.bodyRebuilds = impl_->rebuilds;
+    out.collidersMovedInPlace = impl_->childMoves;
+    return out;
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::contactEvents() const {

@@ -19,6 +19,19 @@ namespace detail {
 struct WorldImpl;
 }
 
+/// Running totals of a physics world's work, for tests and profiling.
+struct PhysicsStats {
+    /// Steps run so far.
+    uint64_t steps = 0;
+    /// Moving bodies taken out of Bullet and built again: a collider added, removed,
+    /// switched on or off, made a trigger or moved to another layer, a body type, mass or
+    /// layer table change. Moving a collider on its body (setColliderOffset) is done in
+    /// place and does not count, so in play this stays still while bodies animate.
+    uint64_t bodyRebuilds = 0;
+    /// Colliders of moving bodies moved on their body in place (setColliderOffset).
+    uint64_t collidersMovedInPlace = 0;
+};
+
 /// The physics of one scene: bodies with colliders, stepped by the engine's fixed step,
 /// with ray and sphere queries and contact / trigger notices. Bullet does the work behind
 /// this interface; none of its types show.
@@ -52,6 +65,8 @@ class PhysicsWorld {
     void step(float dt);
     /// Steps run so far.
     uint64_t stepCount() const;
+    /// Running totals (steps, body rebuilds, colliders moved in place).
+    PhysicsStats stats() const;
 
     /// Solid contacts of the last step (begin, stay, end), ordered by collider pair.
     /// Valid until the next step.
@@ -154,7 +169,8 @@ class PhysicsWorld {
     void setLayer(ColliderId collider, int layer);
     uint64_t colliderUserData(ColliderId collider) const;
     void setColliderUserData(ColliderId collider, uint64_t userData);
-    /// Placement relative to the body origin.
+    /// Placement relative to the body origin. Cheap on a moving body: the collider moves on
+    /// it in place (animated hit zones call this every step).
     void setColliderOffset(ColliderId collider, const glm::vec3& offset,
                            const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     glm::vec3 colliderOffset(ColliderId collider) const;

@@ -61,6 +61,7 @@ BodyType PhysicsWorld::bodyType(BodyId id) const {
 void PhysicsWorld::setBodyType(BodyId id, BodyType type) {
     BodyRecord* body = impl_->body(id, "setBodyType");
     if (body == nullptr || body->desc.type == type) return;
+    ++impl_->rebuilds;
     detail::teardownBody(*impl_, *body);
     if (type != BodyType::Dynamic) {
         body->savedLinearVelocity = btVector3(0, 0, 0);

@@ -131,7 +131,7 @@ void PhysicsWorld::setColliderOffset(ColliderId id, const glm::vec3& offset, con
     collider->desc.offset = offset;
     collider->desc.offsetRotation = rotation;
     detail::placeShape(*collider);
-    detail::refreshCollider(*impl_, *impl_->bodies.get(collider->body), *collider);
+    detail::moveCollider(*impl_, *impl_->bodies.get(collider->body), *collider);
 }
 
 glm::vec3 PhysicsWorld::colliderOffset(ColliderId id) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -50,4 +52,45 @@ TEST(Transform, LookAtPointsForwardAtTheTarget) {
     o.transform().lookAt(ws::Vec3{10, 1, 10});
     expectNear(o.transform().forward(), glm::normalize(ws::Vec3{1, 0, 1}));
     expectNear(o.transform().up(), {0, 1, 0});
+}
+
+namespace {
+/// Writes down the cookies it is told, as the physics mirror does.
+struct Notes : ws::TransformObserver {
+    std::vector<uint32_t> told;
+    void transformChanged(uint32_t cookie) override { told.push_back(cookie); }
+};
+}  // namespace
+
+TEST(Transform, AWatchTellsOfEachChangeOnceUntilRearmed) {
+    HeadlessWorld w;
+    auto& deer = w.scene->createObject("Deer");
+    auto& head = w.scene->createObject("Head", &deer);
+    Notes notes;
+    deer.transform().watch(&notes, 1);
+    head.transform().watch(&notes, 2);
+    (void)head.transform().position();  // the observer reads where they stand
+    using Told = std::vector<uint32_t>;
+
+    deer.transform().setPosition({1, 0, 0});  // a parent's move moves the child too
+    EXPECT_EQ(notes.told, (Told{1, 2}));
+    deer.transform().setPosition({2, 0, 0});
+    head.transform().setLocalPosition({0, 1, 0});
+    EXPECT_EQ(notes.told, (Told{1, 2})) << "told once until the observer has read them";
+
+    notes.told.clear();
+    deer.transform().rearmWatch();
+    head.transform().rearmWatch();
+    (void)head.transform().position();
+    head.setLayer(4);
+    head.transform().setLocalPosition({0, 2, 0});
+    EXPECT_EQ(notes.told, (Told{2}));
+    deer.transform().setLocalEulerAngles({0, 90, 0});
+    EXPECT_EQ(notes.told, (Told{2, 1}));
+
+    notes.told.clear();
+    deer.transform().watch(nullptr);
+    head.transform().watch(nullptr);
+    deer.transform().setPosition({5, 0, 0});
+    EXPECT_TRUE(notes.told.empty());
 }

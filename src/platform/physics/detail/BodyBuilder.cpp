@@ -89,14 +89,22 @@ btCollisionShape* solidShape(WorldImpl& world, BodyRecord& body) {
     return body.compound.get();
 }
 
+float massOf(const BodyRecord& body) {
+    if (body.desc.type != BodyType::Dynamic) return 0.0f;
+    return body.desc.mass > 0.0f ? body.desc.mass : 1.0f;
+}
+
+btVector3 bodyInertia(const BodyRecord& body, const btCollisionShape& shape) {
+    if (body.desc.type != BodyType::Dynamic) return btVector3(0, 0, 0);
+    const float mass = massOf(body);
+    return body.emptyShape ? btVector3(1, 1, 1) * (0.1f * mass) : inertiaOf(shape, mass);
+}
+
 void buildMoving(WorldImpl& world, BodyRecord& body) {
     btCollisionShape* shape = solidShape(world, body);
     const bool dynamic = body.desc.type == BodyType::Dynamic;
-    const float mass = dynamic ? (body.desc.mass > 0.0f ? body.desc.mass : 1.0f) : 0.0f;
-    btVector3 inertia(0, 0, 0);
-    if (dynamic) {
-        inertia = body.emptyShape ? btVector3(1, 1, 1) * (0.1f * mass) : inertiaOf(*shape, mass);
-    }
+    const float mass = massOf(body);
+    const btVector3 inertia = bodyInertia(body, *shape);
     body.motion = std::make_unique<KinematicMotionState>(body.transform);
     btRigidBody::btRigidBodyConstructionInfo info(mass, body.motion.get(), shape, inertia);
     body.rigid = std::make_unique<btRigidBody>(info);
@@ -135,6 +143,7 @@ void buildMoving(WorldImpl& world, BodyRecord& body) {
 }  // namespace
 
 void buildBody(WorldImpl& world, BodyRecord& body) {
+    body.boundsStale = false;  // a new compound is built from where its children are now
     body.children.clear();
     body.followers.clear();
     body.meshChild = -1;
@@ -175,6 +184,7 @@ void teardownBody(WorldImpl& world, BodyRecord& body) {
 }
 
 void rebuildBody(WorldImpl& world, BodyRecord& body) {
+    ++world.rebuilds;
     teardownBody(world, body);
     buildBody(world, body);
 }
@@ -207,6 +217,57 @@ void refreshCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collide
         collider.object.reset();
     }
     if (collider.desc.enabled) addOwnObject(world, body, collider, false);
+}
+
+void moveCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider) {
+    if (!body.isMoving()) {
+        refreshCollider(world, body, collider);
+        return;
+    }
+    if (collider.object) {
+        // A trigger following the body: its own object goes to the new place.
+        const btTransform at = body.worldTransform() * collider.local;
+        collider.object->setWorldTransform(at);
+        collider.object->setInterpolationWorldTransform(at);
+        world.world.updateSingleAabb(collider.object.get());
+        ++world.childMoves;
+        return;
+    }
+    if (collider.childIndex < 0) return;  // not in Bullet (disabled): placed when it comes back
+    if (body.compound) {
+        // Moving one child refreshes its leaf in the compound's own tree; the compound's
+        // bounds and the body's broadphase entry wait for settleBounds, once per body.
+        body.compound->updateChildTransform(collider.childIndex, collider.local, false);
+        ++world.childMoves;
+        if (!body.boundsStale) {
+            body.boundsStale = true;
+            world.staleBounds.push_back(body.id.index);
+        }
+        return;
+    }
+    // The body's one shape sits at its origin as the body's own shape: away from the
+    // origin it has to go into a compound.
+    if (!isIdentity(collider.local)) rebuildBody(world, body);
+}
+
+void settleBounds(WorldImpl& world) {
+    if (world.staleBounds.empty()) return;
+    for (uint32_t index : world.staleBounds) {
+        BodyRecord* body = world.bodies.at(index);
+        if (body == nullptr || !body->boundsStale) continue;  // gone, or rebuilt since
+        body->boundsStale = false;
+        if (!body->compound || !body->rigid) continue;
+        body->compound->recalculateLocalAabb();
+        if (body->desc.type == BodyType::Dynamic) {
+            // As a rebuild would: the inertia (and the swept-sphere size) follow the shape.
+            btRigidBody& r = *body->rigid;
+            r.setMassProps(massOf(*body), bodyInertia(*body, *body->compound));
+            r.updateInertiaTensor();
+            applyMotionSettings(world, *body);
+        }
+        world.world.updateSingleAabb(body->rigid.get());
+    }
+    world.staleBounds.clear();
 }
 
 void placeColliderObjects(WorldImpl& world, BodyRecord& body) {

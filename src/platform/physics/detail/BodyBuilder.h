@@ -14,8 +14,8 @@ void buildBody(WorldImpl& world, BodyRecord& body);
 /// velocities and sleep state are kept in the record for the next buildBody.
 void teardownBody(WorldImpl& world, BodyRecord& body);
 
-/// teardownBody then buildBody: after any change Bullet cannot take in place (type,
-/// colliders added or removed, enabled, trigger flag, layer, offset of a moving body).
+/// teardownBody then buildBody: after a change Bullet cannot take in place (type,
+/// colliders added or removed, enabled, trigger flag, layer). Counted in WorldImpl::rebuilds.
 void rebuildBody(WorldImpl& world, BodyRecord& body);
 
 /// A collider just appended to `body.colliders`: gives it its Bullet presence.
@@ -27,6 +27,17 @@ void detachCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider
 
 /// A collider whose description changed (enabled, trigger, layer, offset).
 void refreshCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider);
+
+/// A collider whose placement on its body (`collider.local`) changed. On a moving body it
+/// moves where it is, without a rebuild: a compound child in its compound (the body's
+/// bounds follow in settleBounds), a trigger as its own object. Only a lone shape that
+/// leaves the body origin needs the body rebuilt (into a compound).
+void moveCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider);
+
+/// Works out the bounds (and, for dynamic bodies, the inertia) of every body whose
+/// compound children moved in place since the last call: once per body however many of
+/// its children moved. Every step and query calls it first.
+void settleBounds(WorldImpl& world);
 
 /// Puts every stand-alone collider object of the body (static colliders, triggers of a
 /// moving body) where the body now is, and refreshes their broadphase bounds.

@@ -53,6 +53,9 @@ struct BodyRecord {
     bool preciseValid = false;
     /// Index in WorldImpl::moving, or -1.
     int movingSlot = -1;
+    /// Children of the compound were moved in place since its bounds were last worked out
+    /// (listed in WorldImpl::staleBounds until they are).
+    bool boundsStale = false;
 
     bool isMoving() const { return desc.type != BodyType::Static; }
     btTransform worldTransform() const { return rigid ? rigid->getWorldTransform() : transform; }

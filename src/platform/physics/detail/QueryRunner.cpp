@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/detail/BodyBuilder.h"
 #include "platform/physics/detail/Convert.h"
 #include "platform/physics/detail/HitResolver.h"
 #include "platform/physics/detail/WorldImpl.h"
@@ -217,6 +218,7 @@ void runSweep(WorldImpl& world, btConvexShape& shape, const btQuaternion& rotati
     if (distance <= 0.0f) return;
     const btTransform from(rotation, toBt(origin));
     const btTransform to(rotation, toBt(origin + direction * distance));
+    settleBounds(world);
     world.world.convexSweepTest(&shape, from, to, callback);
 }
 
@@ -228,10 +230,11 @@ void describeHit(const ColliderRecord& collider, RaycastHit& hit) {
     hit.userData = collider.desc.userData;
 }
 
-bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+bool rayFirst(WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
               const QueryFilter& filter, RaycastHit& hit) {
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + direction * distance);
+    settleBounds(world);
     FirstRay callback(world, filter, direction);
     world.world.rayTest(from, to, callback);
     if (callback.met.collider == nullptr) return false;
@@ -239,9 +242,10 @@ bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& 
     return true;
 }
 
-void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+void rayAll(WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
             const QueryFilter& filter, std::vector<RaycastHit>& hits) {
     hits.clear();
+    settleBounds(world);
     AllRays callback(world, filter, direction);
     world.world.rayTest(toBt(origin), toBt(origin + direction * distance), callback);
     hits.reserve(callback.met.size());
@@ -254,6 +258,7 @@ void overlapShape(WorldImpl& world, btCollisionShape& shape, const btTransform& 
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(at);
+    settleBounds(world);
     Probe callback(world, filter, &probe, visit);
     callback.m_closestDistanceThreshold = threshold;
     world.world.contactTest(&probe, callback);

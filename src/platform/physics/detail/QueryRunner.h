@@ -34,10 +34,10 @@ struct ProbeContact {
 void describeHit(const ColliderRecord& collider, RaycastHit& hit);
 
 /// Nearest collider along a ray; `direction` must be unit length.
-bool rayFirst(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+bool rayFirst(WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
               const QueryFilter& filter, RaycastHit& hit);
 /// Every collider along a ray, once each (its nearest point), sorted near to far.
-void rayAll(const WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
+void rayAll(WorldImpl& world, const glm::vec3& origin, const glm::vec3& direction, float distance,
             const QueryFilter& filter, std::vector<RaycastHit>& hits);
 
 /// Every collider the shape at `at` touches within `threshold` (metres, >= 0).

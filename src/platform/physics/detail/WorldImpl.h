@@ -50,7 +50,13 @@ struct WorldImpl {
     std::vector<uint32_t> moving;
     /// Row `n`: the layers layer `n` collides with.
     std::array<uint32_t, 32> layerMatrix{};
+    /// Moving bodies whose compound children moved in place: their bounds are worked out
+    /// once, before the next step or query (see settleBounds).
+    std::vector<uint32_t> staleBounds;
     uint64_t steps = 0;
+    /// Bodies taken out of Bullet and built again (see PhysicsStats).
+    uint64_t rebuilds = 0;
+    uint64_t childMoves = 0;
     /// Goes up whenever a static collider appears or moves (something may now overlap a
     /// character that nothing else could have pushed into).
     uint64_t staticRevision = 0;

@@ -39,6 +39,7 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (Rigidbody* r = owner_.get(); r != nullptr && id_) return r;
     for (const Transform* t = &transform(); t != nullptr; t = t->parent())
         if (Rigidbody* r = t->gameObject().getComponent<Rigidbody>(); r && r->isActiveAndEnabled()) return r;
     return nullptr;

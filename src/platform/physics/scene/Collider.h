@@ -3,6 +3,7 @@
 
 #include "platform/base/Bounds.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/physics/ColliderDesc.h"
 #include "platform/physics/PhysicsIds.h"
 
@@ -25,7 +26,8 @@ class Collider : public Component {
     void setTrigger(bool trigger);
     /// World bounding box (empty before the collider joins the physics world).
     Bounds bounds() const;
-    /// The body it moves with (this object's or a parent's), or nullptr.
+    /// The body it moves with (this object's or a parent's), or nullptr. Once joined to a
+    /// body the answer is kept from then on (no walk up the hierarchy per call).
     Rigidbody* attachedRigidbody() const;
 
     void onEnable() override;
@@ -46,6 +48,7 @@ class Collider : public Component {
     friend class CharacterController;
     ColliderId id_{};
     BodyId body_{};          // the body it was added to
+    Ref<Rigidbody> owner_;   // the Rigidbody of that body (none for a static one)
     uint32_t epoch_ = 0;     // physics world it lives in
     bool compound_ = false;  // part of a Rigidbody elsewhere in the hierarchy
     Vec3 lastOffset_{0.f};

@@ -34,7 +34,10 @@ void prune(std::vector<Ref<T>>& list) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() = default;
-PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem::~PhysicsSystem() {
+    unwatchAll();
+}
 
 PhysicsSystem* PhysicsSystem::get() {
     World* w = World::current();
@@ -52,14 +55,73 @@ void PhysicsSystem::sceneClosing(World&, Scene&) {
     // movers own bodies in it, so they go first.
     for (const Ref<Collider>& ref : colliders_)
         if (auto* cc = dynamic_cast<CharacterController*>(ref.get())) cc->onDisable();
+    for (const Ref<Collider>& ref : colliders_)
+        if (Collider* c = ref.get()) c->owner_ = {};
     ++epoch_;
     world_.reset();
+    unwatchAll();
     pendingColliders_.clear();
     pendingBodies_.clear();
     colliders_.clear();
     bodies_.clear();
-    statics_.clear();
-    staticIndex_.clear();
+}
+
+// --- mirrors -------------------------------------------------------------------------
+
+void PhysicsSystem::transformChanged(uint32_t cookie) {
+    moved_.push_back(cookie);
+}
+
+PhysicsSystem::Mirror* PhysicsSystem::findMirror(const GameObject& object) {
+    const Transform& t = object.transform();
+    if (t.observer() != this || t.watchCookie() >= mirrors_.size()) return nullptr;
+    Mirror& m = mirrors_[t.watchCookie()];
+    return m.used && m.object.get() == &object ? &m : nullptr;
+}
+
+PhysicsSystem::Mirror& PhysicsSystem::mirrorOf(GameObject& object) {
+    if (Mirror* m = findMirror(object)) return *m;
+    uint32_t index;
+    if (!freeMirrors_.empty()) {
+        index = freeMirrors_.back();
+        freeMirrors_.pop_back();
+    } else {
+        index = uint32_t(mirrors_.size());
+        mirrors_.emplace_back();
+    }
+    Mirror& m = mirrors_[index];
+    m = Mirror{};
+    m.used = true;
+    m.object = Ref<GameObject>(&object);
+    // What joins records where it stands now; the push reads it again once it changes.
+    object.transform().watch(this, index);
+    return m;
+}
+
+void PhysicsSystem::releaseIfUnused(Mirror& m) {
+    prune(m.colliders);
+    if (m.staticBody || m.rigidbody || !m.colliders.empty()) return;
+    const auto index = uint32_t(&m - mirrors_.data());
+    if (GameObject* o = m.object.get(); o && o->transform().observer() == this) o->transform().watch(nullptr);
+    m = Mirror{};
+    freeMirrors_.push_back(index);
+}
+
+void PhysicsSystem::forget(Collider& c) {
+    if (Mirror* m = findMirror(c.gameObject())) {
+        auto& list = m->colliders;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Collider>& r) { return r.get() == &c; }),
+                   list.end());
+        releaseIfUnused(*m);
+    }
+}
+
+void PhysicsSystem::unwatchAll() {
+    for (Mirror& m : mirrors_)
+        if (GameObject* o = m.object.get(); o && o->transform().observer() == this) o->transform().watch(nullptr);
+    mirrors_.clear();
+    freeMirrors_.clear();
+    moved_.clear();
 }
 
 void PhysicsSystem::join(Collider& c) {
@@ -90,6 +152,7 @@ void PhysicsSystem::createBody(Rigidbody& r) {
     r.lastPosition_ = d.position;
     r.lastRotation_ = d.rotation;
     bodies_.push_back(Ref<Rigidbody>(&r));
+    mirrorOf(r.gameObject()).rigidbody = Ref<Rigidbody>(&r);
     // Colliders of this object and its children that joined before it move over to it.
     for (const Ref<Collider>& ref : colliders_) {
         Collider* c = ref.get();
@@ -136,38 +199,40 @@ void PhysicsSystem::attach(Collider& c) {
         c.lastOffset_ = relPos;
         c.lastOffsetRot_ = relRot;
     } else {
-        const uint64_t key = c.gameObject().id().key();
-        auto found = staticIndex_.find(key);
-        if (found == staticIndex_.end()) {
-            found = staticIndex_.emplace(key, statics_.size()).first;
-            statics_.push_back(StaticBody{});
-            statics_.back().key = key;
-        }
-        StaticBody& s = statics_[found->second];
-        if (!s.body) {
+        Mirror& s = mirrorOf(c.gameObject());
+        if (!s.staticBody) {
             BodyDesc d;
             d.type = BodyType::Static;
             d.position = c.transform().position();
             d.rotation = c.transform().rotation();
             d.userData = c.gameObject().id().key();
-            s.body = w.createBody(d);
-            s.object = Ref<GameObject>(&c.gameObject());
+            s.staticBody = w.createBody(d);
             s.position = d.position;
             s.rotation = d.rotation;
             s.version = c.transform().version();
         }
-        ++s.colliders;
-        body = s.body;
+        ++s.staticColliders;
+        body = s.staticBody;
         c.compound_ = false;
     }
     c.id_ = w.addCollider(body, desc);
+    Mirror& m = mirrorOf(c.gameObject());
     if (!c.id_) {
         log("Collider ", c.className(), " on \"", c.gameObject().name(), "\" could not join the physics world");
+        if (rb == nullptr && --m.staticColliders <= 0) {
+            w.destroyBody(m.staticBody);
+            m.staticBody = {};
+            m.staticColliders = 0;
+        }
+        releaseIfUnused(m);
         return;
     }
     c.body_ = body;
+    c.owner_ = Ref<Rigidbody>(rb);
     c.epoch_ = epoch_;
     c.lastLayer_ = desc.layer;
+    c.lastVersion_ = 0;  // read it again on the next push
+    m.colliders.push_back(Ref<Collider>(&c));
     colliders_.push_back(Ref<Collider>(&c));
 }
 
@@ -178,20 +243,17 @@ void PhysicsSystem::leave(Collider& c) {
     }
     if (c.id_) {
         world_->removeCollider(c.id_);
-        auto it = staticIndex_.find(c.gameObject().id().key());
-        if (it != staticIndex_.end() && statics_[it->second].body == c.body_ && --statics_[it->second].colliders <= 0) {
-            const size_t at = it->second;
-            world_->destroyBody(statics_[at].body);
-            staticIndex_.erase(it);
-            if (at + 1 != statics_.size()) {
-                statics_[at] = std::move(statics_.back());
-                staticIndex_[statics_[at].key] = at;
-            }
-            statics_.pop_back();
+        Mirror* m = findMirror(c.gameObject());
+        if (m && m->staticBody && m->staticBody == c.body_ && --m->staticColliders <= 0) {
+            world_->destroyBody(m->staticBody);
+            m->staticBody = {};
+            m->staticColliders = 0;
         }
+        forget(c);
     }
     c.id_ = {};
     c.body_ = {};
+    c.owner_ = {};
     c.compound_ = false;
 }
 
@@ -204,14 +266,20 @@ void PhysicsSystem::leave(Rigidbody& r) {
     for (const Ref<Collider>& ref : colliders_) {
         Collider* c = ref.get();
         if (c && c->id_ && c->body_ == r.body_) {
+            forget(*c);
             c->id_ = {};
             c->body_ = {};
+            c->owner_ = {};
             c->compound_ = false;
             if (c->isActiveAndEnabled() && !c->removing()) pendingColliders_.push_back(ref);
         }
     }
     world_->destroyBody(r.body_);
     r.body_ = {};
+    if (Mirror* m = findMirror(r.gameObject()); m && m->rigidbody.get() == &r) {
+        m->rigidbody = {};
+        releaseIfUnused(*m);
+    }
 }
 
 void PhysicsSystem::sync() {
@@ -231,49 +299,69 @@ void PhysicsSystem::sync() {
         for (const Ref<Collider>& ref : colliders)
             if (Collider* c = ref.get(); c && c->isActiveAndEnabled()) attach(*c);
     }
-    // Nothing moved since the last push: every query of a frame after the first is cheap.
-    if (joined || Transform::changeCount() != pushedChanges_) {
-        pushPoses();
-        pushedChanges_ = Transform::changeCount();
+    if (joined) {
+        prune(colliders_);
+        prune(bodies_);
     }
+    // Nothing moved since the last push: every query of a frame after the first is cheap.
+    if (!moved_.empty()) pushPoses();
     synced_ = true;
 }
 
 void PhysicsSystem::pushPoses() {
-    if (!world_) return;
+    if (!world_) {
+        moved_.clear();
+        return;
+    }
+    pushing_.swap(moved_);
+    for (uint32_t index : pushing_) {
+        if (index >= mirrors_.size()) continue;
+        Mirror& m = mirrors_[index];
+        GameObject* o = m.object.get();
+        if (!m.used || o == nullptr || o->transform().observer() != this || o->transform().watchCookie() != index)
+            continue;
+        o->transform().rearmWatch();  // before reading: a change from here on is listed again
+        ++transformsSynced_;
+        pushMirror(m);
+    }
+    pushing_.clear();
+}
+
+void PhysicsSystem::pushMirror(Mirror& m) {
     PhysicsWorld& w = *world_;
-    for (StaticBody& s : statics_) {
-        GameObject* o = s.object.get();
-        if (o == nullptr || o->transform().version() == s.version) continue;  // unmoved scenery
-        const Vec3 p = o->transform().position();
-        const Quat q = o->transform().rotation();
-        s.version = o->transform().version();
-        if (moved(p, s.position) || turned(q, s.rotation)) {
-            w.setTransform(s.body, p, q);
-            s.position = p;
-            s.rotation = q;
+    Transform& t = m.object->transform();
+    if (m.staticBody && t.version() != m.version) {
+        const Vec3 p = t.position();
+        const Quat q = t.rotation();
+        m.version = t.version();
+        if (moved(p, m.position) || turned(q, m.rotation)) {
+            w.setTransform(m.staticBody, p, q);
+            m.position = p;
+            m.rotation = q;
         }
     }
-    prune(bodies_);
-    for (const Ref<Rigidbody>& ref : bodies_) {
-        Rigidbody& r = *ref;
-        if (!r.body_ || r.epoch_ != epoch_ || r.transform().version() == r.lastVersion_) continue;
-        r.lastVersion_ = r.transform().version();
-        const Vec3 p = r.transform().position();
-        const Quat q = r.transform().rotation();
-        if (!moved(p, r.lastPosition_) && !turned(q, r.lastRotation_)) continue;
-        if (r.isKinematic) {
-            w.movePosition(r.body_, p);
-            w.moveRotation(r.body_, q);
-        } else {
-            w.setTransform(r.body_, p, q);  // the game moved a dynamic body by hand
+    if (Rigidbody* rp = m.rigidbody.get()) {
+        Rigidbody& r = *rp;
+        if (r.body_ && r.epoch_ == epoch_ && r.transform().version() != r.lastVersion_) {
+            r.lastVersion_ = r.transform().version();
+            const Vec3 p = r.transform().position();
+            const Quat q = r.transform().rotation();
+            if (moved(p, r.lastPosition_) || turned(q, r.lastRotation_)) {
+                if (r.isKinematic) {
+                    w.movePosition(r.body_, p);
+                    w.moveRotation(r.body_, q);
+                } else {
+                    w.setTransform(r.body_, p, q);  // the game moved a dynamic body by hand
+                }
+                r.lastPosition_ = p;
+                r.lastRotation_ = q;
+            }
         }
-        r.lastPosition_ = p;
-        r.lastRotation_ = q;
     }
-    prune(colliders_);
-    for (const Ref<Collider>& ref : colliders_) {
-        Collider& c = *ref;
+    for (size_t i = 0; i < m.colliders.size(); ++i) {
+        Collider* cp = m.colliders[i].get();
+        if (cp == nullptr) continue;
+        Collider& c = *cp;
         if (!c.id_ || c.epoch_ != epoch_ || c.transform().version() == c.lastVersion_) continue;
         c.lastVersion_ = c.transform().version();
         if (c.gameObject().layer() != c.lastLayer_) {
@@ -283,7 +371,8 @@ void PhysicsSystem::pushPoses() {
         if (!c.compound_) continue;
         Rigidbody* rb = c.attachedRigidbody();
         if (rb == nullptr) continue;
-        // Parts that animate under a body (heads, legs) carry their colliders along.
+        // Parts that animate under a body (heads, legs) carry their colliders along, moved
+        // on the body in place.
         const Quat inv = glm::inverse(rb->transform().rotation());
         const Vec3 relPos = inv * (c.transform().position() - rb->transform().position());
         const Quat relRot = inv * c.transform().rotation();
@@ -298,6 +387,7 @@ void PhysicsSystem::pushPoses() {
 
 void PhysicsSystem::pullPoses() {
     PhysicsWorld& w = *world_;
+    prune(bodies_);
     for (const Ref<Rigidbody>& ref : bodies_) {
         Rigidbody* r = ref.get();
         if (r == nullptr || !r->body_ || r->isKinematic || r->epoch_ != epoch_ || w.isSleeping(r->body_)) continue;

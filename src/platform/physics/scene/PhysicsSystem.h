@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/System.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace ws {
@@ -19,7 +19,7 @@ class GameObject;
 /// they appear, keeps them where their objects are, steps the simulation in the world's
 /// fixed step and hands contact and trigger notices to the components on both sides.
 /// One physics world per open scene.
-class PhysicsSystem : public System {
+class PhysicsSystem : public System, private TransformObserver {
   public:
     PhysicsSystem();
     ~PhysicsSystem() override;
@@ -27,8 +27,11 @@ class PhysicsSystem : public System {
     /// The physics world of the open scene (made on first use).
     PhysicsWorld& physicsWorld();
     /// Joins pending components and pushes moved objects' poses into the world, so a
-    /// query sees the scene as it is now. Cheap when nothing changed.
+    /// query sees the scene as it is now. The transforms it mirrors tell it when they
+    /// change, so it reads only what moved: nothing when nothing did.
     void sync();
+    /// Transforms read by the pose pushes so far (each once per push it moved before).
+    uint64_t transformsSynced() const { return transformsSynced_; }
 
     SystemSlot slot() const override { return SystemSlot::Physics; }
     void physicsStep(World& world, float dt) override;
@@ -46,33 +49,47 @@ class PhysicsSystem : public System {
     uint32_t epoch() const { return epoch_; }
 
   private:
-    struct StaticBody {
-        BodyId body;
+    /// One scene object the world mirrors: its static body (its colliders when no
+    /// Rigidbody carries them), its Rigidbody and the colliders on it. Its transform is
+    /// watched with the mirror's index as cookie, so a move puts it on the moved list.
+    struct Mirror {
         Ref<GameObject> object;
-        int colliders = 0;
-        Vec3 position{0.f};
+        BodyId staticBody;
+        int staticColliders = 0;
+        Vec3 position{0.f};  // of the static body when last pushed
         Quat rotation{1.f, 0.f, 0.f, 0.f};
-        uint64_t version = 0;  // of the object's transform when last pushed
-        uint64_t key = 0;      // the object's id
+        uint64_t version = 0;  // of the object's transform when the static body was last pushed
+        Ref<Rigidbody> rigidbody;
+        std::vector<Ref<Collider>> colliders;
+        bool used = false;
     };
+    void transformChanged(uint32_t cookie) override;
+    Mirror& mirrorOf(GameObject& object);
+    Mirror* findMirror(const GameObject& object);
+    void releaseIfUnused(Mirror& m);
+    void forget(Collider& c);
+    void unwatchAll();
     void attach(Collider& c);
     void createBody(Rigidbody& r);
     void pushPoses();
+    void pushMirror(Mirror& m);
     void pullPoses();
     void deliver();
 
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t epoch_ = 1;
     bool synced_ = false;
-    uint64_t pushedChanges_ = ~uint64_t(0);  // Transform::changeCount() at the last pose push
     std::vector<Ref<Collider>> pendingColliders_;
     std::vector<Ref<Rigidbody>> pendingBodies_;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;
-    // Static bodies, one per object with colliders and no Rigidbody, kept dense: every
-    // sync walks them, and most of a scene is scenery that never moves.
-    std::vector<StaticBody> statics_;
-    std::unordered_map<uint64_t, size_t> staticIndex_;  // object id -> place in statics_
+    std::vector<Mirror> mirrors_;
+    std::vector<uint32_t> freeMirrors_;
+    // Mirrors whose transform changed since the last push, each once; most of a scene is
+    // scenery that never moves and is never read again.
+    std::vector<uint32_t> moved_;
+    std::vector<uint32_t> pushing_;
+    uint64_t transformsSynced_ = 0;
 };
 
 }  // namespace ws

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PhysicsScene.h"
 
 TEST(Colliders, RaysSeeStaticCollidersWhereTheirObjectsAreNow) {
@@ -70,6 +72,47 @@ TEST(Colliders, ChildZonesOfABodyAreHitAndNameTheirBody) {
     EXPECT_EQ(hit.gameObject(), &body);
     const auto all = ws::Physics::raycastAll({5, 1.6f, 0}, {0, 0, 1}, 100.f);
     ASSERT_EQ(all.size(), 1u);
+}
+
+// The physics mirror hears of moved transforms from the transforms themselves: a query
+// reads what moved since the last one, not every collider of the scene.
+TEST(Colliders, AQueryReadsOnlyWhatMovedSinceTheLastOne) {
+    PhysicsScene s;
+    for (int i = 0; i < 300; ++i)
+        s.box(("Rock" + std::to_string(i)).c_str(), {float(i % 20) * 4.f, 0.5f, float(i / 20) * 4.f + 10.f}, {1, 1, 1});
+    auto& deer = s.scene->createObject("Deer");
+    deer.transform().setPosition({0, 0, -20});
+    deer.addComponent<ws::Rigidbody>().isKinematic = true;
+    auto& head = s.scene->createObject("Head", &deer);
+    head.transform().setLocalPosition({0, 1.6f, 1});
+    head.addComponent<ws::SphereCollider>().radius = 0.2f;
+    s.frames(2);
+    ws::PhysicsSystem& physics = *ws::PhysicsSystem::get();
+    ws::RayHit hit;
+    auto down = [&](const ws::Vec3& at, uint32_t mask = ws::kDefaultRaycastLayers) {
+        return ws::Physics::raycast(at + ws::Vec3(0, 10, 0), {0, -1, 0}, hit, 20.f, mask) ? hit.gameObject() : nullptr;
+    };
+
+    uint64_t read = physics.transformsSynced();
+    EXPECT_NE(down({0, 0, 10}), nullptr);
+    EXPECT_EQ(physics.transformsSynced(), read);  // nothing moved: nothing read
+
+    ws::GameObject& rock = *s.scene->find("Rock7");
+    rock.transform().setPosition({-30, 0.5f, 0});
+    EXPECT_EQ(down({-30, 0, 0}), &rock);
+    EXPECT_EQ(physics.transformsSynced(), read + 1);
+    EXPECT_EQ(down({28, 0, 10}), nullptr);
+
+    // A layer change is a change too; so is a part moving under its body between frames.
+    read = physics.transformsSynced();
+    const uint64_t rebuilds = physics.physicsWorld().stats().bodyRebuilds;
+    rock.setLayer(5);
+    EXPECT_EQ(down({-30, 0, 0}, ws::kDefaultRaycastLayers & ~(1u << 5)), nullptr);
+    head.transform().setLocalPosition({0, 0.5f, 3});
+    EXPECT_EQ(down({0, 0, -17}), &head);
+    EXPECT_EQ(down({0, 0, -19}), nullptr);
+    EXPECT_EQ(physics.transformsSynced(), read + 2);
+    EXPECT_EQ(physics.physicsWorld().stats().bodyRebuilds, rebuilds);  // the head moved on its body in place
 }
 
 TEST(Colliders, TriggerVolumesTellBothSidesOnEntryAndExit) {
