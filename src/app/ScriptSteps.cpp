@@ -119,8 +119,14 @@ std::string readValues(ScriptStep& step, const std::string& rest) {
             step.text = words[0];
             return "";
         case K::PrintTexts:
-        case K::Autoplay:
             if (!words.empty()) return "takes no values";
+            return "";
+        case K::Autoplay:
+            // Alone: to the level's result; "until-aimed": until the scope is on an animal.
+            if (words.empty()) return "";
+            if (words.size() != 1 || words[0] != "until-aimed")
+                return "takes nothing (play to the result) or \"until-aimed\" (until the scope is on an animal)";
+            step.text = words[0];
             return "";
     }
     return "";
@@ -150,8 +156,8 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
             }
         if (!known) {
             error = "line " + std::to_string(lineNo) + ": \"" + word +
-                    "\" is no step (press, drag, key, frames, seconds, set, expect-scene, expect-text, print-texts, "
-                    "screenshot, autoplay)";
+                    "\" is no step (press, drag, key, frames, seconds, set, expect-scene, expect-text, expect-saved, "
+                    "expect-saved-text, print-texts, screenshot, autoplay, autoplay until-aimed)";
             return std::nullopt;
         }
         if (const std::string why = readValues(step, rest); !why.empty()) {
