@@ -157,12 +157,17 @@ void HuntingHunter::think(double realSeconds) {
     clock_ += realSeconds;
 }
 
+bool HuntingHunter::inRange(const Quarry& q) const {
+    const SeenZone* z = q.aimZone(style_.headRange);
+    return z == nullptr || (z->distance >= style_.nearest && z->distance <= style_.farthest);
+}
+
 Quarry* HuntingHunter::chooseTarget(const ws::Vec3& eye, const ViewAngles& facing) {
     Quarry* best = nullptr;
     float bestScore = 0.f;
     for (Quarry& q : sight_.quarries()) {
         const SeenZone* z = q.aimZone(style_.headRange);
-        if (z == nullptr) continue;
+        if (z == nullptr || !inRange(q)) continue;
         const ViewAngles at = ViewAngles::of(z->centre - eye);
         const float turn = std::abs(wrapDegrees(at.yaw - facing.yaw)) + std::abs(at.pitch - facing.pitch);
         // Least turning and nearest first; whatever threatens the hunter comes before everything.
@@ -231,6 +236,7 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
 
     Quarry* target = target_ ? sight_.find(target_.get()) : nullptr;
     if (target != nullptr && !target->inSight() && clock_ - target->lastSeen > kGiveUpAfter) target = nullptr;
+    if (target != nullptr && !inRange(*target)) target = nullptr;
     // Keep to the animal in hand unless it went out of sight, or something else threatens
     // the hunter while it does not.
     if (target == nullptr || !target->inSight() || !threatens(*target, from)) {

@@ -43,6 +43,8 @@ class HuntingHunter {
         bool holdFire = false;
         /// Aims through the scope even where the zone looks big enough without it.
         bool alwaysScope = false;
+        /// Takes on only animals whose zone lies this many metres away (a script's chosen range).
+        float nearest = 0.f, farthest = 1e9f;
         /// Chooses the first sweep direction.
         uint64_t seed = 1;
     };
@@ -88,6 +90,7 @@ class HuntingHunter {
     void zoomTo(ws::Scene& scene, const Gun& gun, int level);
     bool tapButton(ws::Scene& scene, const char* name);
     Quarry* chooseTarget(const ws::Vec3& eye, const ViewAngles& facing);
+    bool inRange(const Quarry& q) const;
 
     Style style_;
     HunterHands hands_;

@@ -101,7 +101,7 @@ class Player {
                 return driver_.screenshot(s.text, error) ? "" : error;
             }
             case K::Autoplay:
-                return s.text.empty() ? autoplay() : autoplayUntilAimed();
+                return s.text.empty() ? autoplay() : autoplayUntilAimed(s.numbers);
         }
         return "";
     }
@@ -169,13 +169,17 @@ class Player {
 
     /// The built-in hunter takes the open level over until it looks through the scope at a
     /// living animal with its aim settled, holding fire; the script goes on from that view.
-    std::string autoplayUntilAimed() {
+    std::string autoplayUntilAimed(const std::vector<double>& range) {
         if (HuntingHunter::outcome(scene()) == HuntingHunter::Outcome::NoLevel)
             return "there is no autoplay player for \"" + scene().name() +
                    "\": the built-in player plays hunting levels";
         HuntingHunter::Style style;
         style.holdFire = true;
         style.alwaysScope = true;
+        if (range.size() == 2) {
+            style.nearest = float(range[0]);
+            style.farthest = float(range[1]);
+        }
         HuntingHunter hunter(style);
         std::string error;
         if (!playUntilAimed(driver_, hunter, kAutoplayFrames, kFrame, error)) return error;

@@ -1,5 +1,6 @@
 // A script's `autoplay until-aimed` on the real hunting scene: the built-in hunter plays by
-// injected input until the scope is on a living animal, and the script goes on from there.
+// injected input until the scope is on a living animal in the range asked for, and the
+// script goes on from there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Physics.h"
+#include "platform/ui/Text.h"
 #include "state/GlobalScripts.h"
 #include "state/Globalscript.h"
 #include "weapon/rifle/Gun.h"
@@ -64,7 +66,7 @@ TEST(ScriptAim, UntilAimedEndsOnTheScopeWithALivingAnimalUnderTheAim) {
     HuntingChoice{1, 8, 0}.apply();  // Forest, the button "Level 9"
     ASSERT_TRUE(g.driver->game().openFirst("GamePlay_Hunting"));
     g.driver->frame(kFrame);
-    ASSERT_EQ(g.play("autoplay until-aimed\nexpect-text M\n"), 0);
+    ASSERT_EQ(g.play("autoplay until-aimed 60 80\n"), 0);
 
     ws::GameObject* player = g.scene().findWithTag("Player");
     ASSERT_NE(player, nullptr);
@@ -85,6 +87,14 @@ TEST(ScriptAim, UntilAimedEndsOnTheScopeWithALivingAnimalUnderTheAim) {
     const DamageManager* health = animal.getComponent<DamageManager>();
     ASSERT_NE(health, nullptr);
     EXPECT_FALSE(health->isDead);
+
+    // The HUD gives the range of the animal under the crosshair (to its middle, not the zone's).
+    const camRAy* aim = camRAy::instance();
+    ASSERT_TRUE(aim != nullptr && aim->showDistance);
+    const ws::Text& range = *aim->showDistance;
+    EXPECT_TRUE(range.gameObject().activeInHierarchy());
+    const int metres = std::atoi(range.text.c_str());
+    EXPECT_TRUE(metres >= 57 && metres <= 83 && range.text.back() == 'M') << range.text;
 
     // The script goes on from the aimed view: the level plays on to its result.
     EXPECT_EQ(g.play("autoplay\nexpect-text LEVEL COMPLETE\n"), 0);
