@@ -176,6 +176,8 @@ class Player {
         HuntingHunter::Style style;
         style.holdFire = true;
         style.alwaysScope = true;
+        // Zoomed in as a player looks an animal over: its body a good part of the lens, not a speck.
+        style.zonePixels = 60.f;
         if (range.size() == 2) {
             style.nearest = float(range[0]);
             style.farthest = float(range[1]);
