@@ -150,6 +150,48 @@ bool playHuntingLevel(FrameDriver& driver, HuntingHunter& hunter, HuntingReport&
     return false;
 }
 
+bool playUntilAimed(FrameDriver& driver, HuntingHunter& hunter, long maxFrames, double frameSeconds,
+                    std::string& error) {
+    ws::World& world = driver.game().world();
+    ws::Scene* start = world.scene();
+    if (start == nullptr || HuntingHunter::outcome(*start) == HuntingHunter::Outcome::NoLevel) {
+        error = noLevel(start ? start->name() : std::string("(no scene)"));
+        return false;
+    }
+    const std::string level = start->name();
+    const double startTime = world.clock().time;
+    for (long frame = 0; frame < maxFrames; ++frame) {
+        hunter.think(frameSeconds);
+        if (hunter.aimed()) {
+            hunter.letGo();
+            return true;
+        }
+        driver.frame(frameSeconds);
+        if (world.quitRequested()) {
+            error = "the game quit before the hunter had an animal in its scope";
+            return false;
+        }
+        ws::Scene* scene = world.scene();
+        if (scene == nullptr || world.sceneSwitchPending()) continue;
+        if (scene->name() != level) {
+            error = "the level was left for \"" + scene->name() + "\" before the hunter had an animal in its scope";
+            return false;
+        }
+        const HuntingHunter::Outcome result = HuntingHunter::outcome(*scene);
+        if (result == HuntingHunter::Outcome::Success || result == HuntingHunter::Outcome::Failed) {
+            hunter.letGo();
+            char when[64];
+            std::snprintf(when, sizeof when, " after %.0f s of play", world.clock().time - startTime);
+            error = std::string("the level ended (") + (result == HuntingHunter::Outcome::Success ? "won" : "lost") +
+                    when + ") before the hunter had an animal in its scope";
+            return false;
+        }
+    }
+    hunter.letGo();
+    error = "the hunter had no animal in its scope after " + std::to_string(maxFrames) + " frames";
+    return false;
+}
+
 int runAutoplay(const Options& o) {
     // Every shot and step of the animals logs; the JSON line says what matters.
     ws::Log::setEcho(false);

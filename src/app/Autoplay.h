@@ -20,3 +20,11 @@ int runAutoplay(const Options& options);
 /// level was left or the game quit.
 bool playHuntingLevel(FrameDriver& driver, HuntingHunter& hunter, HuntingReport& report, long maxFrames,
                       double frameSeconds, std::string& error);
+
+/// Plays the open hunting level with `hunter` (best holding fire) until it looks through the
+/// scope at a living animal with its aim settled on it (HuntingHunter::aimed()), then lets go
+/// of every key and finger and stops before the frame it queued input for: the last frame
+/// shown is the aimed view. False with `error` filled when `maxFrames` ran out first, the
+/// open scene is no hunting level, the level ended or was left, or the game quit.
+bool playUntilAimed(FrameDriver& driver, HuntingHunter& hunter, long maxFrames, double frameSeconds,
+                    std::string& error);

@@ -134,6 +134,7 @@ bool HuntingHunter::tapButton(ws::Scene& scene, const char* name) {
 
 void HuntingHunter::think(double realSeconds) {
     hands_.beginFrame();
+    aimed_ = false;
     ws::World* world = ws::World::current();
     ws::Scene* scene = world ? world->scene() : nullptr;
     if (scene != nullptr) {
@@ -156,12 +157,17 @@ void HuntingHunter::think(double realSeconds) {
     clock_ += realSeconds;
 }
 
+bool HuntingHunter::inRange(const Quarry& q) const {
+    const SeenZone* z = q.aimZone(style_.headRange);
+    return z == nullptr || (z->distance >= style_.nearest && z->distance <= style_.farthest);
+}
+
 Quarry* HuntingHunter::chooseTarget(const ws::Vec3& eye, const ViewAngles& facing) {
     Quarry* best = nullptr;
     float bestScore = 0.f;
     for (Quarry& q : sight_.quarries()) {
         const SeenZone* z = q.aimZone(style_.headRange);
-        if (z == nullptr) continue;
+        if (z == nullptr || !inRange(q)) continue;
         const ViewAngles at = ViewAngles::of(z->centre - eye);
         const float turn = std::abs(wrapDegrees(at.yaw - facing.yaw)) + std::abs(at.pitch - facing.pitch);
         // Least turning and nearest first; whatever threatens the hunter comes before everything.
@@ -230,6 +236,7 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
 
     Quarry* target = target_ ? sight_.find(target_.get()) : nullptr;
     if (target != nullptr && !target->inSight() && clock_ - target->lastSeen > kGiveUpAfter) target = nullptr;
+    if (target != nullptr && !inRange(*target)) target = nullptr;
     // Keep to the animal in hand unless it went out of sight, or something else threatens
     // the hunter while it does not.
     if (target == nullptr || !target->inSight() || !threatens(*target, from)) {
@@ -281,7 +288,7 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
         std::acos(std::clamp(glm::dot(glm::normalize(forward + offset), toPoint), -1.f, 1.f)) * kDegrees;
     const int last = int(gun.ZoomFOVLists.size()) - 1;
     int wanted = last;
-    for (int level = -1; level <= last; ++level) {
+    for (int level = style_.alwaysScope ? 1 : -1; level <= last; ++level) {
         if (level == 0) continue;  // the scope button steps from down straight to level 1
         if (pixelsAcross(zone->radius, zone->distance, fovOf(gun, level), height) >= style_.zonePixels * 1.3f) {
             wanted = level;
@@ -301,9 +308,13 @@ void HuntingHunter::play(ws::Scene& scene, double dt) {
     const bool watched = clock_ - target->sightedSince >= style_.reaction;
     const bool bigEnough =
         pixelsAcross(zone->radius, zone->distance, eye.fieldOfView, height) >= style_.zonePixels || scope >= last;
-    if (style_.holdFire || !ready || !watched || !bigEnough || error > tolerance || pendingTurn > tolerance * 0.5f ||
-        hands_.tapping())
-        return;
+    const bool onZone = watched && bigEnough && error <= tolerance && pendingTurn <= tolerance * 0.5f;
+    // Aimed as a player sees it: the scope up at the level wanted, its zoom come to rest, the
+    // view not following a bullet or slowed.
+    aimed_ = onZone && gun.Zooming && scope == wanted && !zoomLanding_ &&
+             std::abs(eye.fieldOfView - fovOf(gun, scope)) < 0.02f * fovOf(gun, scope) && ws::Time::timeScale() > 0.99f;
+    if (aimed_) aimedRange_ = zone->distance;
+    if (style_.holdFire || !ready || !onZone || hands_.tapping()) return;
     if (!tapButton(scene, "FireButton")) hands_.click();
     ++shots_;
 }

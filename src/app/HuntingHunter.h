@@ -41,6 +41,10 @@ class HuntingHunter {
         float zonePixels = 10.f;
         /// Never shoots (the level runs out of time): for tests of the failure.
         bool holdFire = false;
+        /// Aims through the scope even where the zone looks big enough without it.
+        bool alwaysScope = false;
+        /// Takes on only animals whose zone lies this many metres away (a script's chosen range).
+        float nearest = 0.f, farthest = 1e9f;
         /// Chooses the first sweep direction.
         uint64_t seed = 1;
     };
@@ -64,6 +68,15 @@ class HuntingHunter {
     /// Lets go of every key and finger (the run is over).
     void letGo() { hands_.releaseAll(); }
 
+    /// The last think() found the view through the scope, at the level the hunter wants, on a
+    /// zone of a living animal in sight, watched for its reaction time and come to rest: the
+    /// moment it would take the shot (it takes it unless it holds fire).
+    bool aimed() const { return aimed_; }
+    /// Metres from the eye to the zone aimed at, while aimed().
+    float aimedRange() const { return aimedRange_; }
+    /// The animal aimed at, while aimed() (null otherwise).
+    const ws::GameObject* aimedAnimal() const { return aimed_ ? target_.get() : nullptr; }
+
     int shotsFired() const { return shots_; }
     /// Shots whose bullet the bullet camera followed (slow motion).
     int followedShots() const { return followed_; }
@@ -77,6 +90,7 @@ class HuntingHunter {
     void zoomTo(ws::Scene& scene, const Gun& gun, int level);
     bool tapButton(ws::Scene& scene, const char* name);
     Quarry* chooseTarget(const ws::Vec3& eye, const ViewAngles& facing);
+    bool inRange(const Quarry& q) const;
 
     Style style_;
     HunterHands hands_;
@@ -95,4 +109,6 @@ class HuntingHunter {
     bool followingSeen_ = false;
     int shots_ = 0;
     int followed_ = 0;
+    bool aimed_ = false;
+    float aimedRange_ = 0.f;
 };

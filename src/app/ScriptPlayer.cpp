@@ -101,7 +101,7 @@ class Player {
                 return driver_.screenshot(s.text, error) ? "" : error;
             }
             case K::Autoplay:
-                return autoplay();
+                return s.text.empty() ? autoplay() : autoplayUntilAimed(s.numbers);
         }
         return "";
     }
@@ -167,6 +167,30 @@ class Player {
         return "";
     }
 
+    /// The built-in hunter takes the open level over until it looks through the scope at a
+    /// living animal with its aim settled, holding fire; the script goes on from that view.
+    std::string autoplayUntilAimed(const std::vector<double>& range) {
+        if (HuntingHunter::outcome(scene()) == HuntingHunter::Outcome::NoLevel)
+            return "there is no autoplay player for \"" + scene().name() +
+                   "\": the built-in player plays hunting levels";
+        HuntingHunter::Style style;
+        style.holdFire = true;
+        style.alwaysScope = true;
+        // Zoomed in as a player looks an animal over: its body a good part of the lens, not a speck.
+        style.zonePixels = 60.f;
+        if (range.size() == 2) {
+            style.nearest = float(range[0]);
+            style.farthest = float(range[1]);
+        }
+        HuntingHunter hunter(style);
+        std::string error;
+        if (!playUntilAimed(driver_, hunter, kAutoplayFrames, kFrame, error)) return error;
+        const ws::GameObject* animal = hunter.aimedAnimal();
+        std::printf("{\"aimed\":%s,\"range_m\":%.1f}\n", jsonString(animal ? animal->name() : "").c_str(),
+                    double(hunter.aimedRange()));
+        return "";
+    }
+
     std::string seconds(double wanted) {
         const double start = driver_.game().world().clock().time;
         // Time that stands still (a pause, a result panel, the objective screen) must not
@@ -206,20 +230,24 @@ int runScript(const Options& o) {
     if (!driver) return 1;
     if (!driver->game().openFirst(o.scene)) return 2;
     driver->frame(kFrame);  // the first scene builds and starts
-    Player player(*driver);
-    for (const ScriptStep& step : *steps) {
+    return playScript(*driver, *steps, o.script);
+}
+
+int playScript(FrameDriver& driver, const std::vector<ScriptStep>& steps, const std::string& scriptName) {
+    Player player(driver);
+    for (const ScriptStep& step : steps) {
         std::printf("step %d: %s\n", step.line, step.source.c_str());
         std::fflush(stdout);
         if (const std::string why = player.run(step); !why.empty()) {
-            std::fprintf(stderr, "wildshot: script %s, line %d (%s) failed: %s\n", o.script.c_str(), step.line,
+            std::fprintf(stderr, "wildshot: script %s, line %d (%s) failed: %s\n", scriptName.c_str(), step.line,
                          step.source.c_str(), why.c_str());
             return 1;
         }
-        if (driver->game().world().quitRequested()) {
+        if (driver.game().world().quitRequested()) {
             std::printf("the game quit\n");
             return 0;
         }
     }
-    std::printf("script passed: %zu steps\n", steps->size());
+    std::printf("script passed: %zu steps\n", steps.size());
     return 0;
 }

@@ -119,8 +119,22 @@ std::string readValues(ScriptStep& step, const std::string& rest) {
             step.text = words[0];
             return "";
         case K::PrintTexts:
-        case K::Autoplay:
             if (!words.empty()) return "takes no values";
+            return "";
+        case K::Autoplay:
+            // Alone: to the level's result; "until-aimed": until the scope is on an animal.
+            // "until-aimed NEAR FAR": only at an animal that many metres away.
+            if (words.empty()) return "";
+            if ((words.size() != 1 && words.size() != 3) || words[0] != "until-aimed")
+                return "takes nothing (play to the result) or \"until-aimed\" (until the scope is on an animal), "
+                       "optionally with the range in metres: until-aimed NEAR FAR";
+            step.text = words[0];
+            if (words.size() == 3) {
+                double nearest = 0, farthest = 0;
+                if (!number(words[1], nearest) || !number(words[2], farthest) || nearest < 0 || farthest < nearest)
+                    return "until-aimed NEAR FAR needs two ranges in metres, NEAR no more than FAR";
+                step.numbers = {nearest, farthest};
+            }
             return "";
     }
     return "";
@@ -150,8 +164,8 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
             }
         if (!known) {
             error = "line " + std::to_string(lineNo) + ": \"" + word +
-                    "\" is no step (press, drag, key, frames, seconds, set, expect-scene, expect-text, print-texts, "
-                    "screenshot, autoplay)";
+                    "\" is no step (press, drag, key, frames, seconds, set, expect-scene, expect-text, expect-saved, "
+                    "expect-saved-text, print-texts, screenshot, autoplay, autoplay until-aimed [NEAR FAR])";
             return std::nullopt;
         }
         if (const std::string why = readValues(step, rest); !why.empty()) {

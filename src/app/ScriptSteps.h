@@ -21,10 +21,10 @@ struct ScriptStep {
         Autoplay
     };
     Kind kind = Kind::Frames;
-    int line = 0;                 ///< 1-based line in the file
-    std::string source;           ///< the line as written, for the run's printout
-    std::string text;             ///< press, key, set and expect-saved* (the key), expect-*, screenshot
-    std::string comparison;       ///< expect-saved: "=", "!=", "<", "<=", ">" or ">="
+    int line = 0;            ///< 1-based line in the file
+    std::string source;      ///< the line as written, for the run's printout
+    std::string text;        ///< press, key, set and expect-saved* (the key), expect-*, screenshot, autoplay's form
+    std::string comparison;  ///< expect-saved: "=", "!=", "<", "<=", ">" or ">="
     std::vector<double> numbers;  ///< drag (x1 y1 x2 y2), frames, seconds, set and expect-saved (the value)
 };
 

@@ -7,10 +7,11 @@ TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
     const auto steps = parseScript(
         "# a comment\n\n  press  MORE GAMES \ndrag 10 20 30.5 40\nkey left shift\nframes 3\n"
         "seconds 1.5\nset Coins -7\nexpect-scene MainMenu\nexpect-text Do you really\n"
-        "print-texts\nscreenshot out dir/a.png\nautoplay\nexpect-saved Unlocked2 >= 1\nexpect-saved-text Coins\n",
+        "print-texts\nscreenshot out dir/a.png\nautoplay\nexpect-saved Unlocked2 >= 1\nexpect-saved-text Coins\n"
+        "autoplay until-aimed\nautoplay until-aimed 60 80.5\n",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 13u);
+    ASSERT_EQ(steps->size(), 15u);
     const ScriptStep& press = (*steps)[0];
     EXPECT_EQ(press.kind, ScriptStep::Kind::Press);
     EXPECT_EQ(press.text, "MORE GAMES");
@@ -25,6 +26,12 @@ TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
     EXPECT_EQ((*steps)[11].comparison, ">=");
     EXPECT_EQ((*steps)[11].numbers[0], 1);
     EXPECT_EQ((*steps)[12].text, "Coins");
+    EXPECT_EQ((*steps)[10].kind, ScriptStep::Kind::Autoplay);
+    EXPECT_EQ((*steps)[10].text, "") << "plain autoplay plays to the result";
+    EXPECT_EQ((*steps)[13].kind, ScriptStep::Kind::Autoplay);
+    EXPECT_EQ((*steps)[13].text, "until-aimed");
+    EXPECT_TRUE((*steps)[13].numbers.empty()) << "any range";
+    EXPECT_EQ((*steps)[14].numbers, (std::vector<double>{60, 80.5}));
 }
 
 TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
@@ -38,7 +45,12 @@ TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
           Bad{"frames -1\n", "frames needs a whole number"}, Bad{"seconds forever\n", "seconds needs a number"},
           Bad{"set Coins 99999999999\n", "is not a 32-bit whole number"}, Bad{"print-texts now\n", "takes no values"},
           Bad{"expect-saved Coins 5\n", "needs a key, a comparison"},
-          Bad{"expect-saved Coins ~ 5\n", "\"~\" is no comparison"}, Bad{"expect-saved-text\n", "needs one key"}}) {
+          Bad{"expect-saved Coins ~ 5\n", "\"~\" is no comparison"}, Bad{"expect-saved-text\n", "needs one key"},
+          Bad{"autoplay until-dark\n", "autoplay takes nothing (play to the result) or \"until-aimed\""},
+          Bad{"autoplay until-aimed now\n", "autoplay takes nothing"},
+          Bad{"autoplay until-aimed 80 60\n", "NEAR no more than FAR"},
+          Bad{"autoplay until-aimed 60 far\n", "needs two ranges in metres"},
+          Bad{"aim\n", "expect-saved-text, print-texts, screenshot, autoplay, autoplay until-aimed [NEAR FAR])"}}) {
         std::string error;
         EXPECT_FALSE(parseScript(b.script, error)) << b.script;
         EXPECT_NE(error.find(b.message), std::string::npos) << error;
