@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/HuntingScene.h"
+#include "content/TestRangeScene.h"
 #include "content/UiKit.h"
 #include "frontend/OnEnablePause.h"
 #include "frontend/onEnableFail.h"
@@ -14,6 +15,7 @@
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiAnimation.h"
 
@@ -61,6 +63,8 @@ Panel panel(ws::Scene& s, ws::GameObject& ui, const char* name, const char* titl
     backing.stretch();
     backing.raycastTarget = true;
     ws::GameObject& card = uikit::card(s, backing.gameObject(), "Card", {0.5f, 0.5f}, {0.f, 0.f}, size);
+    // Nearly opaque: the aim's labels and the bright sky must not show through the rows.
+    testrange::part(card, "Card Body").getComponent<ws::Image>()->color.w = 0.97f;
     ws::Text& t = label(s, card, "Title", title, {0.5f, 0.f}, {0.f, 56.f}, {size.x - 60.f, 70.f}, 50.f);
     t.color = tone;
     t.bold = true;
