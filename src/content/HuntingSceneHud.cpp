@@ -124,7 +124,8 @@ ws::GameObject& addHud(ws::Scene& s, GamePlay_UI_Handler& display, Timer& clock,
     aim.place({0.5f, 0.5f}, {0.f, 0.f}, {26.f, 26.f});
     aim.sprite = "crosshair_dot";
     aim.gameObject().addComponent<ws::AnimationController>().setEnabled(false);  // pulses on a target
-    label(s, ui, "DistanceText", "", {0.5f, 0.5f}, {0.f, 64.f}, {260.f, 36.f}, 26.f, false);
+    // Bold like the zone above it: a thin range reads poorly on snow and sand.
+    label(s, ui, "DistanceText", "", {0.5f, 0.5f}, {0.f, 64.f}, {260.f, 36.f}, 26.f, false).bold = true;
     ws::Text& zone = label(s, ui, "ZoneText", "", {0.5f, 0.5f}, {0.f, -62.f}, {260.f, 36.f}, 26.f, false);
     zone.bold = true;
 
