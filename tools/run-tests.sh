@@ -32,7 +32,9 @@ build_tree() {
 # test_tree DIR: all tests of the tree (its CTest properties set each test's environment).
 test_tree() { ctest --test-dir "$1" --output-on-failure -j"$jobs" --timeout 600; }
 
-normal_build() { build_tree build-tests; }
+# Without debug information: CI only needs the verdicts, and -g is a good part of the
+# compile and link time on a two-core machine (to debug, configure a tree as the README's build does).
+normal_build() { build_tree build-tests -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"; }
 normal_tests() { test_tree build-tests; }
 sanitizer_build() { build_tree build-san -DWILDSHOT_SANITIZE=ON -DWILDSHOT_BENCH=OFF; }
 sanitizer_tests() { test_tree build-san; }
