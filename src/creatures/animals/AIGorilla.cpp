@@ -199,7 +199,9 @@ bool AIGorilla::seenByACamera() {
     if (r->isVisible()) return true;
     ws::Scene* scene = gameObject().scene();
     if (scene == nullptr) return false;
-    for (ws::Camera* cam : scene->findAll<ws::Camera>())
+    // The scene's camera list, not a search of every component: a level that wakes a
+    // large herd at once would otherwise pay for each animal a walk over all of them.
+    for (ws::Camera* cam : scene->registry().all<ws::Camera>())
         if (cam->isActiveAndEnabled() && cam->sees(r->worldBounds(), r->gameObject().layer())) return true;
     return false;
 }

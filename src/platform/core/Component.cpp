@@ -49,6 +49,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++presenceChanges_;
     if (detached_ || object_ == nullptr || !object_->activeInHierarchy()) return;
     Scene* scene = object_->scene();
     if (scene == nullptr || !scene->live()) return;

@@ -76,6 +76,11 @@ class Component : public Object {
     void setEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Grows whenever some component may have started or stopped being active and enabled
+    /// (enabled or disabled, its object shown or hidden, removed) or joined or left a
+    /// registry list: a service that sweeps a list every frame skips the sweep while it
+    /// stands still.
+    static uint64_t presenceChanges() { return presenceChanges_; }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     bool removing() const { return removing_; }
@@ -116,6 +121,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool removing_ = false;
     bool detached_ = false;
+    static inline uint64_t presenceChanges_ = 0;
     ComponentRegistry* listedIn_ = nullptr;  // where enlist filed it
     uint32_t listedKind_ = 0;
     uint32_t listedAt_ = 0;

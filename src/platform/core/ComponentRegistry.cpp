@@ -28,6 +28,7 @@ void ComponentRegistry::file(Component& c, uint32_t kind) {
     c.listedKind_ = kind;
     c.listedAt_ = uint32_t(members.size());
     members.push_back(&c);
+    ++Component::presenceChanges_;
 }
 
 void ComponentRegistry::remove(Component& c) {
@@ -35,6 +36,7 @@ void ComponentRegistry::remove(Component& c) {
     kinds_[c.listedKind_].members[c.listedAt_] = nullptr;
     c.listedIn_ = nullptr;
     gaps_ = true;
+    ++Component::presenceChanges_;
 }
 
 void ComponentRegistry::compact() {
@@ -57,6 +59,7 @@ void ComponentRegistry::clear() {
             if (c != nullptr) c->listedIn_ = nullptr;
     kinds_.clear();
     gaps_ = false;
+    ++Component::presenceChanges_;
 }
 
 }  // namespace ws

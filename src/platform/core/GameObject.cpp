@@ -77,6 +77,7 @@ void GameObject::refreshActive(bool notify) {
     const bool now = !template_ && activeSelf_ && (p == nullptr || p->gameObject().activeInHierarchy_);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        ++Component::presenceChanges_;
         const bool live = notify && scene_ != nullptr && scene_->live();
         if (live) {
             World& world = *World::current();

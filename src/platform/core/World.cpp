@@ -201,6 +201,7 @@ void World::remove(GameObject& object, double delay) {
 void World::remove(Component& component) {
     if (component.removing_) return;
     component.removing_ = true;
+    ++Component::presenceChanges_;
     removeComponents_.push_back(Ref<Component>(&component));
 }
 

@@ -10,6 +10,7 @@ void MeshRenderer::setShapes(std::vector<Shape> shapes) {
     for (const Shape& s : shapes_) local_.add(s.localBounds());
     hash_ = hashShapes(shapes_);
     world_.version = 0;
+    ++shapeChanges_;
 }
 
 void MeshRenderer::addShape(const Shape& s) {
@@ -17,6 +18,7 @@ void MeshRenderer::addShape(const Shape& s) {
     local_.add(s.localBounds());
     hash_ = hashShapes(shapes_);
     world_.version = 0;
+    ++shapeChanges_;
 }
 
 void MeshRenderer::refreshWorld() const {

@@ -41,6 +41,8 @@ class MeshRenderer : public Component {
         return *world_.root;
     }
     bool isVisible() const { return visible_; }
+    /// Grows whenever any renderer's shapes change, its box with them.
+    static uint64_t shapeChanges() { return shapeChanges_; }
 
     /// Files it in the scene's registry, which the systems read every frame.
     void enlist(ComponentRegistry& registry) override { registry.add(*this); }
@@ -69,6 +71,7 @@ class MeshRenderer : public Component {
     Bounds local_;
     uint64_t hash_ = 0;
     bool visible_ = false;
+    static inline uint64_t shapeChanges_ = 0;
     mutable WorldCache world_;
 };
 

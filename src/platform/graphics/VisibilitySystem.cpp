@@ -1,5 +1,6 @@
 #include "platform/graphics/VisibilitySystem.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -10,17 +11,35 @@
 
 namespace ws {
 
+bool VisibilitySystem::sameAsLastPass(const Scene& scene, const std::vector<View>& views) const {
+    if (!lastValid_ || last_.scene != &scene || last_.moves != Transform::changeCount() ||
+        last_.presence != Component::presenceChanges() || last_.shapes != MeshRenderer::shapeChanges() ||
+        last_.views.size() != views.size())
+        return false;
+    for (size_t i = 0; i < views.size(); ++i)
+        if (views[i].mask != last_.views[i].mask ||
+            std::memcmp(&views[i].frustum, &last_.views[i].frustum, sizeof(Frustum)) != 0)
+            return false;
+    return true;
+}
+
 void VisibilitySystem::present(World& world) {
     Scene* scene = world.scene();
-    visible_ = 0;
-    if (scene == nullptr) return;
-    struct View {
-        Frustum frustum;
-        uint32_t mask;
-    };
-    std::vector<View> views;
+    if (scene == nullptr) {
+        visible_ = 0;
+        lastValid_ = false;
+        return;
+    }
+    std::vector<View>& views = views_;
+    views.clear();
     for (Camera* c : scene->registry().all<Camera>())
         if (c->isActiveAndEnabled()) views.push_back({c->frustum(), c->cullingMask});
+    // Nothing moved, no renderer or camera came, went, was switched or reshaped, and the
+    // views are the same: every answer (and the count) is last frame's, and nothing
+    // changed to tell anyone about. A herd standing switched off out of sight costs
+    // this check instead of a walk over every part of every animal.
+    if (sameAsLastPass(*scene, views)) return;
+    visible_ = 0;
     // Every renderer of the scene, shown or not: one that went out of sight must say so.
     // The parts of one model are listed one after another (a copied template lists its
     // renderers together); their joint box is tried first, and only a model whose box
@@ -67,6 +86,14 @@ void VisibilitySystem::present(World& world) {
         }
         first = end;
     }
+    // What the answers rest on, read before the notices: a handler that moves, switches
+    // or adds something changes the counts past these, so the next frame looks again.
+    last_.scene = scene;
+    last_.moves = Transform::changeCount();
+    last_.presence = Component::presenceChanges();
+    last_.shapes = MeshRenderer::shapeChanges();
+    last_.views = views;
+    lastValid_ = true;
     // Notices after the pass: a handler may add or remove renderers.
     for (const Ref<MeshRenderer>& ref : changed) {
         MeshRenderer* r = ref.get();

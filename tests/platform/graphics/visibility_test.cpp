@@ -142,3 +142,36 @@ TEST(Visibility, SwitchedOffRenderersAreNotVisibleAndSaySoOnce) {
     EXPECT_TRUE(renderer.isVisible());
     EXPECT_EQ(counter.visible, 2);
 }
+
+TEST(Visibility, AStillSceneKeepsItsAnswersAndSeesEachKindOfChange) {
+    HeadlessWorld w;
+    auto& vis = w.world.addSystem(std::make_unique<ws::VisibilitySystem>());
+    auto& cam = w.scene->createObject("Eye").addComponent<ws::Camera>();
+    ws::GameObject& nearby = animal(*w.scene, {0, 0, 30});
+    ws::GameObject& distant = animal(*w.scene, {0, 0, 600});
+    cam.farClip = 100.f;
+    w.frames(3);  // nothing changes after the first of these
+    EXPECT_TRUE(nearby.getComponent<ws::MeshRenderer>()->isVisible());
+    EXPECT_FALSE(distant.getComponent<ws::MeshRenderer>()->isVisible());
+    EXPECT_EQ(vis.visibleCount(), 1) << "the count stands through still frames";
+    EXPECT_EQ(nearby.getComponent<SeenCounter>()->visible, 1) << "told once, not every still frame";
+
+    cam.farClip = 1000.f;  // a camera setting, no move
+    w.frames(2);
+    EXPECT_TRUE(distant.getComponent<ws::MeshRenderer>()->isVisible());
+    EXPECT_EQ(vis.visibleCount(), 2);
+
+    w.world.remove(*nearby.getComponent<ws::MeshRenderer>());  // gone, not moved
+    w.frames(2);
+    EXPECT_EQ(vis.visibleCount(), 1);
+
+    ws::GameObject& late = animal(*w.scene, {0, 0, 40});  // joins a still scene
+    w.frames(2);
+    EXPECT_TRUE(late.getComponent<ws::MeshRenderer>()->isVisible());
+    EXPECT_EQ(vis.visibleCount(), 2);
+
+    late.getComponent<ws::MeshRenderer>()->setShapes({ws::box({1, 1, 1}, {0, 0.5f, -100}, {1, 1, 1, 1})});
+    w.frames(2);
+    EXPECT_FALSE(late.getComponent<ws::MeshRenderer>()->isVisible()) << "reshaped behind the eye";
+    EXPECT_EQ(late.getComponent<SeenCounter>()->invisible, 1);
+}

@@ -35,9 +35,15 @@ void PoseBinder::apply(GameObject& root, const Pose& pose) {
         if (o == nullptr) continue;
         const PartTransform& t = pose.at(slot);
         Transform& tr = o->transform();
-        tr.setLocalPosition(part.restPosition + t.position);
-        tr.setLocalRotation(part.restRotation * t.rotation);
-        tr.setLocalScale(part.restScale * t.scale);
+        // Only what the clip changed: each write marks the part and everything under it
+        // moved (and tells the physics mirror), while most parts keep their offset and
+        // scale and a part at rest in the clip keeps all three.
+        const Vec3 position = part.restPosition + t.position;
+        const Quat rotation = part.restRotation * t.rotation;
+        const Vec3 scale = part.restScale * t.scale;
+        if (position != tr.localPosition()) tr.setLocalPosition(position);
+        if (glm::normalize(rotation) != tr.localRotation()) tr.setLocalRotation(rotation);
+        if (scale != tr.localScale()) tr.setLocalScale(scale);
     }
 }
 
