@@ -273,7 +273,10 @@ void settleBounds(WorldImpl& world) {
 void placeColliderObjects(WorldImpl& world, BodyRecord& body) {
     const btTransform t = body.worldTransform();
     if (!body.isMoving()) ++world.staticRevision;
-    for (uint32_t index : body.colliders) {
+    // On a moving body only its triggers have objects of their own, and those are listed
+    // as followers: a herd's bodies move every step, their hit zones need no walk.
+    const std::vector<uint32_t>& owners = body.isMoving() ? body.followers : body.colliders;
+    for (uint32_t index : owners) {
         ColliderRecord& c = *world.colliders.at(index);
         if (!c.object) continue;
         const btTransform at = t * c.local;
