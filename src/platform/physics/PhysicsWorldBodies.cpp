@@ -136,8 +136,9 @@ void PhysicsWorld::movePosition(BodyId id, const glm::vec3& p) {
     t.setOrigin(toBt(p));
     body->rigid->setWorldTransform(t);
     body->motion->setTarget(t);
-    impl_->world.updateSingleAabb(body->rigid.get());
-    detail::placeColliderObjects(*impl_, *body);
+    // A move is mostly followed by a turn and by parts moving on the body: its bounds are
+    // settled once, before the next step or query.
+    detail::markPoseStale(*impl_, *body);
 }
 
 void PhysicsWorld::moveRotation(BodyId id, const glm::quat& q) {
@@ -151,8 +152,9 @@ void PhysicsWorld::moveRotation(BodyId id, const glm::quat& q) {
     t.setRotation(toBt(glm::normalize(q)));
     body->rigid->setWorldTransform(t);
     body->motion->setTarget(t);
-    impl_->world.updateSingleAabb(body->rigid.get());
-    detail::placeColliderObjects(*impl_, *body);
+    // A move is mostly followed by a turn and by parts moving on the body: its bounds are
+    // settled once, before the next step or query.
+    detail::markPoseStale(*impl_, *body);
 }
 
 glm::vec3 PhysicsWorld::linearVelocity(BodyId id) const {

@@ -194,5 +194,48 @@ TEST(TriggerEvents, TheTriggerSideIsNamedAndAStaticOrDestroyedVisitorIsHandled) 
     EXPECT_EQ(triggerPhase(world, sense, rock), 'E');
 }
 
+TEST(TriggerEvents, EachZoneOfAHerdNeighbourIsOneNoticePerStepInColliderOrder) {
+    PhysicsWorld world;
+    ColliderId ground = addGround(world);
+    // A ball resting on the ground keeps a solid contact going in the same steps.
+    BodyId ball = addDynamic(world, {8, 0.5f, 0}, ColliderDesc::sphere(0.5f), 1.0f);
+    ColliderId ballShape = world.colliders(ball).front();
+    // An animal's (boxed) noticing range and a neighbour whose three boxed hit zones sit
+    // in it: box against box gives several points per zone every step.
+    BodyId animal = world.createBody({BodyType::Kinematic, {0, 1, 0}});
+    ColliderDesc range = ColliderDesc::box({4.0f, 0.5f, 4.0f});
+    range.trigger = true;
+    ColliderId sense = world.addCollider(animal, range);
+    BodyId neighbour = world.createBody({BodyType::Kinematic, {1, 1, 0}});
+    std::vector<ColliderId> zones;
+    for (float x : {-0.6f, 0.0f, 0.6f}) {
+        ColliderDesc zone = ColliderDesc::box({0.3f, 0.3f, 0.3f});
+        zone.offset = {x, 0, 0};
+        zones.push_back(world.addCollider(neighbour, zone));
+    }
+    // Each step: one notice per zone, in zone order, naming the range as the trigger.
+    const auto expectOnePerZone = [&](ContactPhase phase) {
+        std::vector<ColliderId> seen;
+        for (const TriggerEvent& e : world.triggerEvents()) {
+            if (e.other.body != neighbour) continue;
+            EXPECT_EQ(e.trigger.collider, sense);
+            EXPECT_EQ(e.phase, phase);
+            seen.push_back(e.other.collider);
+        }
+        EXPECT_EQ(seen, zones);
+    };
+    test::stepFor(world, 0.1f, 0.02f);  // the ball settles
+    world.step(0.02f);
+    expectOnePerZone(ContactPhase::Stay);
+    EXPECT_EQ(contactPhase(world, ground, ballShape), 'S');
+    world.movePosition(neighbour, {20, 1, 0});
+    world.step(0.02f);
+    expectOnePerZone(ContactPhase::End);
+    EXPECT_EQ(contactPhase(world, ground, ballShape), 'S');
+    world.movePosition(neighbour, {-1, 1, 0});
+    world.step(0.02f);
+    expectOnePerZone(ContactPhase::Begin);
+}
+
 }  // namespace
 }  // namespace ws

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <vector>
 
 #include "PhysicsTestWorld.h"
 
@@ -77,6 +80,33 @@ TEST(MovingColliders, ZonesMovedOnTheirBodyAreHitWhereTheyAreWithoutARebuild) {
     EXPECT_NEAR(b.center().x, 7.0f, 1e-4f);
     EXPECT_NEAR(b.center().z, 2.0f, 1e-4f);
     EXPECT_EQ(world.stats().bodyRebuilds, rebuilds);
+}
+
+TEST(MovingColliders, AKinematicBodyMovedAndTurnedIsFoundThereBeforeTheNextStep) {
+    PhysicsWorld world;
+    Animal deer(world);
+    world.step(0.02f);
+    // Walked to x = 30 and turned half round: its head (ahead of it at +z) now points -z.
+    world.movePosition(deer.body, {30, 0, 0});
+    world.moveRotation(deer.body, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    EXPECT_EQ(deer.under(10, 0), ColliderId{});
+    EXPECT_EQ(deer.under(30, 0), deer.torso);
+    EXPECT_EQ(deer.under(30, -1), deer.head);
+    QueryFilter triggers;
+    triggers.hitTriggers = true;
+    const auto hit = world.raycast({31.8f, 20, 0}, {0, -1, 0}, 40.0f, triggers);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, deer.sense);
+    std::vector<ColliderId> near;
+    world.overlapSphere({10, 1, 0}, 0.5f, near, triggers);
+    EXPECT_TRUE(near.empty());
+    // And its sense meets what stands at the new place in the step.
+    const ColliderId bush = addBox(world, {30, 1, -1.5f}, glm::vec3(0.3f));
+    world.step(0.02f);
+    bool met = false;
+    for (const TriggerEvent& e : world.triggerEvents())
+        met = met || (e.trigger.collider == deer.sense && e.other.collider == bush && e.phase == ContactPhase::Begin);
+    EXPECT_TRUE(met);
 }
 
 TEST(MovingColliders, AFollowingTriggerMovedOnItsBodyFindsWhatIsThere) {

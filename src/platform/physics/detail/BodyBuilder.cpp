@@ -144,6 +144,7 @@ void buildMoving(WorldImpl& world, BodyRecord& body) {
 
 void buildBody(WorldImpl& world, BodyRecord& body) {
     body.boundsStale = false;  // a new compound is built from where its children are now
+    body.poseStale = false;    // and its bounds and triggers from where the body is
     body.children.clear();
     body.followers.clear();
     body.meshChild = -1;
@@ -241,7 +242,7 @@ void moveCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider) 
         ++world.childMoves;
         if (!body.boundsStale) {
             body.boundsStale = true;
-            world.staleBounds.push_back(body.id.index);
+            if (!body.poseStale) world.staleBounds.push_back(body.id.index);
         }
         return;
     }
@@ -250,22 +251,36 @@ void moveCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider) 
     if (!isIdentity(collider.local)) rebuildBody(world, body);
 }
 
+void markPoseStale(WorldImpl& world, BodyRecord& body) {
+    if (body.poseStale) return;
+    body.poseStale = true;
+    if (!body.boundsStale) world.staleBounds.push_back(body.id.index);
+}
+
 void settleBounds(WorldImpl& world) {
     if (world.staleBounds.empty()) return;
     for (uint32_t index : world.staleBounds) {
         BodyRecord* body = world.bodies.at(index);
-        if (body == nullptr || !body->boundsStale) continue;  // gone, or rebuilt since
+        if (body == nullptr || (!body->boundsStale && !body->poseStale)) continue;  // gone, or rebuilt since
+        const bool children = body->boundsStale;
+        const bool pose = body->poseStale;
         body->boundsStale = false;
-        if (!body->compound || !body->rigid) continue;
-        body->compound->recalculateLocalAabb();
-        if (body->desc.type == BodyType::Dynamic) {
-            // As a rebuild would: the inertia (and the swept-sphere size) follow the shape.
-            btRigidBody& r = *body->rigid;
-            r.setMassProps(massOf(*body), bodyInertia(*body, *body->compound));
-            r.updateInertiaTensor();
-            applyMotionSettings(world, *body);
+        body->poseStale = false;
+        if (!body->rigid) continue;
+        if (children && body->compound) {
+            body->compound->recalculateLocalAabb();
+            if (body->desc.type == BodyType::Dynamic) {
+                // As a rebuild would: the inertia (and the swept-sphere size) follow the shape.
+                btRigidBody& r = *body->rigid;
+                r.setMassProps(massOf(*body), bodyInertia(*body, *body->compound));
+                r.updateInertiaTensor();
+                applyMotionSettings(world, *body);
+            }
+        } else if (!pose) {
+            continue;
         }
         world.world.updateSingleAabb(body->rigid.get());
+        if (pose) placeColliderObjects(world, *body);
     }
     world.staleBounds.clear();
 }
@@ -273,7 +288,10 @@ void settleBounds(WorldImpl& world) {
 void placeColliderObjects(WorldImpl& world, BodyRecord& body) {
     const btTransform t = body.worldTransform();
     if (!body.isMoving()) ++world.staticRevision;
-    for (uint32_t index : body.colliders) {
+    // On a moving body only its triggers have objects of their own, and those are listed
+    // as followers: a herd's bodies move every step, their hit zones need no walk.
+    const std::vector<uint32_t>& owners = body.isMoving() ? body.followers : body.colliders;
+    for (uint32_t index : owners) {
         ColliderRecord& c = *world.colliders.at(index);
         if (!c.object) continue;
         const btTransform at = t * c.local;

@@ -34,9 +34,14 @@ void refreshCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collide
 /// leaves the body origin needs the body rebuilt (into a compound).
 void moveCollider(WorldImpl& world, BodyRecord& body, ColliderRecord& collider);
 
+/// Lists a kinematic body just moved or turned: its broadphase bounds and its triggers
+/// follow in settleBounds, once however often it moved.
+void markPoseStale(WorldImpl& world, BodyRecord& body);
+
 /// Works out the bounds (and, for dynamic bodies, the inertia) of every body whose
-/// compound children moved in place since the last call: once per body however many of
-/// its children moved. Every step and query calls it first.
+/// compound children moved in place since the last call, and places the kinematic bodies
+/// moved since: once per body however many of its children moved. Every step and query
+/// calls it first.
 void settleBounds(WorldImpl& world);
 
 /// Puts every stand-alone collider object of the body (static colliders, triggers of a

@@ -56,6 +56,9 @@ struct BodyRecord {
     /// Children of the compound were moved in place since its bounds were last worked out
     /// (listed in WorldImpl::staleBounds until they are).
     bool boundsStale = false;
+    /// A kinematic body was moved since its broadphase entry and its triggers were last
+    /// placed (also listed in WorldImpl::staleBounds).
+    bool poseStale = false;
 
     bool isMoving() const { return desc.type != BodyType::Static; }
     btTransform worldTransform() const { return rigid ? rigid->getWorldTransform() : transform; }

@@ -32,21 +32,25 @@ btVector3 pointVelocity(const WorldImpl& world, BodyId id, const btVector3& poin
 
 }  // namespace
 
-bool ContactTracker::before(const Pair& x, const Pair& y) {
-    if (x.trigger != y.trigger) return x.trigger < y.trigger;
+template <class P>
+bool ContactTracker::before(const P& x, const P& y) {
     if (x.a.collider != y.a.collider) return colliderLess(x.a.collider, y.a.collider);
     return colliderLess(x.b.collider, y.b.collider);
 }
 
-bool ContactTracker::same(const Pair& x, const Pair& y) {
-    return x.trigger == y.trigger && x.a.collider == y.a.collider && x.b.collider == y.b.collider;
+template <class P>
+bool ContactTracker::same(const P& x, const P& y) {
+    return x.a.collider == y.a.collider && x.b.collider == y.b.collider;
 }
 
 void ContactTracker::gather(const WorldImpl& world) {
     current_.clear();
+    currentTriggers_.clear();
+    constexpr size_t kNone = ~size_t(0);
     const int manifolds = world.dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = world.dispatcher.getManifoldByIndexInternal(m);
+        size_t fromThisManifold = kNone;
         const btCollisionObject* o0 = manifold->getBody0();
         const btCollisionObject* o1 = manifold->getBody1();
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
@@ -55,10 +59,24 @@ void ContactTracker::gather(const WorldImpl& world) {
             const ColliderRecord* c1 = resolveCollider(world, o1, pt.m_partId1, pt.m_index1);
             if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
             const bool trigger = c0->desc.trigger || c1->desc.trigger;
+            if (trigger) {
+                if (pt.getDistance() > 0.0f) continue;
+                const bool flip = colliderLess(c1->id, c0->id);
+                const ColliderRecord& a = flip ? *c1 : *c0;
+                const ColliderRecord& b = flip ? *c0 : *c1;
+                // A trigger notice names only the pair, and the points of one manifold
+                // name the same pair over and over: one entry per pair and manifold.
+                if (fromThisManifold != kNone && currentTriggers_[fromThisManifold].a.collider == a.id &&
+                    currentTriggers_[fromThisManifold].b.collider == b.id) {
+                    continue;
+                }
+                fromThisManifold = currentTriggers_.size();
+                currentTriggers_.push_back({sideOf(a), sideOf(b), a.desc.trigger});
+                continue;
+            }
             // A point still a little apart counts once the solver pushed on it: that is
             // the step of the impact, when the bodies would have met during the step.
-            const bool touching = trigger ? pt.getDistance() <= 0.0f
-                                          : (pt.getDistance() <= kContactOffset || pt.getAppliedImpulse() > 0.0f);
+            const bool touching = pt.getDistance() <= kContactOffset || pt.getAppliedImpulse() > 0.0f;
             if (!touching) continue;
             // Bullet's normal points from object 1 to object 0; ours from b to a.
             const bool flip = colliderLess(c1->id, c0->id);
@@ -66,8 +84,6 @@ void ContactTracker::gather(const WorldImpl& world) {
             const ColliderRecord& b = flip ? *c0 : *c1;
             const btVector3& onB = flip ? pt.m_positionWorldOnA : pt.m_positionWorldOnB;
             Pair pair;
-            pair.trigger = trigger;
-            pair.aIsTrigger = a.desc.trigger;
             pair.a = sideOf(a);
             pair.b = sideOf(b);
             pair.point = toGlm(onB);
@@ -78,12 +94,12 @@ void ContactTracker::gather(const WorldImpl& world) {
             current_.push_back(pair);
         }
     }
-    std::sort(current_.begin(), current_.end(), before);
+    std::sort(current_.begin(), current_.end(), before<Pair>);
     // Several points (or several manifolds of a compound) per pair: keep the deepest
     // point and the total impulse.
     size_t out = 0;
     for (size_t i = 0; i < current_.size(); ++i) {
-        if (out > 0 && same(current_[out - 1], current_[i])) {
+        if (out > 0 && same<Pair>(current_[out - 1], current_[i])) {
             Pair& kept = current_[out - 1];
             const float impulse = kept.impulse + current_[i].impulse;
             if (current_[i].distance < kept.distance) kept = current_[i];
@@ -93,17 +109,12 @@ void ContactTracker::gather(const WorldImpl& world) {
         }
     }
     current_.resize(out);
+    std::sort(currentTriggers_.begin(), currentTriggers_.end(), before<TriggerPair>);
+    currentTriggers_.erase(std::unique(currentTriggers_.begin(), currentTriggers_.end(), same<TriggerPair>),
+                           currentTriggers_.end());
 }
 
 void ContactTracker::emit(const Pair& pair, ContactPhase phase) {
-    if (pair.trigger) {
-        TriggerEvent e;
-        e.phase = phase;
-        e.trigger = pair.aIsTrigger ? pair.a : pair.b;
-        e.other = pair.aIsTrigger ? pair.b : pair.a;
-        triggerEvents_.push_back(e);
-        return;
-    }
     ContactEvent e;
     e.phase = phase;
     e.a = pair.a;
@@ -115,22 +126,37 @@ void ContactTracker::emit(const Pair& pair, ContactPhase phase) {
     contactEvents_.push_back(e);
 }
 
+void ContactTracker::emit(const TriggerPair& pair, ContactPhase phase) {
+    TriggerEvent e;
+    e.phase = phase;
+    e.trigger = pair.aIsTrigger ? pair.a : pair.b;
+    e.other = pair.aIsTrigger ? pair.b : pair.a;
+    triggerEvents_.push_back(e);
+}
+
+template <class P>
+void ContactTracker::compare(const std::vector<P>& previous, const std::vector<P>& current) {
+    size_t i = 0, j = 0;
+    while (i < previous.size() || j < current.size()) {
+        if (j < current.size() && (i == previous.size() || before(current[j], previous[i]))) {
+            emit(current[j++], ContactPhase::Begin);
+        } else if (i < previous.size() && (j == current.size() || before(previous[i], current[j]))) {
+            emit(previous[i++], ContactPhase::End);
+        } else {
+            emit(current[j++], ContactPhase::Stay);
+            ++i;
+        }
+    }
+}
+
 void ContactTracker::collect(const WorldImpl& world) {
     gather(world);
     contactEvents_.clear();
     triggerEvents_.clear();
-    size_t i = 0, j = 0;
-    while (i < previous_.size() || j < current_.size()) {
-        if (j < current_.size() && (i == previous_.size() || before(current_[j], previous_[i]))) {
-            emit(current_[j++], ContactPhase::Begin);
-        } else if (i < previous_.size() && (j == current_.size() || before(previous_[i], current_[j]))) {
-            emit(previous_[i++], ContactPhase::End);
-        } else {
-            emit(current_[j++], ContactPhase::Stay);
-            ++i;
-        }
-    }
+    compare(previous_, current_);
+    compare(previousTriggers_, currentTriggers_);
     previous_.swap(current_);
+    previousTriggers_.swap(currentTriggers_);
 }
 
 }  // namespace ws::detail

@@ -23,9 +23,8 @@ class ContactTracker {
     const std::vector<TriggerEvent>& triggers() const { return triggerEvents_; }
 
   private:
+    /// Two solid colliders touching, with the deepest point of the step.
     struct Pair {
-        bool trigger = false;
-        bool aIsTrigger = false;
         ContactSide a;
         ContactSide b;
         glm::vec3 point{0.0f};
@@ -34,13 +33,28 @@ class ContactTracker {
         float impulse = 0.0f;
         float distance = 0.0f;
     };
-    static bool before(const Pair& x, const Pair& y);
-    static bool same(const Pair& x, const Pair& y);
+    /// A trigger overlapping another collider: only who, never where.
+    struct TriggerPair {
+        ContactSide a;
+        ContactSide b;
+        bool aIsTrigger = false;
+    };
+    /// Pairs of a step are kept sorted by collider (a, then b), so two steps compare in
+    /// one walk.
+    template <class P>
+    static bool before(const P& x, const P& y);
+    template <class P>
+    static bool same(const P& x, const P& y);
     void gather(const WorldImpl& world);
     void emit(const Pair& pair, ContactPhase phase);
+    void emit(const TriggerPair& pair, ContactPhase phase);
+    template <class P>
+    void compare(const std::vector<P>& previous, const std::vector<P>& current);
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
+    std::vector<TriggerPair> previousTriggers_;
+    std::vector<TriggerPair> currentTriggers_;
     std::vector<ContactEvent> contactEvents_;
     std::vector<TriggerEvent> triggerEvents_;
 };

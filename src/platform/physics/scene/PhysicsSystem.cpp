@@ -401,19 +401,15 @@ void PhysicsSystem::pullPoses() {
 }
 
 namespace {
-/// Everyone a notice about collider `self` goes to: its object and, when the body sits
-/// higher up, the body's object.
-std::vector<GameObject*> receivers(Collider& self) {
-    std::vector<GameObject*> out{&self.gameObject()};
-    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObjectPtr() != self.gameObjectPtr())
-        out.push_back(rb->gameObjectPtr());
-    return out;
-}
-
+/// Tells everyone a notice about collider `self` goes to: its object and, when the body
+/// sits higher up, the body's object.
 template <class Fn>
 void notify(Collider& self, Fn fn) {
-    for (GameObject* o : receivers(self)) {
-        if (!o->activeInHierarchy()) continue;
+    GameObject* receivers[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObjectPtr() != self.gameObjectPtr())
+        receivers[1] = rb->gameObjectPtr();
+    for (GameObject* o : receivers) {
+        if (o == nullptr || !o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& comp = *o->components()[i];
             if (!comp.removing() && comp.awoken()) fn(comp);
