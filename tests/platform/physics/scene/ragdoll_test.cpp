@@ -113,6 +113,14 @@ TEST(Ragdoll, KnockedDownItFallsAndComesToRestWithinItsJoints) {
                                                                    : std::max({bone.swingY, bone.swingZ}) + bone.twist;
             const ws::Quat bend = glm::inverse(rest[i]) * (glm::inverse(pt.rotation()) * t.rotation());
             ASSERT_LT(glm::degrees(glm::angle(bend)), limit + 15.f) << d.parts[i]->name() << " at step " << step;
+            if (bone.joint == ws::JointType::Hinge) {
+                // A knee turns about its X axis, and only the way it bends.
+                const ws::Quat q = bend.w < 0.f ? -bend : bend;
+                const float about = glm::degrees(2.f * std::atan2(q.x, q.w));
+                ASSERT_GT(about, bone.low - 8.f) << d.parts[i]->name() << " at step " << step;
+                ASSERT_LT(about, bone.high + 8.f) << d.parts[i]->name() << " at step " << step;
+                ASSERT_LT(std::abs(q.y) + std::abs(q.z), 0.05f) << d.parts[i]->name() << " turned off its hinge axis";
+            }
         }
         lowestHips = std::min(lowestHips, d.parts[RagdollDummy::Hips]->transform().position().y);
         bool asleep = true;
