@@ -61,7 +61,7 @@ class HuntButtons : public ::testing::TestWithParam<Hand> {};
 
 TEST_P(HuntButtons, OneClickOnFireIsOneBullet) {
     Hunt h;
-    // Rest the mouse on the button first: reaching for it turns the view, which is fine.
+    // Rest the mouse on the button first (reaching for it turns nothing).
     PlayerInput::state().pushMouseMove(ws::screen_widgets::toScreen(h.centreOf("FIRE")));
     h.play(2);
     Gun& gun = h.gun();

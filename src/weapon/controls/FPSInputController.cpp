@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/scene/Input.h"
 #include "platform/input/scene/TouchInput.h"
+#include "weapon/controls/FPSInputControllerMobile.h"
 #include "weapon/rifle/GunHanddle.h"
 #include "weapon/view/FPSController.h"
 
@@ -19,7 +20,12 @@ void FPSInputController::update() {
     using ws::Input;
     using ws::TouchInput;
     if (FPSController* view = FPSmotor.get()) {
-        view->Aim({TouchInput::axis("Mouse X"), TouchInput::axis("Mouse Y")});
+        // With the touch look area on screen the pointer looks only by a drag begun on it
+        // (the touch controls follow that drag): reaching for a button, or moving with one
+        // held, must not turn the view.
+        const auto* touch = getComponent<FPSInputControllerMobile>();
+        if (touch == nullptr || !touch->takesTheLook())
+            view->Aim({TouchInput::axis("Mouse X"), TouchInput::axis("Mouse Y")});
         view->Move({TouchInput::axis("Horizontal"), 0.f, TouchInput::axis("Vertical")});
         view->Jump(TouchInput::button("Jump"));
         if (Input::key("left shift")) {

@@ -8,9 +8,9 @@
 
 namespace {
 /// The free touches of fingers (the mouse standing in for one is left out).
-std::vector<ws::Touch> fingers() {
+std::vector<ws::Touch> fingers(const std::vector<ws::Touch>& free) {
     std::vector<ws::Touch> out;
-    for (const ws::Touch& t : ws::TouchInput::freeTouches())
+    for (const ws::Touch& t : free)
         if (!t.fromMouse) out.push_back(t);
     return out;
 }
@@ -32,20 +32,35 @@ void FPSInputControllerMobile::place(const ws::Vec2& screen) {
     placedFor_ = screen;
 }
 
+bool FPSInputControllerMobile::takesTheLook() const {
+    return isActiveAndEnabled() && touchAim.screenArea.width > 0.f && touchAim.screenArea.height > 0.f;
+}
+
 ws::Vec2 FPSInputControllerMobile::aimDrag(const std::vector<ws::Touch>& touches) {
-    ws::Vec2 drag(0.f);
+    const bool wasPressed = touchAim.pressed;
     touchAim.pressed = false;
+    // Only a touch that lands on the area drags it: one that slides in from elsewhere (or
+    // the pointer just passing by) is not a look. A touch a widget took is not among these.
+    const ws::Touch* held = nullptr;
     for (const ws::Touch& t : touches) {
-        if (!touchAim.contains(t.position) || !t.active()) continue;
-        touchAim.pressed = true;
-        touchAim.finger = t.position;
-        if (t.began) {
-            touchAim.reference = touchAim.current = t.position;
-        } else if (t.phase == ws::TouchPhase::Moved) {
-            touchAim.current = t.position;
-            drag = touchAim.current - touchAim.reference;
-            touchAim.reference += (touchAim.current - touchAim.reference) * 0.5f;
-        }
+        if (!aimTouch_ && t.began && t.active() && touchAim.contains(t.position)) aimTouch_ = t.id;
+        if (aimTouch_ && t.id == *aimTouch_) held = &t;
+    }
+    if (held == nullptr || !held->active()) {
+        aimTouch_.reset();
+        return ws::Vec2(0.f);
+    }
+    if (!touchAim.contains(held->position)) return ws::Vec2(0.f);  // off the area: no look until it is back
+    touchAim.pressed = true;
+    touchAim.finger = held->position;
+    ws::Vec2 drag(0.f);
+    if (held->began || !wasPressed) {
+        // Landed, or back on the area: the drag starts from here, not from where it left.
+        touchAim.reference = touchAim.current = held->position;
+    } else if (held->phase == ws::TouchPhase::Moved) {
+        touchAim.current = held->position;
+        drag = touchAim.current - touchAim.reference;
+        touchAim.reference += (touchAim.current - touchAim.reference) * 0.5f;
     }
     return drag;
 }
@@ -69,12 +84,14 @@ void FPSInputControllerMobile::draw() const {
 
 void FPSInputControllerMobile::update() {
     if (const ws::Vec2 screen = ws::Canvas::screenSize(); screen != placedFor_) place(screen);
-    const std::vector<ws::Touch> touches = fingers();
+    const std::vector<ws::Touch> free = ws::TouchInput::freeTouches();
+    const std::vector<ws::Touch> touches = fingers(free);
     FPSController* view = FPSmotor.get();
-    const ws::Vec2 drag = aimDrag(touches);
+    const ws::Vec2 drag = aimDrag(free);
     const ws::Vec2 walk = moveInput(touches);
     // The desktop controls drive the same view: look and walk are written while a finger
-    // works an area and once more when it lets go, and left alone otherwise.
+    // works an area and once more when it lets go, and left alone otherwise (the desktop
+    // controls leave the look to this controller while it takes it).
     if (view) {
         if (touchAim.pressed || aimHeld_)
             view->mouseDirection = ws::Vec2(drag.x, -drag.y) * TouchSensMult;  // screen y grows downwards

@@ -1,5 +1,6 @@
 #include "weapon/rifle/camRAy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,16 +17,43 @@
 #include "weapon/bullet/AS_BulletHiter.h"
 
 namespace {
-/// The outline of a target: its whole model, under the topmost parent of the part seen.
-bool outlineTarget(ws::GameObject& anyPart, bool on) {
-    return camRAy::setOutline(anyPart.transform().root().gameObject(), on);
+/// The whole model of a target: everything under the topmost parent of the part seen.
+ws::GameObject& modelOf(ws::GameObject& anyPart) {
+    return anyPart.transform().root().gameObject();
+}
+
+/// Switches the outline of the renderers of `o` and everything under it, hidden parts too,
+/// walking the tree in place: the aiming ray does this every frame, so it gathers no lists.
+bool switchOutlines(ws::GameObject& o, bool on) {
+    bool any = false;
+    for (const auto& c : o.components()) {
+        if (c->removing()) continue;
+        if (auto* r = ws::componentCast<ws::MeshRenderer>(c.get())) {
+            r->outline = on;
+            any = true;
+        }
+    }
+    for (ws::Transform* child : o.transform().children()) any = switchOutlines(child->gameObject(), on) || any;
+    return any;
 }
 }  // namespace
 
 bool camRAy::setOutline(ws::GameObject& model, bool on) {
-    std::vector<ws::MeshRenderer*> renderers = model.getComponentsInChildren<ws::MeshRenderer>(true);
-    for (ws::MeshRenderer* r : renderers) r->outline = on;
-    return !renderers.empty();
+    return switchOutlines(model, on);
+}
+
+void camRAy::clearTargetOutlines(ws::Scene& scene) {
+    // A target's head and body share one model: switch each model off once.
+    cleared_.clear();
+    for (const char* tag : {"Head", "Body"}) {
+        for (ws::GameObject* o : scene.findAllWithTag(tag)) {
+            ws::GameObject* model = &modelOf(*o);
+            if (std::find(cleared_.begin(), cleared_.end(), model) != cleared_.end()) continue;
+            cleared_.push_back(model);
+            setOutline(*model, false);
+        }
+    }
+    cleared_.clear();  // its capacity stays; no pointer outlives the frame
 }
 
 camRAy* camRAy::instance() {
@@ -74,7 +102,7 @@ void camRAy::update() {
     bullet = zone;
     if (zone != nullptr) {
         marker(kOnTarget, true);
-        if (hunting && (head || body) && outlineTarget(c.gameObject(), true)) rayOk = true;
+        if (hunting && (head || body) && setOutline(modelOf(c.gameObject()), true)) rayOk = true;
     }
     const ws::GameObject& struck = hit.rigidbody ? hit.rigidbody->gameObject() : c.gameObject();
     const float metres = glm::length(struck.transform().position() - eye);
@@ -85,11 +113,7 @@ void camRAy::update() {
         label("BODY", metres);
     } else {
         hideLabels();
-        if (hunting) {
-            ws::Scene& scene = *gameObject().scene();
-            for (const char* tag : {"Head", "Body"})
-                for (ws::GameObject* o : scene.findAllWithTag(tag)) outlineTarget(*o, false);
-        }
+        if (hunting) clearTargetOutlines(*gameObject().scene());
         marker(kOffTarget, false);
     }
 }

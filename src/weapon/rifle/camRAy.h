@@ -1,9 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "weapon/bulletcam/AS_ActionPreset.h"
 
+namespace ws {
+class Scene;
+}
 class AS_BulletHiter;
 
 /// The aiming ray on the view camera: each frame it looks straight ahead, colours the aim
@@ -47,4 +52,10 @@ class camRAy : public AS_ActionPreset {
     void marker(const ws::Vec4& color, bool pulse);
     void label(const char* zone, float metres);
     void hideLabels();
+    /// Switches off the outline of every model with a tagged hit zone.
+    void clearTargetOutlines(ws::Scene& scene);
+
+    /// The models already switched off while clearing (empty between clearings; a member so
+    /// its storage is reused).
+    std::vector<const ws::GameObject*> cleared_;
 };
