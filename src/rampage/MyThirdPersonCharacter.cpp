@@ -108,7 +108,8 @@ void MyThirdPersonCharacter::moveAdventure(ws::Vec3 move) {
     m_TurnAmount = std::atan2(move.x, move.z);
     m_ForwardAmount = move.z;
     // Turning on the spot is slower than turning on the run.
-    const float turnSpeed = m_StationaryTurnSpeed + (m_MovingTurnSpeed - m_StationaryTurnSpeed) * m_ForwardAmount;
+    const float turnSpeed =
+        m_StationaryTurnSpeed + (m_MovingTurnSpeed - m_StationaryTurnSpeed) * ws::clamp01(m_ForwardAmount);
     transform().rotate({0.f, m_TurnAmount * turnSpeed * ws::Time::deltaTime(), 0.f});
 }
 
