@@ -26,6 +26,11 @@ ws::Component* sharedGameManager(const ws::Scene& scene) {
     return nullptr;
 }
 
+/// How far past its length the ground probe still counts ground: a body the solver rests
+/// exactly on the surface puts the probe's end exactly on it, where a ray may or may not
+/// report the hit.
+constexpr float kProbeSkin = 0.01f;
+
 ws::Vec3 projectOnPlane(const ws::Vec3& v, const ws::Vec3& normal) {
     return v - normal * glm::dot(v, normal);
 }
@@ -62,7 +67,7 @@ void MyThirdPersonCharacter::setAnimationMotion(bool drives) {
 void MyThirdPersonCharacter::checkGroundStatus() {
     ws::RayHit hit;
     const ws::Vec3 origin = transform().position() + ws::kUp * 0.1f;
-    if (ws::Physics::raycast(origin, -ws::kUp, hit, m_GroundCheckDistance, GroundLayer)) {
+    if (ws::Physics::raycast(origin, -ws::kUp, hit, m_GroundCheckDistance + kProbeSkin, GroundLayer)) {
         m_GroundNormal = hit.normal;
         m_IsGrounded = true;
         setAnimationMotion(true);
@@ -134,7 +139,9 @@ void MyThirdPersonCharacter::handleAirborneMovement() {
     if (body == nullptr) return;
     // As an acceleration: the multiplier scales gravity whatever the animal weighs.
     body->addForce(ws::Physics::gravity() * (m_GravityMultiplier - 1.f), ws::ForceMode::Acceleration);
-    m_GroundCheckDistance = body->velocity().y < 0.f ? m_OrigGroundCheckDistance : 0.01f;
+    // Only a rising animal shortens the probe: one that lost the ground standing still (no
+    // vertical speed) must find it again, or it would stay airborne for good.
+    m_GroundCheckDistance = body->velocity().y > 0.f ? 0.01f : m_OrigGroundCheckDistance;
 }
 
 void MyThirdPersonCharacter::scaleCapsuleForCrouching(bool crouch) {

@@ -60,10 +60,11 @@ void UIControlsHandler::update() {
         show(Gunbtn, true);
     }
 
-    if (EnableCarCheck) carProbe();
+    // The probe would show the pick-up button again under the car being lifted or thrown.
+    if (EnableCarCheck) carProbe(base == "CarPickUp" || base == "CarThrow");
 }
 
-void UIControlsHandler::carProbe() {
+void UIControlsHandler::carProbe(bool carAnimationPlays) {
     const ws::Transform& t = transform();
     const ws::Vec3 origin =
         t.position() + t.right() * offsetForPickup.x + t.up() * offsetForPickup.y + t.forward() * offsetForPickup.z;
@@ -73,5 +74,5 @@ void UIControlsHandler::carProbe() {
         return;
     }
     const MyThirdPersonUserControl* input = CharacterInput.get();
-    if (input == nullptr || input->armed <= 0) show(CarPickBtn, true);
+    if ((input == nullptr || input->armed <= 0) && !carAnimationPlays) show(CarPickBtn, true);
 }

@@ -81,7 +81,7 @@ std::shared_ptr<const ws::AnimatorController> brawlerController() {
     c->addState(base, AnimatorState::single("Airborne", clip("fall", 1.f, true)));
     c->addState(base, AnimatorState::single("KB_GroundAttack", clip("ground punch", 5.f, false)));
     c->addState(base, AnimatorState::single("KB_p_MidKickFront_R", clip("kick", 0.6f, false)));
-    c->addState(base, AnimatorState::single("CarPickUp", clip("lift", 0.8f, false)));
+    c->addState(base, AnimatorState::single("CarPickUp", clip("lift", 1.f, false)));
     c->addState(base, AnimatorState::single("CarThrow", clip("throw", 0.8f, false)));
     c->addState(base, AnimatorState::single("Dead", clip("die", 2.f, false)));
 
@@ -192,6 +192,7 @@ BrawlerFixture::BrawlerFixture(bool withCamera) : hands([this](int n) { frames(n
     character->JumpEffect = &effectTemplate(s, "Dust");
     character->flyingeffect = &effectTemplate(s, "Trail");
     ws::GameObject& shock = effectTemplate(s, "Shock");
+    shock.addComponent<ws::Rigidbody>().isKinematic = true;  // a static trigger meets no static pole
     auto& reach = shock.addComponent<ws::BoxCollider>();
     reach.isTrigger = true;
     reach.size = {3.f, 8.f, 3.f};

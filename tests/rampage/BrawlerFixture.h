@@ -73,8 +73,13 @@ struct BrawlerFixture : HeadlessWorld {
     static constexpr float kWalkSpeed = 2.f;
     static constexpr float kRunSpeed = 6.f;
 
+    /// Game seconds of each frame the fixture runs (the physics step is 0.02 s).
+    double frameSeconds = 0.02;
+
     explicit BrawlerFixture(bool withCamera = true);
     ~BrawlerFixture();
+
+    void frames(int n) { HeadlessWorld::frames(n, frameSeconds); }
 
     // --- the player's fingers --------------------------------------------------------
     /// Puts a finger on the move stick and pushes it fully along `dir` (x right, y up);

@@ -192,3 +192,30 @@ TEST(BrawlerMoves, CrouchHalvesTheCapsuleAndALowBarKeepsItDown) {
     EXPECT_FALSE(f.character->m_Crouching) << "out from under the bar it stands";
     EXPECT_FLOAT_EQ(f.capsule->height, 2.f);
 }
+
+TEST(BrawlerMoves, EachPressCountsOnceWhateverTheFrameRate) {
+    // Frames shorter than the physics step run some frames without a step, longer ones run
+    // two steps in a frame: a tap still toggles the crouch once, kicks once, jumps once.
+    for (const double frame : {0.01, 0.02, 0.04}) {
+        SCOPED_TRACE(frame);
+        BrawlerFixture f;
+        f.frameSeconds = frame;
+        f.tap("CrouchBtn");
+        f.frames(4);
+        EXPECT_TRUE(f.control->crouch);
+        EXPECT_TRUE(f.character->m_Crouching);
+        f.tap("CrouchBtn");
+        f.frames(4);
+        EXPECT_FALSE(f.control->crouch);
+
+        f.tap("KickBtn");
+        f.frames(2);
+        EXPECT_TRUE(f.anim->isState("KB_p_MidKickFront_R"));
+        EXPECT_TRUE(f.until([&] { return f.anim->isState("Grounded"); }, 200));
+
+        f.tap("JumpBtn");
+        f.frames(4);
+        EXPECT_FALSE(f.character->m_IsGrounded);
+        EXPECT_GT(f.body->velocity().y, 8.f);
+    }
+}
