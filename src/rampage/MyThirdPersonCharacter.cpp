@@ -165,11 +165,7 @@ void MyThirdPersonCharacter::scaleCapsuleForCrouching(bool crouch) {
 void MyThirdPersonCharacter::resizeCapsule(float height, const ws::Vec3& center) {
     ws::CapsuleCollider* capsule = m_Capsule.get();
     if (capsule == nullptr) return;
-    capsule->height = height;
-    capsule->center = center;
-    // Rejoins the physics world with the new shape.
-    capsule->setEnabled(false);
-    capsule->setEnabled(true);
+    capsule->setSize(height, center);
 }
 
 void MyThirdPersonCharacter::PickTheCar() {
