@@ -47,7 +47,7 @@ void MyThirdPersonCharacter::start() {
         m_CapsuleCenter = capsule->center;
     }
     // The body only travels: turning is this component's, never a push's.
-    if (ws::Rigidbody* body = m_Rigidbody.get()) body->setConstraints(body->constraints | ws::FreezeRotation);
+    if (ws::Rigidbody* body = m_Rigidbody.get()) body->setConstraints(ws::FreezeRotation);
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
 }
 
@@ -58,10 +58,6 @@ float MyThirdPersonCharacter::heading() const {
 bool MyThirdPersonCharacter::baseStateIs(const char* name) {
     ws::AnimationController* anim = m_Animator.get();
     return anim != nullptr && anim->isState(name, 0);
-}
-
-void MyThirdPersonCharacter::setAnimationMotion(bool drives) {
-    if (ws::AnimationController* anim = m_Animator.get()) anim->animator().setApplyRootMotion(drives);
 }
 
 void MyThirdPersonCharacter::checkGroundStatus() {

@@ -163,6 +163,21 @@ BrawlerFixture::BrawlerFixture(bool withCamera) : hands([this](int n) { frames(n
     s.createObject("Spine", animal).transform().setLocalPosition({0.f, 1.2f, 0.f});
     anim = &animal->addComponent<ws::AnimationController>();
     anim->controller = brawlerController();
+    // The IK rig: a head and two arms of two 0.5 m bones hanging from the shoulders.
+    anim->ikHead = &s.createObject("Head", animal);
+    anim->ikHead->transform().setLocalPosition({0.f, 1.8f, 0.2f});
+    for (const float side : {-1.f, 1.f}) {
+        const std::string suffix = side < 0.f ? "L" : "R";
+        ws::GameObject& upper = s.createObject("UpperArm" + suffix, animal);
+        upper.transform().setLocalPosition({0.6f * side, 1.5f, 0.f});
+        ws::GameObject& lower = s.createObject("LowerArm" + suffix, &upper);
+        lower.transform().setLocalPosition({0.f, -0.5f, 0.05f});
+        ws::GameObject& hand = s.createObject("Hand" + suffix, &lower);
+        hand.transform().setLocalPosition({0.f, -0.5f, 0.f});
+        (side < 0.f ? anim->ikUpperArmL : anim->ikUpperArmR) = &upper;
+        (side < 0.f ? anim->ikLowerArmL : anim->ikLowerArmR) = &lower;
+        (side < 0.f ? anim->ikHandL : anim->ikHandR) = &hand;
+    }
     animal->addComponent<CarLayerStandIn>();
 
     ws::GameObject& foot = s.createObject("Foot", animal);
@@ -202,10 +217,15 @@ BrawlerFixture::BrawlerFixture(bool withCamera) : hands([this](int n) { frames(n
     weapons = &animal->addComponent<WeaponController>();
     for (int i = 0; i < 2; ++i) {
         ws::GameObject& w = s.createObject("Weapon" + std::to_string(i), animal);
+        w.transform().setLocalPosition({0.f, 1.3f, 0.5f});
         w.addComponent<FireCounter>();
         weapons->Weapons.push_back(&w);
-        weapons->LeftHandTargets.push_back(&s.createObject("GripL" + std::to_string(i), &w));
-        weapons->RightHandTargets.push_back(&s.createObject("GripR" + std::to_string(i), &w));
+        ws::GameObject& left = s.createObject("GripL" + std::to_string(i), &w);
+        left.transform().setLocalPosition({-0.2f, 0.f, 0.f});
+        ws::GameObject& right = s.createObject("GripR" + std::to_string(i), &w);
+        right.transform().setLocalPosition({0.2f, 0.f, 0.1f});
+        weapons->LeftHandTargets.push_back(&left);
+        weapons->RightHandTargets.push_back(&right);
     }
 
     control = &animal->addComponent<MyThirdPersonUserControl>();

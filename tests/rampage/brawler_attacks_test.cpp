@@ -249,3 +249,25 @@ TEST(BrawlerCombat, ANumberBeyondTheWeaponListSelectsNothing) {
     f.frames(3);
     EXPECT_EQ(f.weapons->Weapons[1]->getComponent<FireCounter>()->shots, 0);
 }
+
+TEST(BrawlerCombat, TheHeadAndTheWeaponLookAlongTheViewAndTheHandsHoldTheGrips) {
+    BrawlerFixture f;
+    f.turnCamera(30.f);
+    ASSERT_TRUE(f.press("Gunbtn"));
+    f.frames(150);  // turned to the camera's heading
+    const ws::Vec3 view = f.camera->transform().forward();
+    const ws::Transform& head = f.anim->ikHead->transform();
+    EXPECT_LT(ws::angleBetween(head.forward(), view), 2.f) << "the head looks 100 m out along the view";
+    const ws::GameObject& gun = *f.weapons->Weapons[1];
+    EXPECT_LT(ws::angleBetween(gun.transform().forward(), view), 1.f) << "and so does the weapon";
+    EXPECT_LT(glm::length(f.anim->ikHandL->transform().position() - f.character->LeftHandIK->transform().position()),
+              0.02f);
+    EXPECT_LT(glm::length(f.anim->ikHandR->transform().position() - f.character->RightHandIK->transform().position()),
+              0.02f);
+
+    ASSERT_TRUE(f.press("TransformBtn"));
+    f.frames(2);
+    EXPECT_FLOAT_EQ(f.anim->ikPositionWeight(ws::IkGoal::LeftHand), 0.f) << "put away, the hands hang free";
+    EXPECT_FLOAT_EQ(f.anim->ikPositionWeight(ws::IkGoal::RightHand), 0.f);
+    EXPECT_FLOAT_EQ(f.anim->lookAtWeight(), 1.f) << "the head still follows the view";
+}

@@ -79,11 +79,11 @@ TEST(BrawlerMoves, WithoutAMainCameraItWarnsAndMovesByTheWorldAxes) {
 TEST(BrawlerMoves, InTheAirTheProbeFindsNoGroundAndGravityPullsTwiceAsHard) {
     BrawlerFixture f;
     EXPECT_TRUE(f.character->m_IsGrounded);
-    EXPECT_TRUE(f.anim->animator().applyRootMotion()) << "on the ground the clips move the body";
+    EXPECT_TRUE(f.character->animationDrivesBody()) << "on the ground the clips move the body";
     f.animal->transform().setPosition({0.f, 12.f, 0.f});
     f.frames(5);
     EXPECT_FALSE(f.character->m_IsGrounded);
-    EXPECT_FALSE(f.anim->animator().applyRootMotion()) << "in the air they do not";
+    EXPECT_FALSE(f.character->animationDrivesBody()) << "in the air they do not";
     EXPECT_EQ(f.character->m_GroundNormal, ws::kUp);
     EXPECT_TRUE(f.anim->isState("Airborne"));
     EXPECT_FALSE(f.anim->getBool("OnGround"));
