@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "creatures/DamageManagerPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/projectiles/ProjectileLauncher.h"
 #include "rampage/BrawlerFixture.h"
 
 namespace {
@@ -127,7 +129,14 @@ TEST(BrawlerCars, LiftingAndThrowingACarHidesAndShowsTheControlsInTurn) {
         EXPECT_FALSE(shown(f, hidden)) << hidden << " while the car goes up";
     EXPECT_TRUE(f.controls->pickkick);
 
-    ASSERT_TRUE(f.until([&] { return shown(f, "CarThrowBtn"); }, 60));
+    bool footing = true;  // the gripping hands' collider joins the body: it stays on its feet
+    ASSERT_TRUE(f.until(
+        [&] {
+            footing = footing && f.character->m_IsGrounded;
+            return shown(f, "CarThrowBtn");
+        },
+        60));
+    EXPECT_TRUE(footing);
     EXPECT_GT(f.anim->normalizedTime(1), 0.9f) << "once the car is up";
     EXPECT_FALSE(f.controls->EnableCarCheck);
     f.frames(10);
@@ -270,4 +279,25 @@ TEST(BrawlerCombat, TheHeadAndTheWeaponLookAlongTheViewAndTheHandsHoldTheGrips) 
     EXPECT_FLOAT_EQ(f.anim->ikPositionWeight(ws::IkGoal::LeftHand), 0.f) << "put away, the hands hang free";
     EXPECT_FLOAT_EQ(f.anim->ikPositionWeight(ws::IkGoal::RightHand), 0.f);
     EXPECT_FLOAT_EQ(f.anim->lookAtWeight(), 1.f) << "the head still follows the view";
+}
+
+TEST(BrawlerCombat, HeldPunchFiresTheWeaponsShotsAlongTheView) {
+    BrawlerFixture f;
+    f.camera->transform().setEulerAngles({0.f, 0.f, 0.f});  // looking straight down the street
+    auto& launcher = f.weapons->Weapons[1]->addComponent<ws::ProjectileLauncher>();
+    launcher.rate = 5.f;
+    launcher.damage = 20.f;
+    ws::GameObject& rival = f.box("Rival", {0.f, 1.f, 20.f}, {1.5f, 2.f, 1.5f}, brawler_layers::Wall);
+    auto& rivalHealth = rival.addComponent<DamageManagerPlayer>();
+    ASSERT_TRUE(f.press("Gunbtn"));
+    f.frames(20);
+    ASSERT_EQ(rivalHealth.hp, 100);
+
+    f.hold("PunchBtn");
+    f.frames(49);  // a second held
+    f.release("PunchBtn");
+    EXPECT_EQ(launcher.shotsFired(), 5) << "at the weapon's own rate";
+    f.frames(30);  // the last shots arrive
+    EXPECT_EQ(rivalHealth.hp, 100 - 20 * launcher.shotsFired()) << "every shot hit what the view was on";
+    EXPECT_EQ(f.animal->getComponent<DamageManagerPlayer>()->hp, 100) << "none hurt the shooter";
 }
