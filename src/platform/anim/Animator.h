@@ -133,9 +133,19 @@ class Animator {
         float duration = 0.f;
         float weight = 1.f;
     };
+    /// The clips of a state that weigh in at the present parameters, their weights summing
+    /// to 1; `leader` is the heaviest, whose events fire.
     struct Blend {
-        int a = -1, b = -1;
-        float wb = 0.f;  // weight of b; a has 1 - wb
+        size_t count = 0;
+        int motion[kMaxBlendChildren2D]{};
+        float weight[kMaxBlendChildren2D]{};
+        size_t leader = 0;
+        void add(int m, float w) {
+            motion[count] = m;
+            weight[count] = w;
+            if (count == 0 || w >= weight[leader]) leader = count;
+            ++count;
+        }
     };
 
     using Layer = AnimatorController::Layer;
@@ -148,6 +158,7 @@ class Animator {
     void report(std::string_view name, const char* problem) const;
     const State* stateOf(int layer, int index) const;
     Blend blendOf(const State& s) const;
+    Blend blend2DOf(const State& s) const;
     float lengthOf(const State& s) const;
     /// Moves a state's normalised `time` on by `step` seconds at the state's speed.
     void advance(const State& s, float& time, float step) const;
