@@ -91,7 +91,7 @@ Look silverback() {
     s.jawAt = {0.f, -0.18f, 0.3f};
     s.radius = 0.95f;
     l.dress = [](const Joints& j, const Skeleton& sk) {
-        const Vec4 fur{0.14f, 0.14f, 0.16f, 1.f}, silver{0.64f, 0.65f, 0.68f, 1.f}, skin{0.27f, 0.26f, 0.28f, 1.f};
+        const Vec4 fur{0.2f, 0.19f, 0.21f, 1.f}, silver{0.68f, 0.69f, 0.72f, 1.f}, skin{0.38f, 0.34f, 0.35f, 1.f};
         const Vec4 eye{0.85f, 0.55f, 0.2f, 1.f}, black{0.05f, 0.05f, 0.05f, 1.f}, mouth{0.45f, 0.12f, 0.14f, 1.f};
         const Vec4 tooth{0.93f, 0.9f, 0.8f, 1.f};
         const BrawlerClipParams& c = sk.clip;
