@@ -121,7 +121,7 @@ Look silverback() {
             wear(j.upperArm[side], ws::sphere(0.95f, {0.f, -0.05f, 0.f}, fur));
             partshape::limb(j.forearm[side], c.forearm, 0.85f, fur);
             wear(j.hand[side], ws::ellipsoid({0.75f, 0.6f, 0.75f}, {0.f, -0.28f, 0.05f}, skin));
-            wear(j.hand[side], ws::box({0.64f, 0.18f, 0.2f}, {0.f, -0.45f, 0.3f}, tone(skin, 0.8f)));
+            wear(j.hand[side], ws::ellipsoid({0.7f, 0.24f, 0.3f}, {0.f, -0.45f, 0.28f}, tone(skin, 0.8f)));
             partshape::limb(j.thigh[side], c.thigh, 0.85f, fur, 1.1f);
             partshape::limb(j.shin[side], c.shin, 0.68f, fur);
             partshape::foot(j.foot[side], c.ankle, {0.7f, 0.25f, 0.9f}, skin, tone(skin, 0.7f));

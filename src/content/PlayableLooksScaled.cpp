@@ -152,7 +152,7 @@ Look bullhorn() {
             partshape::limb(j.forearm[side], c.forearm, 0.76f, hide);
             wear(j.forearm[side], ws::cylinder(0.8f, 0.22f, {0.f, -0.75f, 0.f}, gold));  // a gold cuff
             wear(j.hand[side], ws::ellipsoid({0.7f, 0.6f, 0.72f}, {0.f, -0.27f, 0.05f}, tone(hide, 0.8f)));
-            wear(j.hand[side], ws::box({0.6f, 0.18f, 0.2f}, {0.f, -0.42f, 0.32f}, tone(hide, 0.65f)));
+            wear(j.hand[side], ws::ellipsoid({0.66f, 0.24f, 0.3f}, {0.f, -0.42f, 0.3f}, tone(hide, 0.65f)));
             partshape::limb(j.thigh[side], c.thigh, 0.9f, mane, 1.1f);
             partshape::limb(j.shin[side], c.shin, 0.62f, hide);
             wear(j.shin[side], ws::ellipsoid({0.7f, 0.4f, 0.7f}, {0.f, -c.shin * 0.85f, 0.f}, mane));  // fetlock tufts

@@ -306,14 +306,13 @@ void makeBlock(ws::Scene& scene, const ws::Vec3& origin, float length) {
         ws::box({0.14f, 0.02f, L}, {-0.16f, 0.005f, L * 0.5f}, yellow),
         ws::box({0.14f, 0.02f, L}, {0.16f, 0.005f, L * 0.5f}, yellow),
     };
-    // Two lanes each way between the parking strips along the kerbs.
+    // Two lanes each way, edge lines along the kerbs.
     for (float z = 2.f; z + 3.f < L; z += 7.f)
-        for (float x : {-3.2f, 3.2f}) road.push_back(ws::box({0.14f, 0.02f, 3.f}, {x, 0.005f, z + 1.5f}, white));
-    for (float x : {-6.4f, 6.4f}) road.push_back(ws::box({0.12f, 0.02f, L + 30.f}, {x, 0.005f, L * 0.5f}, white));
+        for (float x : {-3.5f, 3.5f}) road.push_back(ws::box({0.14f, 0.02f, 3.f}, {x, 0.005f, z + 1.5f}, white));
+    for (float x : {-6.6f, 6.6f}) road.push_back(ws::box({0.12f, 0.02f, L + 30.f}, {x, 0.005f, L * 0.5f}, white));
     // A zebra crossing near each end of the block.
     for (float zc : {8.f, L - 8.f})
-        for (float x = -7.8f; x <= 7.81f; x += 1.2f)
-            road.push_back(ws::box({0.6f, 0.02f, 3.f}, {x, 0.006f, zc}, white));
+        for (float x = -6.f; x <= 6.01f; x += 1.2f) road.push_back(ws::box({0.6f, 0.02f, 3.f}, {x, 0.006f, zc}, white));
     std::vector<Shape> walks;
     Dice d{7u};
     for (float side : {-1.f, 1.f}) {

@@ -162,10 +162,10 @@ void buildTestRampageZoo(ws::Scene& s) {
     // of the other side behind them.
     ws::GameObject& eye = s.createObject("Main Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition({13.f, 3.3f, 0.f});
+    eye.transform().setPosition({11.f, 3.3f, 0.f});
     eye.transform().setEulerAngles({3.f, -90.f, 0.f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
-    cam.fieldOfView = 55.f;
+    cam.fieldOfView = 60.f;
     cam.farClip = 400.f;
     cam.nearClip = 0.1f;
     // A close-up for a look at one animal: WILDSHOT_ZOO_VIEW=x,y,z,pitch,yaw,fov.
@@ -182,7 +182,7 @@ void buildTestRampageZoo(ws::Scene& s) {
     auto& captions = ui.addComponent<Captions>();
     captions.camera = &cam;
     for (int n = 0; n < playable::kAnimalCount; ++n) {
-        const float z = (float(n) - 2.f) * 4.7f;  // animal 0 on the left
+        const float z = (float(n) - 2.f) * 4.5f;  // animal 0 on the left
         playable::AnimalRig rig = playable::buildAnimal(s, n, {-1.f, 0.f, z});
         // Facing the camera, turned a little to show their profile.
         rig.root->transform().setEulerAngles({0.f, 110.f, 0.f});
@@ -197,8 +197,8 @@ void buildTestRampageZoo(ws::Scene& s) {
         captions.captions.push_back({&caption, {-1.f, -0.35f, z}});
     }
     // The props in the gaps behind them, on the far lanes and pavement.
-    street::makeWall(s, {-7.f, 0.f, -7.05f}, 90.f, 3.6f);
-    street::makeCar(s, {-6.5f, 0.f, -2.35f}, 0.f, 1);
-    street::makeDummy(s, {-5.f, 0.f, 2.35f}, 90.f);
-    street::makeLampPole(s, {-9.6f, 0.15f, 7.05f}, 90.f);
+    street::makeWall(s, {-6.f, 0.f, -6.75f}, 90.f, 3.4f);
+    street::makeCar(s, {-5.f, 0.f, -2.25f}, 0.f, 1);
+    street::makeDummy(s, {-4.f, 0.f, 2.25f}, 90.f);
+    street::makeLampPole(s, {-7.8f, 0.15f, 6.75f}, 90.f);
 }
