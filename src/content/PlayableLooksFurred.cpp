@@ -107,7 +107,8 @@ Look silverback() {
         wear(j.head, ws::ellipsoid({0.85f, 0.8f, 0.85f}, {0.f, 0.05f, 0.05f}, fur));
         wear(j.head, ws::ellipsoid({0.4f, 0.62f, 0.7f}, {0.f, 0.4f, -0.1f}, fur));
         wear(j.head, ws::ellipsoid({0.7f, 0.55f, 0.4f}, {0.f, -0.02f, 0.35f}, skin));
-        wear(j.head, ws::box({0.8f, 0.16f, 0.28f}, {0.f, 0.2f, 0.44f}, black, {10.f, 0.f, 0.f}));
+        wear(j.head, ws::ellipsoid({0.84f, 0.22f, 0.34f}, {0.f, 0.21f, 0.42f}, tone(fur, 0.8f),
+                                   {10.f, 0.f, 0.f}));  // brow ridge
         for (float x : {-1.f, 1.f}) {
             wear(j.head, ws::sphere(0.1f, {x * 0.17f, 0.1f, 0.55f}, eye));
             wear(j.head, ws::sphere(0.1f, {x * 0.09f, -0.08f, 0.6f}, black));  // nostrils

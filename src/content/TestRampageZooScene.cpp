@@ -147,7 +147,7 @@ class Captions : public ws::Component {
         const ws::Vec2 canvas = ws::Canvas::canvasSize();
         for (const Caption& c : captions) {
             const Vec3 v = camera->worldToViewportPoint(c.at);
-            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {320.f, 30.f});
+            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {200.f, 30.f});
         }
     }
 };
@@ -162,10 +162,10 @@ void buildTestRampageZoo(ws::Scene& s) {
     // of the other side behind them.
     ws::GameObject& eye = s.createObject("Main Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition({11.f, 3.3f, 0.f});
+    eye.transform().setPosition({11.8f, 3.3f, 0.f});
     eye.transform().setEulerAngles({3.f, -90.f, 0.f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
-    cam.fieldOfView = 60.f;
+    cam.fieldOfView = 62.f;
     cam.farClip = 400.f;
     cam.nearClip = 0.1f;
     // A close-up for a look at one animal: WILDSHOT_ZOO_VIEW=x,y,z,pitch,yaw,fov.
@@ -182,7 +182,7 @@ void buildTestRampageZoo(ws::Scene& s) {
     auto& captions = ui.addComponent<Captions>();
     captions.camera = &cam;
     for (int n = 0; n < playable::kAnimalCount; ++n) {
-        const float z = (float(n) - 2.f) * 4.5f;  // animal 0 on the left
+        const float z = (float(n) - 2.f) * 4.5f + 0.5f;  // animal 0 on the left; they face left
         playable::AnimalRig rig = playable::buildAnimal(s, n, {-1.f, 0.f, z});
         // Facing the camera, turned a little to show their profile.
         rig.root->transform().setEulerAngles({0.f, 110.f, 0.f});
@@ -192,13 +192,15 @@ void buildTestRampageZoo(ws::Scene& s) {
         parade.car = &street::makeCar(s, {-1.f, -20.f, z}, 0.f, n);
         const std::string words = std::to_string(n) + "  " + playable::animalName(n);
         ws::Text& caption = uikit::label(s, ui, "Animal Caption " + std::to_string(n), words, {0.f, 0.f}, {0.f, 0.f},
-                                         {320.f, 30.f}, 24.f);
+                                         {200.f, 30.f}, 24.f);
         caption.bold = true;
         captions.captions.push_back({&caption, {-1.f, -0.35f, z}});
     }
-    // The props in the gaps behind them, on the far lanes and pavement.
-    street::makeWall(s, {-6.f, 0.f, -6.75f}, 90.f, 3.4f);
-    street::makeCar(s, {-5.f, 0.f, -2.25f}, 0.f, 1);
-    street::makeDummy(s, {-4.f, 0.f, 2.25f}, 90.f);
-    street::makeLampPole(s, {-7.8f, 0.15f, 6.75f}, 90.f);
+    // The props behind them on the far lanes and pavement, each where the camera sees it
+    // through a gap of the line-up.
+    auto gap = [](float z, float x) { return z * (11.8f - x) / 12.8f; };
+    street::makeWall(s, {-6.f, 0.f, gap(-6.75f, -6.f)}, 90.f, 2.6f);
+    street::makeCar(s, {-5.f, 0.f, gap(-2.25f, -5.f)}, 0.f, 1);
+    street::makeDummy(s, {-4.f, 0.f, gap(2.25f, -4.f)}, 90.f);
+    street::makeLampPole(s, {-7.8f, 0.15f, gap(6.75f, -7.8f)}, 90.f);
 }
