@@ -323,6 +323,28 @@ void makeBlock(ws::Scene& scene, const ws::Vec3& origin, float length) {
             walks.push_back(ws::box({kWalk, 0.01f, 0.05f}, {side * (kRoadHalf + kKerb + kWalk * 0.5f), 0.145f, z},
                                     {0.56f, 0.54f, 0.5f, 1.f}));
     }
+    // Street furniture along the pavements: hydrants by the kerb, benches and bins by the
+    // walls, manhole covers in the lanes.
+    const Vec4 hydrant{0.85f, 0.18f, 0.12f, 1.f}, bin{0.22f, 0.42f, 0.3f, 1.f}, wood{0.55f, 0.36f, 0.2f, 1.f};
+    const Vec4 iron{0.2f, 0.21f, 0.22f, 1.f};
+    for (float side : {-1.f, 1.f}) {
+        const float kerbSide = side * (kRoadHalf + kKerb + 0.6f), wallSide = side * (kFace - 0.7f);
+        for (float z = 5.f + (side > 0.f ? 9.f : 0.f); z < L; z += 26.f) {
+            walks.push_back(segs(ws::cylinder(0.26f, 0.7f, {kerbSide, 0.49f, z}, hydrant), 8));
+            walks.push_back(segs(ws::sphere(0.28f, {kerbSide, 0.86f, z}, hydrant), 8));
+            walks.push_back(segs(ws::cylinder(0.12f, 0.42f, {kerbSide, 0.6f, z}, hydrant, {0.f, 0.f, 90.f}), 6));
+        }
+        for (float z = 12.f + (side > 0.f ? 6.f : 0.f); z < L; z += 30.f) {
+            walks.push_back(ws::box({0.5f, 0.08f, 1.8f}, {wallSide, 0.6f, z}, wood));
+            walks.push_back(ws::box({0.08f, 0.5f, 1.8f}, {wallSide + side * 0.24f, 0.9f, z}, wood));
+            for (float e : {-0.75f, 0.75f})
+                walks.push_back(ws::box({0.45f, 0.46f, 0.08f}, {wallSide, 0.37f, z + e}, iron));
+            walks.push_back(segs(ws::cylinder(0.55f, 0.9f, {wallSide, 0.59f, z + 2.2f}, bin), 8));
+            walks.push_back(segs(ws::cylinder(0.6f, 0.08f, {wallSide, 1.06f, z + 2.2f}, iron), 8));
+        }
+        for (float z = 20.f; z < L; z += 34.f)
+            road.push_back(segs(ws::cylinder(0.8f, 0.02f, {side * 1.8f, 0.004f, z}, iron), 10));
+    }
     model(scene, ground, "Road", std::move(road)).castShadows = false;
     model(scene, ground, "Pavements", std::move(walks)).castShadows = false;
 
