@@ -194,7 +194,7 @@ bool Animator::holds(const Transition& t, const State& s, float from, float to) 
 void Animator::take(LayerRun& run, const Transition& t) {
     for (const AnimatorController::Condition& c : t.conditions)
         if (controller_->parameter(c.parameter).type == AnimatorParameterType::Trigger)
-            values_[static_cast<size_t>(c.parameter)].b = false;
+            spentTriggers_.push_back(c.parameter);
     if (t.duration <= 0.f) {
         run.state = t.to;
         run.time = t.offset;
@@ -279,6 +279,8 @@ const Pose& Animator::update(float dt, bool visible) {
     if (!visible && culling_ == AnimatorCulling::CullCompletely) return pose_;
     const float step = dt * speed_;
     for (size_t li = 0; li < layers_.size(); ++li) stepLayer(static_cast<int>(li), step);
+    for (int id : spentTriggers_) values_[static_cast<size_t>(id)].b = false;
+    spentTriggers_.clear();
     taken_.append(root_);
     if (visible || culling_ == AnimatorCulling::AlwaysAnimate) evaluate();
     return pose_;

@@ -26,7 +26,8 @@ enum class AnimatorCulling {
 /// Each update, for each layer: the playing state (and, during a transition, the state
 /// being faded in) advance; a finished transition hands over; then, when no transition
 /// runs, the any-state transitions and the state's own transitions are tested in the
-/// order they were added and the first that holds is taken. A transition in progress is
+/// order they were added and the first that holds is taken; a trigger a transition takes
+/// is cleared after the last layer's turn, so every layer sees it in that update. A transition in progress is
 /// not interrupted. While a transition runs, the current state is still the source; the
 /// destination is the next state.
 ///
@@ -180,6 +181,9 @@ class Animator {
     RootMotion root_;
     RootMotion taken_;
     std::vector<FiredEvent> fired_;
+    /// Triggers taken by a transition this update: cleared once every layer has had its
+    /// turn, so one trigger can move several layers at once (legs and upper body).
+    std::vector<int> spentTriggers_;
     std::vector<const ClipEvent*> eventScratch_;
     mutable std::vector<std::string> reported_;
 };

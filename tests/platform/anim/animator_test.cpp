@@ -94,6 +94,25 @@ TEST(Animator, TriggerIsConsumedByTheTransitionThatTakesIt) {
     }
 }
 
+TEST(Animator, OneTriggerMovesEveryLayerThatWaitsForItInTheSameUpdate) {
+    // The legs squat and the arms lift on one press: both layers take the same trigger.
+    auto c = twoStates();
+    const int upper = c->addLayer("Upper");
+    c->addState(upper, AnimatorState::single("Rest", holdClip("rest", 0.f)));
+    c->addState(upper, AnimatorState::single("Lift", holdClip("lift", 1.f)));
+    c->addTransition(0, "Idle", to("Target", AnimatorCondition::trigger("Attack")));
+    c->addTransition(upper, "Rest", to("Lift", AnimatorCondition::trigger("Attack")));
+    c->addTransition(upper, "Lift", to("Rest", AnimatorCondition::trigger("Attack")));
+    Animator a(c);
+    a.setTrigger("Attack");
+    a.update(0.1f);
+    EXPECT_EQ(a.currentStateName(0), "Target");
+    EXPECT_EQ(a.currentStateName(upper), "Lift");
+    EXPECT_FALSE(a.getBool("Attack")) << "spent once every layer had its turn";
+    for (int i = 0; i < 3; ++i) a.update(0.1f);
+    EXPECT_EQ(a.currentStateName(upper), "Lift") << "and not taken again";
+}
+
 TEST(Animator, TriggerSetDuringATransitionWaitsUntilItEnds) {
     auto c = twoStates();
     c->addTransition(0, "Idle", to("Target", AnimatorCondition::greater("Forward", 0.5f), 0.5f));
