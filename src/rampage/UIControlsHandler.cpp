@@ -1,0 +1,4 @@
+#include "rampage/UIControlsHandler.h"
+
+void UIControlsHandler::update() {}
+void UIControlsHandler::carProbe() {}
