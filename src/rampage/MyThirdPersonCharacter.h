@@ -98,6 +98,9 @@ class MyThirdPersonCharacter : public ws::Component {
     void applyGroundMotion();
     void aimLookAndHands();
     bool baseStateIs(const char* name);
+    /// Whether the animation's own motion drives the body (on the ground only).
+    void setAnimationMotion(bool drives);
+    void resizeCapsule(float height, const ws::Vec3& center);
     float heading() const;
 
     ws::Ref<ws::AnimationController> m_Animator;

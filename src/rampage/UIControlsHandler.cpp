@@ -1,4 +1,77 @@
 #include "rampage/UIControlsHandler.h"
 
-void UIControlsHandler::update() {}
-void UIControlsHandler::carProbe() {}
+#include "platform/physics/scene/Physics.h"
+
+namespace {
+/// The layer of the brawler's controller that carries the car animations.
+constexpr int kCarLayer = 1;
+/// Share of a car animation after which the car is up (or gone).
+constexpr float kCarAnimationDone = 0.9f;
+/// How far below the probe origin a car may lie.
+constexpr float kCarProbeLength = 7.f;
+
+void show(const ws::Ref<ws::GameObject>& control, bool on) {
+    if (ws::GameObject* o = control.get(); o != nullptr && o->activeSelf() != on) o->setActive(on);
+}
+}  // namespace
+
+void UIControlsHandler::update() {
+    ws::AnimationController* anim = Anim.get();
+    if (anim == nullptr) return;
+    show(KickBtn, !pickkick);
+
+    const std::string& base = anim->stateName(0);
+    if (base == "CarPickUp" || base == "CarThrow") {
+        for (const ws::Ref<ws::GameObject>* c :
+             {&MoveJoystick, &AimJoystick, &JumpBtn, &CarPickBtn, &CarThrowBtn, &KickBtn, &TransformBtn})
+            show(*c, false);
+    } else {
+        show(MoveJoystick, true);
+        show(AimJoystick, true);
+        show(JumpBtn, true);
+        const MyThirdPersonCharacter* character = Character.get();
+        const bool grounded = character != nullptr && character->m_IsGrounded;
+        const bool busy = base == "Airborne" || base == "KB_GroundAttack" || base == "KB_p_MidKickFront_R";
+        const bool lifting = anim->animator().layerCount() > kCarLayer && anim->isState("car pick", kCarLayer);
+        show(TransformBtn, !busy && grounded && !lifting);
+    }
+
+    const bool layered = anim->animator().layerCount() > kCarLayer;
+    const std::string empty;
+    const std::string& upper = layered ? anim->stateName(kCarLayer) : empty;
+    const float upperTime = layered ? anim->normalizedTime(kCarLayer) : 0.f;
+    const MyThirdPersonUserControl* input = CharacterInput.get();
+    const int armed = input != nullptr ? input->armed : 0;
+    if (upper == "car pick") {
+        pickkick = true;
+        show(Gunbtn, false);
+        if (upperTime > kCarAnimationDone) {
+            show(CarThrowBtn, true);
+            EnableCarCheck = false;
+        }
+    } else if (upper == "car throw") {
+        show(Gunbtn, false);
+        if (upperTime > kCarAnimationDone) {
+            show(CarThrowBtn, false);
+            EnableCarCheck = true;
+            pickkick = false;
+        }
+    } else if (armed < 1) {
+        show(Gunbtn, true);
+    }
+
+    if (EnableCarCheck) carProbe();
+}
+
+void UIControlsHandler::carProbe() {
+    const ws::Transform& t = transform();
+    const ws::Vec3 origin =
+        t.position() + t.right() * offsetForPickup.x + t.up() * offsetForPickup.y + t.forward() * offsetForPickup.z;
+    ws::RayHit hit;
+    if (!ws::Physics::raycast(origin, -t.up(), hit, kCarProbeLength, CarLayer)) {
+        show(CarPickBtn, false);
+        return;
+    }
+    const MyThirdPersonUserControl* input = CharacterInput.get();
+    if (input == nullptr || input->armed <= 0) show(CarPickBtn, true);
+}
