@@ -52,6 +52,9 @@ constexpr int kUpperBody = 1;
 constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thrower this long
 }  // namespace
 
+WS_DEFINE_OPERATIONS(ArmButtons, t.add("PickTheCar", &ArmButtons::PickTheCar);
+                     t.add("ThrowTheCar", &ArmButtons::ThrowTheCar); t.add("Arm", &ArmButtons::Arm);)
+
 void RampageStreetLook::awake() {
     before_ = ws::RenderSettings::current();
     ws::RenderSettings::current() = look;
@@ -99,11 +102,28 @@ void CameraDragArea::onDisable() {
     if (held_) onPointerUp({});
 }
 
-void ArmButtons::update() {
-    // The animal shown is the one placed; the hidden ones never run.
+MyThirdPersonUserControl* ArmButtons::shown() {
     if (input.get() == nullptr)
         input = ws::Ref<MyThirdPersonUserControl>(gameObject().scene()->findFirst<MyThirdPersonUserControl>());
-    const MyThirdPersonUserControl* in = input.get();
+    return input.get();
+}
+
+void ArmButtons::PickTheCar() {
+    if (MyThirdPersonUserControl* in = shown())
+        if (auto* body = in->getComponent<MyThirdPersonCharacter>()) body->PickTheCar();
+}
+
+void ArmButtons::ThrowTheCar() {
+    if (MyThirdPersonUserControl* in = shown())
+        if (auto* body = in->getComponent<MyThirdPersonCharacter>()) body->ThrowTheCar();
+}
+
+void ArmButtons::Arm(int weapon) {
+    if (MyThirdPersonUserControl* in = shown()) in->Arm(weapon);
+}
+
+void ArmButtons::update() {
+    const MyThirdPersonUserControl* in = shown();
     const bool armed = in != nullptr && in->armed >= 1;
     if (ws::GameObject* h = holster.get(); h != nullptr && h->activeSelf() != armed) h->setActive(armed);
     if (ws::GameObject* a = arm.get(); a != nullptr && armed && a->activeSelf()) a->setActive(false);

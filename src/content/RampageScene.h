@@ -121,17 +121,28 @@ class CarCarry : public ws::Component {
     ws::Ref<ws::GameObject> thrown_;
 };
 
-/// Keeps the arm and holster buttons to the animal's stance: the holster button only
-/// while a weapon is out, the arm button hidden then; and the punch button reads FIRE.
+/// The display's side of the shown animal: the car and weapon buttons reach the animal the
+/// placement showed through it (the hidden four never hear them), and it keeps the arm and
+/// holster buttons to the animal's stance (the holster only while a weapon is out, the arm
+/// button hidden then) and the punch button reading FIRE in the combat stance.
 class ArmButtons : public ws::Component {
     WS_COMPONENT(ArmButtons)
+    WS_OPERATIONS
   public:
     ws::Ref<ws::GameObject> arm, holster;
     ws::Ref<ws::Text> punchLabel;
-    /// The animal's input, set when the animal is placed.
+    /// The shown animal's input; found once the placement has shown it.
     ws::Ref<MyThirdPersonUserControl> input;
 
+    /// Passed on to the shown animal.
+    void PickTheCar();
+    void ThrowTheCar();
+    void Arm(int weapon);
+
     void update() override;
+
+  private:
+    MyThirdPersonUserControl* shown();
 };
 
 namespace rampage_scene {

@@ -15,7 +15,6 @@
 #include "platform/graphics/Shape.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Rigidbody.h"
-#include "platform/ui/Button.h"
 #include "rampage/MyThirdPersonCharacter.h"
 #include "rampage/MyThirdPersonUserControl.h"
 #include "rampage/UIControlsHandler.h"
@@ -107,10 +106,6 @@ ws::BoxCollider& striker(ws::Scene& s, ws::GameObject& joint, const char* name, 
     return box;
 }
 
-void bind(ws::GameObject* button, ws::GameObject& animal, const char* op, ws::OpArg arg = {}) {
-    if (button == nullptr) return;
-    if (auto* b = button->getComponent<ws::Button>()) b->bind(animal, op, arg);
-}
 }  // namespace
 
 void RemoveAfter::start() {
@@ -195,12 +190,6 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
         carry.CarLayer = controls.CarLayer;
         carry.carriedLayer = kCarriedLayer;
         carry.carLayer = kCarLayer;
-
-        // Only the shown animal answers: the hidden ones' components do not run.
-        bind(hud.pick, a, "PickTheCar");
-        bind(hud.throwCar, a, "ThrowTheCar");
-        bind(hud.arm, a, "Arm", 1);
-        bind(hud.holster, a, "Arm", 0);
 
         out.roots[size_t(k)] = &a;
         out.cameraTargets[size_t(k)] = rig.cameraTarget;

@@ -160,6 +160,10 @@ Hud addHud(ws::Scene& s, Manager& manager, GameDialogs& dialogs) {
     hud.holster->getComponent<ws::Button>()->onClick.clear();
     hud.holster->setActive(false);
     auto& arms = controls.addComponent<ArmButtons>();
+    hud.pick->getComponent<ws::Button>()->bind(controls, "PickTheCar");
+    hud.throwCar->getComponent<ws::Button>()->bind(controls, "ThrowTheCar");
+    hud.arm->getComponent<ws::Button>()->bind(controls, "Arm", 1);
+    hud.holster->getComponent<ws::Button>()->bind(controls, "Arm", 0);
     arms.arm = ws::Ref<ws::GameObject>(hud.arm);
     arms.holster = ws::Ref<ws::GameObject>(hud.holster);
     arms.punchLabel = ws::Ref<ws::Text>(hud.punch->transform().find("Label")->gameObject().getComponent<ws::Text>());
