@@ -4,7 +4,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 
-WS_DEFINE_OPERATIONS(DamageManagerPlayer, t.add("Dead", &DamageManagerPlayer::Dead);)
+WS_DEFINE_OPERATIONS(DamageManagerPlayer, t.add("ApplyDamage", &DamageManagerPlayer::ApplyDamage);
+                     t.add("Dead", &DamageManagerPlayer::Dead);)
 
 namespace {
 /// Runs the death operation of the character controller on `o` (the playable animals'

@@ -8,9 +8,12 @@ namespace ws {
 /// refuses it (see PhysicsWorld::isValid), even if the slot is reused later.
 struct BodyTag;
 struct ColliderTag;
+struct JointTag;
 /// A physics body: static, dynamic or kinematic; owns one or more colliders.
 using BodyId = Handle<BodyTag>;
 /// One collision shape of a body, with its own layer, trigger flag and user data.
 using ColliderId = Handle<ColliderTag>;
+/// A joint between two bodies (see JointDesc); goes with either body.
+using JointId = Handle<JointTag>;
 
 }  // namespace ws

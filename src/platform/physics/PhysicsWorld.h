@@ -9,6 +9,7 @@
 #include "platform/base/Bounds.h"
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/ColliderDesc.h"
+#include "platform/physics/JointDesc.h"
 #include "platform/physics/PhysicsEvents.h"
 #include "platform/physics/PhysicsIds.h"
 #include "platform/physics/QueryTypes.h"
@@ -174,9 +175,34 @@ class PhysicsWorld {
     void setColliderOffset(ColliderId collider, const glm::vec3& offset,
                            const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     glm::vec3 colliderOffset(ColliderId collider) const;
+    /// Resizes a box, sphere or capsule where it is: takes the sizes (halfExtents, radius,
+    /// height) and the placement (offset, offsetRotation) of `shape`, whose kind must be
+    /// the collider's. Its body keeps its place, velocities, sleep and touching pairs (a
+    /// moving body is rebuilt, which counts in PhysicsStats::bodyRebuilds). A size that
+    /// makes no shape, or another kind, is logged and changes nothing (false).
+    bool setColliderShape(ColliderId collider, const ColliderDesc& shape);
     /// World bounding box of the collider where it is now (also when disabled); empty for
     /// an unknown collider.
     Bounds colliderBounds(ColliderId collider) const;
+
+    // --- Joints ----------------------------------------------------------------------
+
+    /// Joins two bodies. A joint acts while at least one of its bodies is dynamic (it
+    /// waits, kept, while both are kinematic or static) and survives its bodies' type
+    /// changes and rebuilds; it goes when either body is destroyed. Two bodies of one
+    /// joint do not touch unless JointDesc::collideConnected. A stale or identical pair
+    /// of bodies is logged and gives the null id.
+    JointId addJoint(const JointDesc& desc);
+    void removeJoint(JointId joint);
+    bool isValid(JointId joint) const;
+    size_t jointCount() const;
+    /// Whether the joint holds its bodies now (at least one of them is dynamic).
+    bool isJointActive(JointId joint) const;
+
+    /// Bodies `a` and `b` never touch each other (a character's capsule and its own limbs);
+    /// queries still see both. Forgotten when either body is destroyed.
+    void setIgnoreCollision(BodyId a, BodyId b, bool ignore);
+    bool ignoresCollision(BodyId a, BodyId b) const;
 
     // --- Queries ---------------------------------------------------------------------
     // Directions need not be unit length (a zero direction is logged and finds nothing).

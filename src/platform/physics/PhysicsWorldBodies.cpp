@@ -46,6 +46,7 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
 void PhysicsWorld::destroyBody(BodyId id) {
     BodyRecord* body = impl_->body(id, "destroyBody");
     if (body == nullptr) return;
+    impl_->joints.forgetBody(*impl_, id.index);
     detail::teardownBody(*impl_, *body);
     for (uint32_t index : body->colliders) {
         impl_->colliders.remove(impl_->colliders.idAt(index));

@@ -155,9 +155,11 @@ void buildBody(WorldImpl& world, BodyRecord& body) {
         buildStatic(world, body);
     }
     body.preciseValid = false;
+    world.joints.attachBody(world, body.id.index);
 }
 
 void teardownBody(WorldImpl& world, BodyRecord& body) {
+    world.joints.detachBody(world, body.id.index);
     for (uint32_t index : body.colliders) {
         ColliderRecord& c = *world.colliders.at(index);
         if (c.object) {

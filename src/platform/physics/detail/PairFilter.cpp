@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "platform/physics/detail/JointStore.h"
 #include "platform/physics/detail/ObjectTag.h"
 
 namespace ws::detail {
@@ -25,7 +26,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
         if (!ta->trigger && !tb->trigger) return false;
         if (ta->kind == BodyType::Static && tb->kind == BodyType::Static) return false;
     }
-    return (ta->collidesWith & tb->layers) != 0 && (tb->collidesWith & ta->layers) != 0;
+    if ((ta->collidesWith & tb->layers) == 0 || (tb->collidesWith & ta->layers) == 0) return false;
+    return apart == nullptr || !apart->ignored(ta->body, tb->body);
 }
 
 }  // namespace ws::detail

@@ -4,6 +4,7 @@
 namespace ws::detail {
 
 struct ObjectTag;
+class JointStore;
 
 /// The tag of a Bullet object created by the world, or nullptr for foreign objects
 /// (the probes of queries).
@@ -16,6 +17,8 @@ const ObjectTag* tagOf(const btBroadphaseProxy* proxy);
 class PairFilter : public btOverlapFilterCallback {
   public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    /// Body pairs kept apart (PhysicsWorld::setIgnoreCollision).
+    const JointStore* apart = nullptr;
 };
 
 }  // namespace ws::detail

@@ -10,6 +10,7 @@ WorldImpl::WorldImpl() {
     layerMatrix.fill(0xFFFFFFFFu);
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    pairFilter.apart = &joints;
     // Static objects never move by themselves: only refresh the bounds of active ones.
     world.setForceUpdateAllAabbs(false);
     // Bullet corrects shallow overlaps (under 4 cm) by adding velocity erp·depth/dt. With
@@ -23,6 +24,7 @@ WorldImpl::WorldImpl() {
 WorldImpl::~WorldImpl() {
     // Our records own the Bullet objects and go before the Bullet world does: take every
     // object out first so the world's destructor touches nothing freed.
+    joints.releaseAll(*this);
     btCollisionObjectArray& objects = world.getCollisionObjectArray();
     for (int i = objects.size() - 1; i >= 0; --i) {
         btCollisionObject* object = objects[i];

@@ -10,6 +10,7 @@
 #include "platform/physics/detail/BodyRecord.h"
 #include "platform/physics/detail/ColliderRecord.h"
 #include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/JointStore.h"
 #include "platform/physics/detail/MeshShapeCache.h"
 #include "platform/physics/detail/PairFilter.h"
 
@@ -45,6 +46,8 @@ struct WorldImpl {
     HandlePool<ColliderRecord, ColliderId> colliders;
     MeshShapeCache meshes;
     ContactTracker contacts;
+    /// Joints and the body pairs kept apart (see JointStore).
+    JointStore joints;
 
     /// Indices of dynamic and kinematic bodies (walked every step).
     std::vector<uint32_t> moving;

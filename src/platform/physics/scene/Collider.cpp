@@ -45,6 +45,24 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::refreshShape() {
+    PhysicsSystem* p = PhysicsSystem::get();
+    if (p == nullptr || !id_ || epoch_ != p->epoch()) return;  // not joined yet: read when it joins
+    ColliderDesc desc = describe();
+    if (owner_) {
+        // On a body the shape sits where it was placed relative to the body's origin.
+        desc.offset = lastOffset_ + lastOffsetRot_ * desc.offset;
+        desc.offsetRotation = lastOffsetRot_ * desc.offsetRotation;
+    }
+    p->physicsWorld().setColliderShape(id_, desc);
+}
+
+void CapsuleCollider::setSize(float newHeight, const Vec3& newCenter) {
+    height = newHeight;
+    center = newCenter;
+    refreshShape();
+}
+
 namespace {
 Vec3 absScale(const Collider& c) {
     return glm::abs(c.transform().lossyScale());

@@ -29,6 +29,10 @@ class Collider : public Component {
     /// The body it moves with (this object's or a parent's), or nullptr. Once joined to a
     /// body the answer is kept from then on (no walk up the hierarchy per call).
     Rigidbody* attachedRigidbody() const;
+    /// Call after changing the size fields or `center` of a live collider: its shape is
+    /// rebuilt where it is, and its body keeps moving as it did (velocity, place and
+    /// touching pairs stay). Before the collider joins, the fields are simply read then.
+    void refreshShape();
 
     void onEnable() override;
     void onDisable() override;
@@ -78,6 +82,9 @@ class CapsuleCollider : public Collider {
   public:
     float radius = 0.5f;
     float height = 2.f;
+    /// Changes the height and centre of a live capsule (a crouching character halves both
+    /// and restores them): the body walks on without losing speed or ground.
+    void setSize(float newHeight, const Vec3& newCenter);
     ColliderDesc describe() const override;
 };
 

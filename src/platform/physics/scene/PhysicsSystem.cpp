@@ -64,6 +64,7 @@ void PhysicsSystem::sceneClosing(World&, Scene&) {
     pendingBodies_.clear();
     colliders_.clear();
     bodies_.clear();
+    followers_.clear();
 }
 
 // --- mirrors -------------------------------------------------------------------------
@@ -476,11 +477,30 @@ void PhysicsSystem::deliver() {
     }
 }
 
+void PhysicsSystem::follow(Component& follower) {
+    unfollow(follower);
+    followers_.push_back(Ref<Component>(&follower));
+}
+
+void PhysicsSystem::unfollow(Component& follower) {
+    followers_.erase(std::remove_if(followers_.begin(), followers_.end(),
+                                    [&](const Ref<Component>& r) { return !r || r.get() == &follower; }),
+                     followers_.end());
+}
+
+void PhysicsSystem::tellFollowers() {
+    // Followers may leave while told (a limb's owner removed): walk a copy.
+    const std::vector<Ref<Component>> followers = followers_;
+    for (const Ref<Component>& ref : followers)
+        if (auto* f = dynamic_cast<PhysicsStepFollower*>(ref.get())) f->afterPhysicsStep();
+}
+
 void PhysicsSystem::physicsStep(World&, float dt) {
     sync();
     if (!world_) return;
     world_->step(dt);
     pullPoses();
+    if (!followers_.empty()) tellFollowers();
     deliver();
     synced_ = false;
 }

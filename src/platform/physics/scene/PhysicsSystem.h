@@ -11,9 +11,20 @@
 namespace ws {
 
 class Collider;
+class Component;
 class Rigidbody;
 class CharacterController;
 class GameObject;
+
+/// A component that places scene objects from bodies of its own (a ragdoll's limbs):
+/// told after every step, once the bodies have moved and before the contact notices.
+class PhysicsStepFollower {
+  public:
+    virtual void afterPhysicsStep() = 0;
+
+  protected:
+    ~PhysicsStepFollower() = default;
+};
 
 /// Runs the open scene's physics: builds bodies for Rigidbody and Collider components as
 /// they appear, keeps them where their objects are, steps the simulation in the world's
@@ -47,6 +58,9 @@ class PhysicsSystem : public System, private TransformObserver {
     void leave(Collider& c);
     void leave(Rigidbody& r);
     uint32_t epoch() const { return epoch_; }
+    /// Lists a component that is also a PhysicsStepFollower (until it leaves or goes).
+    void follow(Component& follower);
+    void unfollow(Component& follower);
 
   private:
     /// One scene object the world mirrors: its static body (its colliders when no
@@ -75,6 +89,7 @@ class PhysicsSystem : public System, private TransformObserver {
     void pushMirror(Mirror& m);
     void pullPoses();
     void deliver();
+    void tellFollowers();
 
     std::unique_ptr<PhysicsWorld> world_;
     uint32_t epoch_ = 1;
@@ -83,6 +98,7 @@ class PhysicsSystem : public System, private TransformObserver {
     std::vector<Ref<Rigidbody>> pendingBodies_;
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Rigidbody>> bodies_;
+    std::vector<Ref<Component>> followers_;
     std::vector<Mirror> mirrors_;
     std::vector<uint32_t> freeMirrors_;
     // Mirrors whose transform changed since the last push, each once; most of a scene is
