@@ -55,6 +55,27 @@ class ShowroomSpin : public ws::Component {
     void update() override;
 };
 
+/// A training dummy that goes limp when it is struck: a kick or a lift (the animal's
+/// striking colliders), the animal's own body or a car coming at it fast, or a cannon shot
+/// (the damage message). Its ragdoll takes over with a push away from the blow. On the
+/// dummy, beside its ragdoll.
+class DummyKnock : public ws::Component {
+    WS_COMPONENT(DummyKnock)
+    WS_OPERATIONS
+  public:
+    /// Closing speed (m/s) of a body that knocks it down.
+    float knockSpeed = 2.5f;
+    /// N·s of the push a blow gives.
+    float push = 160.f;
+
+    void ApplyDamage(float amount);
+    void onTriggerEnter(ws::Collider& other) override;
+    void onCollisionEnter(const ws::Collision& hit) override;
+
+  private:
+    void knock(const ws::Vec3& from, const ws::Vec3& point);
+};
+
 /// Which of the street's layers meet: a car in the brawler's hands passes through the
 /// brawler. On the street's ground; acts when it wakes.
 class RampageLayers : public ws::Component {

@@ -15,6 +15,7 @@
 #include "platform/graphics/Shape.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Rigidbody.h"
+#include "platform/projectiles/ProjectileLauncher.h"
 #include "rampage/MyThirdPersonCharacter.h"
 #include "rampage/MyThirdPersonUserControl.h"
 #include "rampage/UIControlsHandler.h"
@@ -63,9 +64,29 @@ ws::GameObject& trail(ws::Scene& s) {
     return t;
 }
 
+/// The cannon's shot: a glowing slug with a short hot tail, and the burst where it strikes.
+struct Shot {
+    ws::GameObject* slug;
+    ws::GameObject* burst;
+};
+Shot cannonShot(ws::Scene& s) {
+    ws::GameObject& slug = s.createTemplate("CannonShot");
+    auto& look = slug.addComponent<ws::MeshRenderer>();
+    look.castShadows = false;
+    look.setShapes({ws::sphere(0.34f, Vec3(0.f), {1.f, 0.86f, 0.4f, 1.f}),
+                    ws::cone(0.3f, 0.9f, {0.f, 0.f, -0.5f}, {1.f, 0.5f, 0.15f, 1.f}, {-90.f, 0.f, 0.f})});
+    ws::GameObject& burst = dust(s, "CannonBurst", 36, 7.f, 0.45f, 1.2f);
+    auto& sparks = *burst.getComponent<ws::ParticleSystem>();
+    sparks.startColor = {1.f, 0.78f, 0.3f, 1.f};
+    sparks.endColor = {0.5f, 0.45f, 0.4f, 0.f};
+    sparks.shapeRadius = 0.3f;
+    return {&slug, &burst};
+}
+
 /// The combat stance's weapon: a stubby arm cannon with a bright muzzle ring, held in the
-/// right hand; the left hand rests on its fore-grip.
-ws::GameObject& cannon(ws::Scene& s, ws::GameObject& mount, ws::GameObject*& foreGrip) {
+/// right hand; the left hand rests on its fore-grip. It fires glowing slugs that shove
+/// what they strike.
+ws::GameObject& cannon(ws::Scene& s, ws::GameObject& mount, ws::GameObject*& foreGrip, const Shot& shot) {
     ws::GameObject& gun = s.createObject("Cannon", &mount);
     auto& model = gun.addComponent<ws::MeshRenderer>();
     const Vec4 steel{0.24f, 0.26f, 0.29f, 1.f}, dark{0.12f, 0.13f, 0.15f, 1.f}, brass{0.86f, 0.62f, 0.22f, 1.f};
@@ -75,6 +96,17 @@ ws::GameObject& cannon(ws::Scene& s, ws::GameObject& mount, ws::GameObject*& for
                      ws::box({0.12f, 0.3f, 0.14f}, {0.f, -0.28f, 0.f}, dark)});
     ws::GameObject& muzzle = s.createObject("Muzzle", &gun);
     muzzle.transform().setLocalPosition({0.f, 0.04f, 1.5f});
+    auto& launcher = gun.addComponent<ws::ProjectileLauncher>();
+    launcher.projectile = ws::Ref<ws::GameObject>(shot.slug);
+    launcher.muzzle = ws::Ref<ws::GameObject>(&muzzle);
+    launcher.speed = 70.f;
+    launcher.rate = 5.f;
+    launcher.damage = 25.f;
+    launcher.range = 120.f;
+    launcher.layerMask = rampage_scene::kStandOn;
+    launcher.impactForce = 2500.f;  // enough to rock a parked car
+    launcher.impactEffect = ws::Ref<ws::GameObject>(shot.burst);
+    launcher.shotSound = "rifle_shot";
     ws::GameObject& grip = s.createObject("ForeGrip", &gun);
     grip.transform().setLocalPosition({0.f, -0.2f, 0.75f});
     foreGrip = &grip;
@@ -118,7 +150,15 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
     Animals out;
     ws::GameObject& landing = dust(s, "LandingDust", 40, 4.f, 0.7f, 1.6f);
     ws::GameObject& shock = dust(s, "GroundImpact", 90, 9.f, 1.f, 2.f);
+    // The shock's reach: from where it appears down to the street, what it meets it hits.
+    shock.setTag("Head");
+    shock.addComponent<ws::Rigidbody>().isKinematic = true;
+    auto& reach = shock.addComponent<ws::BoxCollider>();
+    reach.isTrigger = true;
+    reach.size = {5.f, 5.f, 7.f};
+    reach.center = {0.f, 0.f, -3.5f};  // the template emits upwards: its local -Z is down
     ws::GameObject& streak = trail(s);
+    const Shot shot = cannonShot(s);
     for (int k = 0; k < playable::kAnimalCount; ++k) {
         const playable::AnimalRig rig = playable::buildAnimal(s, k, spawnPoint(0));
         ws::GameObject& a = *rig.root;
@@ -158,7 +198,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
 
         auto& weapons = a.addComponent<WeaponController>();
         ws::GameObject* foreGrip = nullptr;
-        ws::GameObject& gun = cannon(s, *rig.weaponMount, foreGrip);
+        ws::GameObject& gun = cannon(s, *rig.weaponMount, foreGrip, shot);
         weapons.Weapons.emplace_back(&gun);
         weapons.LeftHandTargets.emplace_back(foreGrip);
         weapons.RightHandTargets.emplace_back(nullptr);

@@ -38,6 +38,8 @@ ws::Text& label(ws::Scene& s, ws::GameObject& parent, const char* name, const st
 ws::GameObject& thumb(ws::Scene& s, ws::GameObject& parent, const char* name, const char* buttonName, const char* words,
                       const Vec2& at, float diameter, const Vec4& ring = uikit::kWhite) {
     ws::GameObject& o = s.createObject(name, &parent);
+    // The face first, so the ring and the word are drawn over it.
+    uikit::image(s, o, "Face", kThumbFace).stretch();
     auto& b = o.addComponent<ws::TouchButton>();
     b.place({1.f, 1.f}, at, {diameter, diameter});
     b.buttonName = buttonName;
@@ -186,8 +188,8 @@ Hud addHud(ws::Scene& s, Manager& manager, GameDialogs& dialogs) {
     ws::GameObject& pause = uikit::button(s, ui, "PauseButton", "II", {1.f, 0.f}, {-kMargin - 38.f, 58.f}, {76.f, 64.f},
                                           game, "DailoguePause");
     pause.getComponent<ws::Button>()->isBack = true;  // Escape pauses
-    ws::GameObject& turn = uikit::button(s, ui, "CameraButton", "\u21BB", {1.f, 0.f}, {-kMargin - 130.f, 58.f},
-                                         {76.f, 64.f}, game, "CamRotate");
+    ws::GameObject& turn = uikit::button(s, ui, "CameraButton", "VIEW", {1.f, 0.f}, {-kMargin - 150.f, 58.f},
+                                         {116.f, 64.f}, game, "CamRotate");
 
     manager.ScoreBar = ws::Ref<ws::GameObject>(&bar);
     manager.Controls = ws::Ref<ws::GameObject>(&controls);
