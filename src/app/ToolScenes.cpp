@@ -1,6 +1,7 @@
 #include "app/ToolScenes.h"
 
 #include "content/TestMeadowScene.h"
+#include "content/TestRampageZooScene.h"
 #include "content/TestRangeScene.h"
 #include "content/TestZooScene.h"
 
@@ -10,11 +11,12 @@ std::function<void(ws::Scene&)> builder(const std::string& name) {
     if (name == "TestMeadow") return buildTestMeadow;
     if (name == "TestRange") return buildTestRange;
     if (name == "TestZoo") return buildTestZoo;
+    if (name == "TestRampageZoo") return buildTestRampageZoo;
     return {};
 }
 
 std::vector<std::string> names() {
-    return {"TestMeadow", "TestRange", "TestZoo"};
+    return {"TestMeadow", "TestRange", "TestZoo", "TestRampageZoo"};
 }
 
 }  // namespace tool_scenes

@@ -66,22 +66,65 @@ const AnimatorController::State* Animator::stateOf(int layer, int index) const {
 }
 
 Animator::Blend Animator::blendOf(const State& s) const {
+    Blend out;
     const size_t n = s.motions.size();
-    if (n == 1 || s.blendParameter < 0) return {0, -1, 0.f};
+    if (n == 1 || s.blendParameter < 0) {
+        out.add(0, 1.f);
+        return out;
+    }
+    if (s.blendParameterY >= 0) return blend2DOf(s);
     const float v = values_[static_cast<size_t>(s.blendParameter)].f;
-    if (v <= s.motions.front().threshold) return {0, -1, 0.f};
-    if (v >= s.motions.back().threshold) return {static_cast<int>(n) - 1, -1, 0.f};
+    if (v <= s.motions.front().threshold) {
+        out.add(0, 1.f);
+        return out;
+    }
+    if (v >= s.motions.back().threshold) {
+        out.add(static_cast<int>(n) - 1, 1.f);
+        return out;
+    }
     size_t i = 0;
     while (i + 2 < n && v >= s.motions[i + 1].threshold) ++i;
     const float span = s.motions[i + 1].threshold - s.motions[i].threshold;
     const float wb = span > 0.f ? (v - s.motions[i].threshold) / span : 1.f;
-    return {static_cast<int>(i), static_cast<int>(i) + 1, wb};
+    if (wb < 1.f) out.add(static_cast<int>(i), 1.f - wb);
+    if (wb > 0.f) out.add(static_cast<int>(i) + 1, wb);
+    return out;
+}
+
+// Gradient bands: clip i's influence at p is the least, over every other clip j, of
+// 1 - (p - pi)·(pj - pi) / |pj - pi|², clamped at 0. It is 1 at pi and 0 at every pj.
+// The nearest clip to any p keeps at least 1/2, so the sum never vanishes, even far
+// outside the children's hull.
+Animator::Blend Animator::blend2DOf(const State& s) const {
+    const glm::vec2 p(values_[static_cast<size_t>(s.blendParameter)].f,
+                      values_[static_cast<size_t>(s.blendParameterY)].f);
+    const size_t n = s.motions.size();
+    float influence[kMaxBlendChildren2D];
+    float total = 0.f;
+    for (size_t i = 0; i < n; ++i) {
+        const glm::vec2 pi = s.motions[i].position;
+        float h = 1.f;
+        for (size_t j = 0; j < n && h > 0.f; ++j) {
+            const glm::vec2 d = s.motions[j].position - pi;
+            const float d2 = glm::dot(d, d);
+            if (j == i || d2 <= 0.f) continue;  // two clips at one spot share it
+            h = std::min(h, 1.f - glm::dot(p - pi, d) / d2);
+        }
+        influence[i] = std::max(h, 0.f);
+        total += influence[i];
+    }
+    Blend out;
+    for (size_t i = 0; i < n; ++i)
+        if (influence[i] > 0.f) out.add(static_cast<int>(i), influence[i] / total);
+    if (out.count == 0) out.add(0, 1.f);  // NaN parameters: keep to the first clip
+    return out;
 }
 
 float Animator::lengthOf(const State& s) const {
     const Blend b = blendOf(s);
-    float len = s.motions[static_cast<size_t>(b.a)].clip->length();
-    if (b.b >= 0) len += (s.motions[static_cast<size_t>(b.b)].clip->length() - len) * b.wb;
+    float len = 0.f;
+    for (size_t k = 0; k < b.count; ++k)
+        len += s.motions[static_cast<size_t>(b.motion[k])].clip->length() * b.weight[k];
     return len;
 }
 
@@ -94,18 +137,14 @@ void Animator::advance(const State& s, float& time, float step) const {
 void Animator::collect(int layer, const State& s, float from, float to, bool fresh, float weight) {
     if (weight <= 0.f) return;
     const Blend b = blendOf(s);
-    const int parts[2] = {b.a, b.b};
-    const float weights[2] = {1.f - b.wb, b.wb};
-    for (int k = 0; k < 2; ++k) {
-        if (parts[k] < 0 || weights[k] <= 0.f) continue;
-        const AnimationClip& clip = *s.motions[static_cast<size_t>(parts[k])].clip;
+    for (size_t k = 0; k < b.count; ++k) {
+        const AnimationClip& clip = *s.motions[static_cast<size_t>(b.motion[k])].clip;
         const float len = clip.length();
         const WrapMode mode = stateWrap(s.loop, clip);
         if (layer == 0 && clip.hasRootMotion())
-            root_.append(clip.rootMotion().between(from * len, to * len, mode).scaled(weights[k] * weight));
+            root_.append(clip.rootMotion().between(from * len, to * len, mode).scaled(b.weight[k] * weight));
         // Events come from the clip that leads the blend.
-        const bool leads = (k == 0) == (b.wb < 0.5f);
-        if (!leads || clip.events().empty() || to < from) continue;
+        if (k != b.leader || clip.events().empty() || to < from) continue;
         eventScratch_.clear();
         clip.eventsBetween(from * len, to * len, fresh, mode, eventScratch_);
         for (const ClipEvent* e : eventScratch_) fired_.push_back({clip.name(), e->name, layer});
@@ -155,7 +194,7 @@ bool Animator::holds(const Transition& t, const State& s, float from, float to) 
 void Animator::take(LayerRun& run, const Transition& t) {
     for (const AnimatorController::Condition& c : t.conditions)
         if (controller_->parameter(c.parameter).type == AnimatorParameterType::Trigger)
-            values_[static_cast<size_t>(c.parameter)].b = false;
+            spentTriggers_.push_back(c.parameter);
     if (t.duration <= 0.f) {
         run.state = t.to;
         run.time = t.offset;
@@ -208,15 +247,12 @@ void Animator::stepLayer(int li, float step) {
 void Animator::sample(const State& s, float time, float weight) {
     if (weight <= 0.f) return;
     const Blend b = blendOf(s);
-    const int parts[2] = {b.a, b.b};
-    const float weights[2] = {1.f - b.wb, b.wb};
-    for (int k = 0; k < 2; ++k) {
-        if (parts[k] < 0 || weights[k] <= 0.f) continue;
-        const AnimatorController::Motion& m = s.motions[static_cast<size_t>(parts[k])];
+    for (size_t k = 0; k < b.count; ++k) {
+        const AnimatorController::Motion& m = s.motions[static_cast<size_t>(b.motion[k])];
         const float len = m.clip->length();
         const float local =
             s.loop ? wrapClipTime(time * len, len, stateWrap(true, *m.clip)) : std::clamp(time, 0.f, 1.f) * len;
-        m.binding.sampleInto(*m.clip, local, weights[k] * weight, sum_);
+        m.binding.sampleInto(*m.clip, local, b.weight[k] * weight, sum_);
     }
 }
 
@@ -231,7 +267,7 @@ void Animator::evaluate() {
         sum_.reset(pose_.size());
         sample(layer.states[static_cast<size_t>(run.state)], run.time, 1.f - fadeIn);
         if (run.next >= 0) sample(layer.states[static_cast<size_t>(run.next)], run.nextTime, fadeIn);
-        sum_.mixInto(pose_, weight);
+        sum_.mixInto(pose_, weight, layer.maskSlots.empty() && layer.mask.empty() ? nullptr : &layer.maskSlots);
     }
 }
 
@@ -243,6 +279,8 @@ const Pose& Animator::update(float dt, bool visible) {
     if (!visible && culling_ == AnimatorCulling::CullCompletely) return pose_;
     const float step = dt * speed_;
     for (size_t li = 0; li < layers_.size(); ++li) stepLayer(static_cast<int>(li), step);
+    for (int id : spentTriggers_) values_[static_cast<size_t>(id)].b = false;
+    spentTriggers_.clear();
     taken_.append(root_);
     if (visible || culling_ == AnimatorCulling::AlwaysAnimate) evaluate();
     return pose_;

@@ -26,7 +26,8 @@ enum class AnimatorCulling {
 /// Each update, for each layer: the playing state (and, during a transition, the state
 /// being faded in) advance; a finished transition hands over; then, when no transition
 /// runs, the any-state transitions and the state's own transitions are tested in the
-/// order they were added and the first that holds is taken. A transition in progress is
+/// order they were added and the first that holds is taken; a trigger a transition takes
+/// is cleared after the last layer's turn, so every layer sees it in that update. A transition in progress is
 /// not interrupted. While a transition runs, the current state is still the source; the
 /// destination is the next state.
 ///
@@ -132,9 +133,19 @@ class Animator {
         float duration = 0.f;
         float weight = 1.f;
     };
+    /// The clips of a state that weigh in at the present parameters, their weights summing
+    /// to 1; `leader` is the heaviest, whose events fire.
     struct Blend {
-        int a = -1, b = -1;
-        float wb = 0.f;  // weight of b; a has 1 - wb
+        size_t count = 0;
+        int motion[kMaxBlendChildren2D]{};
+        float weight[kMaxBlendChildren2D]{};
+        size_t leader = 0;
+        void add(int m, float w) {
+            motion[count] = m;
+            weight[count] = w;
+            if (count == 0 || w >= weight[leader]) leader = count;
+            ++count;
+        }
     };
 
     using Layer = AnimatorController::Layer;
@@ -147,6 +158,7 @@ class Animator {
     void report(std::string_view name, const char* problem) const;
     const State* stateOf(int layer, int index) const;
     Blend blendOf(const State& s) const;
+    Blend blend2DOf(const State& s) const;
     float lengthOf(const State& s) const;
     /// Moves a state's normalised `time` on by `step` seconds at the state's speed.
     void advance(const State& s, float& time, float step) const;
@@ -169,6 +181,9 @@ class Animator {
     RootMotion root_;
     RootMotion taken_;
     std::vector<FiredEvent> fired_;
+    /// Triggers taken by a transition this update: cleared once every layer has had its
+    /// turn, so one trigger can move several layers at once (legs and upper body).
+    std::vector<int> spentTriggers_;
     std::vector<const ClipEvent*> eventScratch_;
     mutable std::vector<std::string> reported_;
 };

@@ -69,6 +69,29 @@ int AnimatorController::addLayer(std::string name, float defaultWeight) {
     return static_cast<int>(layers_.size()) - 1;
 }
 
+bool AnimatorController::setLayerMask(int layer, std::vector<std::string> parts) {
+    if (!validLayer(layer, "setLayerMask")) return false;
+    layers_[static_cast<size_t>(layer)].mask = std::move(parts);
+    refreshMasks();
+    ++revision_;
+    return true;
+}
+
+void AnimatorController::refreshMasks() {
+    const auto takes = [](const std::string& entry, const std::string& part) {
+        return part.size() >= entry.size() && part.compare(0, entry.size(), entry) == 0 &&
+               (part.size() == entry.size() || part[entry.size()] == '/');
+    };
+    for (Layer& l : layers_) {
+        l.maskSlots.clear();
+        if (l.mask.empty()) continue;
+        l.maskSlots.assign(parts_.size(), 0);
+        for (size_t slot = 0; slot < parts_.size(); ++slot)
+            for (const std::string& entry : l.mask)
+                if (takes(entry, parts_.name(slot))) l.maskSlots[slot] = 1;
+    }
+}
+
 int AnimatorController::layerIndex(std::string_view name) const {
     for (size_t i = 0; i < layers_.size(); ++i)
         if (layers_[i].name == name) return static_cast<int>(i);
@@ -92,30 +115,7 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
     s.name = in.name;
     s.hash = hash(in.name);
     s.speed = in.speed;
-    if (in.blendChildren.empty()) {
-        if (!in.clip) {
-            log("Animator controller '", name_, "': state '", in.name, "' has no clip");
-            return -1;
-        }
-        s.motions.push_back({0.f, in.clip, ClipBinding(*in.clip, parts_)});
-    } else {
-        s.blendParameter = parameterId(in.blendParameter);
-        if (s.blendParameter < 0 ||
-            parameters_[static_cast<size_t>(s.blendParameter)].type != AnimatorParameterType::Float) {
-            log("Animator controller '", name_, "': state '", in.name, "' blends by '", in.blendParameter,
-                "', which is not a float parameter");
-            return -1;
-        }
-        for (const BlendChild& c : in.blendChildren) {
-            if (!c.clip) {
-                log("Animator controller '", name_, "': state '", in.name, "' has a blend child without a clip");
-                return -1;
-            }
-            s.motions.push_back({c.threshold, c.clip, ClipBinding(*c.clip, parts_)});
-        }
-        std::stable_sort(s.motions.begin(), s.motions.end(),
-                         [](const Motion& a, const Motion& b) { return a.threshold < b.threshold; });
-    }
+    if (!addMotions(in, s)) return -1;
     if (!in.speedParameter.empty()) {
         const int p = parameterId(in.speedParameter);
         if (p >= 0 && parameters_[static_cast<size_t>(p)].type == AnimatorParameterType::Float)
@@ -127,8 +127,65 @@ int AnimatorController::addState(int layer, const AnimatorState& in) {
     s.loop = in.loop.value_or(wrapRepeats(s.motions.front().clip->wrapMode()));
     l.states.push_back(std::move(s));
     if (l.defaultState < 0) l.defaultState = static_cast<int>(l.states.size()) - 1;
+    refreshMasks();  // the state's clips may have brought new parts
     ++revision_;
     return static_cast<int>(l.states.size()) - 1;
+}
+
+int AnimatorController::floatParameter(const AnimatorState& in, const std::string& name) const {
+    const int p = parameterId(name);
+    if (p >= 0 && parameters_[static_cast<size_t>(p)].type == AnimatorParameterType::Float) return p;
+    log("Animator controller '", name_, "': state '", in.name, "' blends by '", name,
+        "', which is not a float parameter");
+    return -1;
+}
+
+bool AnimatorController::addMotions(const AnimatorState& in, State& s) {
+    const auto noClip = [&] {
+        log("Animator controller '", name_, "': state '", in.name, "' has a blend child without a clip");
+        return false;
+    };
+    if (!in.blendChildren2D.empty()) {
+        if (in.blendChildren2D.size() > kMaxBlendChildren2D) {
+            log("Animator controller '", name_, "': state '", in.name, "' has ", in.blendChildren2D.size(),
+                " blend children; a 2D tree takes at most ", kMaxBlendChildren2D);
+            return false;
+        }
+        s.blendParameter = floatParameter(in, in.blendParameter);
+        s.blendParameterY = floatParameter(in, in.blendParameterY);
+        if (s.blendParameter < 0 || s.blendParameterY < 0) return false;
+        for (size_t i = 0; i < in.blendChildren2D.size(); ++i) {
+            const BlendChild2D& c = in.blendChildren2D[i];
+            if (!c.clip) return noClip();
+            for (size_t j = 0; j < i; ++j)
+                if (in.blendChildren2D[j].position == c.position)
+                    log("Animator controller '", name_, "': state '", in.name, "' has two blend children at (",
+                        c.position.x, ", ", c.position.y, "); they share the weight there");
+            Motion m;
+            m.position = c.position;
+            m.clip = c.clip;
+            m.binding = ClipBinding(*c.clip, parts_);
+            s.motions.push_back(std::move(m));
+        }
+        return true;
+    }
+    if (in.blendChildren.empty()) {
+        if (!in.clip) {
+            log("Animator controller '", name_, "': state '", in.name, "' has no clip");
+            return false;
+        }
+        s.motions.push_back({0.f, {}, in.clip, ClipBinding(*in.clip, parts_)});
+        return true;
+    }
+    s.blendParameter = floatParameter(in, in.blendParameter);
+    if (s.blendParameter < 0) return false;
+    for (const BlendChild& c : in.blendChildren) {
+        if (!c.clip) return noClip();
+        s.motions.push_back({c.threshold, {}, c.clip, ClipBinding(*c.clip, parts_)});
+    }
+    std::stable_sort(s.motions.begin(), s.motions.end(),
+                     [](const Motion& a, const Motion& b) { return a.threshold < b.threshold; });
+    return true;
 }
 
 int AnimatorController::stateIndex(int layer, std::string_view name) const {

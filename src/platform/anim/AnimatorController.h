@@ -20,7 +20,8 @@ namespace ws {
 /// transitions. Mistakes are logged and the faulty piece is left out.
 ///
 /// Layers: layer 0 is the base; each later layer overrides the parts its clips move,
-/// mixed in by the layer's weight.
+/// mixed in by the layer's weight. A layer with a mask moves only the parts it lists (an
+/// upper-body layer that swings the arms and chest while the legs go on walking).
 class AnimatorController {
   public:
     explicit AnimatorController(std::string name = {});
@@ -38,6 +39,10 @@ class AnimatorController {
 
     /// Adds a layer and returns its index (the first is the base layer, index 0).
     int addLayer(std::string name, float defaultWeight = 1.f);
+    /// Limits `layer` to the parts named in `parts` (empty: every part again). A name takes
+    /// the part of that name and, for parts named by path, every part under it ("spine"
+    /// takes "spine/arm.L"). Parts outside the mask keep what the layers below gave them.
+    bool setLayerMask(int layer, std::vector<std::string> parts);
     /// Index of a layer, or -1.
     int layerIndex(std::string_view name) const;
     size_t layerCount() const { return layers_.size(); }
@@ -66,6 +71,7 @@ class AnimatorController {
     // The resolved form an Animator runs (read-only outside this class).
     struct Motion {
         float threshold = 0.f;
+        glm::vec2 position{0.f};  // in a 2D blend tree
         ClipPtr clip;
         ClipBinding binding;
     };
@@ -86,8 +92,9 @@ class AnimatorController {
     struct State {
         std::string name;
         int hash = 0;
-        std::vector<Motion> motions;  // one clip, or the blend tree sorted by threshold
-        int blendParameter = -1;
+        std::vector<Motion> motions;  // one clip, a 1D tree sorted by threshold, or a 2D tree
+        int blendParameter = -1;      // x of a 2D tree
+        int blendParameterY = -1;     // set only for a 2D tree
         float speed = 1.f;
         int speedParameter = -1;
         bool loop = false;
@@ -99,6 +106,8 @@ class AnimatorController {
         int defaultState = -1;
         std::vector<State> states;
         std::vector<Transition> anyState;
+        std::vector<std::string> mask;   // empty: every part
+        std::vector<uint8_t> maskSlots;  // by pose slot, 1 where the mask takes the part
     };
     const Layer& layer(int index) const { return layers_[static_cast<size_t>(index)]; }
 
@@ -106,6 +115,9 @@ class AnimatorController {
     int addParameter(AnimatorParameter p);
     bool validLayer(int layer, const char* what) const;
     bool resolve(int layer, const AnimatorTransition& in, Transition& out) const;
+    int floatParameter(const AnimatorState& in, const std::string& name) const;
+    bool addMotions(const AnimatorState& in, State& s);
+    void refreshMasks();
 
     std::string name_;
     std::vector<AnimatorParameter> parameters_;

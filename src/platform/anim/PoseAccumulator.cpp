@@ -22,10 +22,11 @@ void PoseAccumulator::add(size_t slot, const PartTransform& value, float weight)
     weights_[slot] += weight;
 }
 
-void PoseAccumulator::mixInto(Pose& pose, float layerWeight) const {
+void PoseAccumulator::mixInto(Pose& pose, float layerWeight, const std::vector<uint8_t>* mask) const {
     for (size_t i = 0; i < weights_.size(); ++i) {
         const float total = weights_[i];
         if (total <= 0.f) continue;
+        if (mask && (i >= mask->size() || (*mask)[i] == 0)) continue;
         const float inv = 1.f / total;
         PartTransform mean;
         mean.position = positions_[i] * inv;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -22,8 +23,9 @@ class PoseAccumulator {
     /// Mixes each touched slot into `pose` (which has at least as many slots): the slot's
     /// weighted mean is mixed in by `layerWeight` times its summed weight (at most 1), so a
     /// slot whose clips add up to less than 1 keeps part of what the pose held (for the base
-    /// layer, the rest pose). Untouched slots are left alone.
-    void mixInto(Pose& pose, float layerWeight) const;
+    /// layer, the rest pose). Untouched slots are left alone, and so are the slots that
+    /// `mask` (when given, by slot) has at 0.
+    void mixInto(Pose& pose, float layerWeight, const std::vector<uint8_t>* mask = nullptr) const;
 
   private:
     std::vector<glm::vec3> positions_;

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AnimTestClips.h"
 
@@ -90,6 +92,25 @@ TEST(Animator, TriggerIsConsumedByTheTransitionThatTakesIt) {
         a.update(0.1f);
         EXPECT_EQ(a.currentStateName(), "Idle");
     }
+}
+
+TEST(Animator, OneTriggerMovesEveryLayerThatWaitsForItInTheSameUpdate) {
+    // The legs squat and the arms lift on one press: both layers take the same trigger.
+    auto c = twoStates();
+    const int upper = c->addLayer("Upper");
+    c->addState(upper, AnimatorState::single("Rest", holdClip("rest", 0.f)));
+    c->addState(upper, AnimatorState::single("Lift", holdClip("lift", 1.f)));
+    c->addTransition(0, "Idle", to("Target", AnimatorCondition::trigger("Attack")));
+    c->addTransition(upper, "Rest", to("Lift", AnimatorCondition::trigger("Attack")));
+    c->addTransition(upper, "Lift", to("Rest", AnimatorCondition::trigger("Attack")));
+    Animator a(c);
+    a.setTrigger("Attack");
+    a.update(0.1f);
+    EXPECT_EQ(a.currentStateName(0), "Target");
+    EXPECT_EQ(a.currentStateName(upper), "Lift");
+    EXPECT_FALSE(a.getBool("Attack")) << "spent once every layer had its turn";
+    for (int i = 0; i < 3; ++i) a.update(0.1f);
+    EXPECT_EQ(a.currentStateName(upper), "Lift") << "and not taken again";
 }
 
 TEST(Animator, TriggerSetDuringATransitionWaitsUntilItEnds) {
@@ -262,6 +283,39 @@ TEST(Animator, UpperLayerOverridesOnlyItsOwnParts) {
     EXPECT_NEAR(xOf(pose, "arm"), 2.f, 1e-5f);
     a.setLayerWeight(a.layerIndex("Arms"), 1.f);
     EXPECT_NEAR(xOf(a.update(0.1f), "arm"), 3.f, 1e-5f);
+}
+
+TEST(Animator, MaskedLayerMovesOnlyTheListedPartsAndThosePathsUnderThem) {
+    // The base walks every part to x = 1; the upper layer's clip would move them all to 3.
+    const std::vector<std::string> parts = {"leg", "chest", "chest/arm", "chestplate"};
+    auto walk = std::make_shared<AnimationClip>("walk", 1.f, WrapMode::Loop);
+    auto lift = std::make_shared<AnimationClip>("lift", 1.f, WrapMode::Loop);
+    for (const std::string& p : parts) {
+        walk->addPositionKey(p, 0.f, {1.f, 0.f, 0.f});
+        lift->addPositionKey(p, 0.f, {3.f, 0.f, 0.f});
+    }
+    auto c = std::make_shared<AnimatorController>("masked");
+    c->addState(c->addLayer("Base"), AnimatorState::single("Walk", walk));
+    const int upper = c->addLayer("Upper", 0.5f);
+    ASSERT_TRUE(c->setLayerMask(upper, {"chest"}));
+    c->addState(upper, AnimatorState::single("Lift", lift));  // brings its parts after the mask
+    Animator a(c);
+    const Pose& pose = a.update(0.1f);
+    EXPECT_NEAR(xOf(pose, "leg"), 1.f, 1e-5f);
+    EXPECT_NEAR(xOf(pose, "chestplate"), 1.f, 1e-5f);  // a name that merely begins alike
+    EXPECT_NEAR(xOf(pose, "chest"), 2.f, 1e-5f);       // half weight
+    EXPECT_NEAR(xOf(pose, "chest/arm"), 2.f, 1e-5f);
+    a.setLayerWeight(upper, 1.f);
+    EXPECT_NEAR(xOf(a.update(0.1f), "chest/arm"), 3.f, 1e-5f);
+    // Clearing the mask lets the layer take every part its clip moves.
+    ASSERT_TRUE(c->setLayerMask(upper, {}));
+    EXPECT_NEAR(xOf(a.update(0.1f), "leg"), 3.f, 1e-5f);
+    // A mask naming no part of the model leaves the layer without effect.
+    ASSERT_TRUE(c->setLayerMask(upper, {"tail"}));
+    EXPECT_NEAR(xOf(a.update(0.1f), "chest"), 1.f, 1e-5f);
+    LogCapture log;
+    EXPECT_FALSE(c->setLayerMask(7, {"chest"}));
+    EXPECT_TRUE(log.contains("setLayerMask: no layer 7"));
 }
 
 TEST(Animator, NormalizedTimeCountsRoundsAndNonLoopingStatesHoldTheirEnd) {
