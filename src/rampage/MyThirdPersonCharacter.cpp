@@ -26,6 +26,11 @@ ws::Component* sharedGameManager(const ws::Scene& scene) {
     return nullptr;
 }
 
+/// How far past its length the ground probe still counts ground: a body the solver rests
+/// exactly on the surface puts the probe's end exactly on it, where a ray may or may not
+/// report the hit.
+constexpr float kProbeSkin = 0.01f;
+
 ws::Vec3 projectOnPlane(const ws::Vec3& v, const ws::Vec3& normal) {
     return v - normal * glm::dot(v, normal);
 }
@@ -42,7 +47,7 @@ void MyThirdPersonCharacter::start() {
         m_CapsuleCenter = capsule->center;
     }
     // The body only travels: turning is this component's, never a push's.
-    if (ws::Rigidbody* body = m_Rigidbody.get()) body->setConstraints(body->constraints | ws::FreezeRotation);
+    if (ws::Rigidbody* body = m_Rigidbody.get()) body->setConstraints(ws::FreezeRotation);
     m_OrigGroundCheckDistance = m_GroundCheckDistance;
 }
 
@@ -55,14 +60,10 @@ bool MyThirdPersonCharacter::baseStateIs(const char* name) {
     return anim != nullptr && anim->isState(name, 0);
 }
 
-void MyThirdPersonCharacter::setAnimationMotion(bool drives) {
-    if (ws::AnimationController* anim = m_Animator.get()) anim->animator().setApplyRootMotion(drives);
-}
-
 void MyThirdPersonCharacter::checkGroundStatus() {
     ws::RayHit hit;
     const ws::Vec3 origin = transform().position() + ws::kUp * 0.1f;
-    if (ws::Physics::raycast(origin, -ws::kUp, hit, m_GroundCheckDistance, GroundLayer)) {
+    if (ws::Physics::raycast(origin, -ws::kUp, hit, m_GroundCheckDistance + kProbeSkin, GroundLayer)) {
         m_GroundNormal = hit.normal;
         m_IsGrounded = true;
         setAnimationMotion(true);
@@ -108,7 +109,8 @@ void MyThirdPersonCharacter::moveAdventure(ws::Vec3 move) {
     m_TurnAmount = std::atan2(move.x, move.z);
     m_ForwardAmount = move.z;
     // Turning on the spot is slower than turning on the run.
-    const float turnSpeed = m_StationaryTurnSpeed + (m_MovingTurnSpeed - m_StationaryTurnSpeed) * m_ForwardAmount;
+    const float turnSpeed =
+        m_StationaryTurnSpeed + (m_MovingTurnSpeed - m_StationaryTurnSpeed) * ws::clamp01(m_ForwardAmount);
     transform().rotate({0.f, m_TurnAmount * turnSpeed * ws::Time::deltaTime(), 0.f});
 }
 
@@ -133,7 +135,9 @@ void MyThirdPersonCharacter::handleAirborneMovement() {
     if (body == nullptr) return;
     // As an acceleration: the multiplier scales gravity whatever the animal weighs.
     body->addForce(ws::Physics::gravity() * (m_GravityMultiplier - 1.f), ws::ForceMode::Acceleration);
-    m_GroundCheckDistance = body->velocity().y < 0.f ? m_OrigGroundCheckDistance : 0.01f;
+    // Only a rising animal shortens the probe: one that lost the ground standing still (no
+    // vertical speed) must find it again, or it would stay airborne for good.
+    m_GroundCheckDistance = body->velocity().y > 0.f ? 0.01f : m_OrigGroundCheckDistance;
 }
 
 void MyThirdPersonCharacter::scaleCapsuleForCrouching(bool crouch) {
@@ -157,11 +161,7 @@ void MyThirdPersonCharacter::scaleCapsuleForCrouching(bool crouch) {
 void MyThirdPersonCharacter::resizeCapsule(float height, const ws::Vec3& center) {
     ws::CapsuleCollider* capsule = m_Capsule.get();
     if (capsule == nullptr) return;
-    capsule->height = height;
-    capsule->center = center;
-    // Rejoins the physics world with the new shape.
-    capsule->setEnabled(false);
-    capsule->setEnabled(true);
+    capsule->setSize(height, center);
 }
 
 void MyThirdPersonCharacter::PickTheCar() {

@@ -82,7 +82,11 @@ class MyThirdPersonCharacter : public ws::Component {
     /// Called by the points health when the animal's points run out.
     void die();
 
+    /// Whether the animation's own motion drives the body now (on the ground only).
+    bool animationDrivesBody() const { return m_AnimationDrives; }
+
     void start() override;
+    void update() override;
     void lateUpdate() override;
 
   private:
@@ -96,14 +100,17 @@ class MyThirdPersonCharacter : public ws::Component {
     void groundPunchEffect();
     void trailEffect();
     void applyGroundMotion();
-    void aimLookAndHands();
+    void setLookAndHandGoals();
+    void aimGun();
+    /// The point the head and the weapon look at: far ahead along the main camera's view.
+    bool viewPoint(ws::Vec3& point) const;
     bool baseStateIs(const char* name);
-    /// Whether the animation's own motion drives the body (on the ground only).
-    void setAnimationMotion(bool drives);
+    void setAnimationMotion(bool drives) { m_AnimationDrives = drives; }
     void resizeCapsule(float height, const ws::Vec3& center);
     float heading() const;
 
     ws::Ref<ws::AnimationController> m_Animator;
     ws::Ref<ws::Rigidbody> m_Rigidbody;
     ws::Ref<ws::CapsuleCollider> m_Capsule;
+    bool m_AnimationDrives = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/graphics/Camera.h"
 #include "rampage/MyThirdPersonCharacter.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr float kShockHeight = 6.7f;
 constexpr double kShockLifetime = 2.0;
 /// Share of the ground-attack clip after which the fist has hit the ground.
 constexpr float kPunchLands = 0.31f;
+/// How far ahead along the view the head and the weapon look.
+constexpr float kLookDistance = 100.f;
 }  // namespace
 
 void MyThirdPersonCharacter::updateAnimator(const ws::Vec3& move) {
@@ -97,19 +100,57 @@ void MyThirdPersonCharacter::trailEffect() {
     }
 }
 
+void MyThirdPersonCharacter::update() {
+    // Before the animation step: its IK pass reads the goals.
+    setLookAndHandGoals();
+}
+
 void MyThirdPersonCharacter::lateUpdate() {
     applyGroundMotion();
-    aimLookAndHands();
+    aimGun();
 }
 
 void MyThirdPersonCharacter::applyGroundMotion() {
     ws::AnimationController* anim = m_Animator.get();
     ws::Rigidbody* body = m_Rigidbody.get();
     const float dt = ws::Time::deltaTime();
-    if (anim == nullptr || body == nullptr || !m_IsGrounded || dt <= 0.f || !anim->animator().applyRootMotion()) return;
-    ws::Vec3 v = transform().rotation() * anim->rootMotion().deltaPosition * m_MoveSpeedMultiplier / dt;
+    if (anim == nullptr || body == nullptr || !m_IsGrounded || dt <= 0.f || !m_AnimationDrives) return;
+    ws::Vec3 v = anim->rootMotionDelta() * m_MoveSpeedMultiplier / dt;
     v.y = body->velocity().y;
     body->setVelocity(v);
 }
 
-void MyThirdPersonCharacter::aimLookAndHands() {}
+bool MyThirdPersonCharacter::viewPoint(ws::Vec3& point) const {
+    const ws::Camera* cam = ws::Camera::main();
+    if (cam == nullptr) return false;
+    point = transform().position() + cam->transform().forward() * kLookDistance;
+    return true;
+}
+
+void MyThirdPersonCharacter::setLookAndHandGoals() {
+    ws::AnimationController* anim = m_Animator.get();
+    if (anim == nullptr) return;
+    ws::Vec3 point;
+    if (viewPoint(point)) {
+        anim->setLookAtPosition(point);
+        anim->setLookAtWeight(1.f);
+    } else {
+        anim->setLookAtWeight(0.f);
+    }
+    const auto reach = [anim](ws::IkGoal goal, const ws::Ref<ws::GameObject>& target) {
+        if (const ws::GameObject* t = target.get()) {
+            anim->setIKPosition(goal, t->transform().position());
+            anim->setIKPositionWeight(goal, 1.f);
+        } else {
+            anim->setIKPositionWeight(goal, 0.f);
+        }
+    };
+    reach(ws::IkGoal::LeftHand, LeftHandIK);
+    reach(ws::IkGoal::RightHand, RightHandIK);
+}
+
+void MyThirdPersonCharacter::aimGun() {
+    ws::GameObject* gun = Gun.get();
+    ws::Vec3 point;
+    if (gun != nullptr && viewPoint(point)) gun->transform().lookAt(point);
+}

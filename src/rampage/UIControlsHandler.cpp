@@ -18,10 +18,16 @@ void show(const ws::Ref<ws::GameObject>& control, bool on) {
 void UIControlsHandler::update() {
     ws::AnimationController* anim = Anim.get();
     if (anim == nullptr) return;
+    const std::string& base = anim->stateName(0);
+    const bool carLayer = anim->animator().layerCount() > kCarLayer;
+    const std::string none;
+    const std::string& upper = carLayer ? anim->stateName(kCarLayer) : none;
+    const float upperTime = carLayer ? anim->normalizedTime(kCarLayer) : 0.f;
+    const bool carAnimation = base == "CarPickUp" || base == "CarThrow";
+
     show(KickBtn, !pickkick);
 
-    const std::string& base = anim->stateName(0);
-    if (base == "CarPickUp" || base == "CarThrow") {
+    if (carAnimation) {
         for (const ws::Ref<ws::GameObject>* c :
              {&MoveJoystick, &AimJoystick, &JumpBtn, &CarPickBtn, &CarThrowBtn, &KickBtn, &TransformBtn})
             show(*c, false);
@@ -32,14 +38,9 @@ void UIControlsHandler::update() {
         const MyThirdPersonCharacter* character = Character.get();
         const bool grounded = character != nullptr && character->m_IsGrounded;
         const bool busy = base == "Airborne" || base == "KB_GroundAttack" || base == "KB_p_MidKickFront_R";
-        const bool lifting = anim->animator().layerCount() > kCarLayer && anim->isState("car pick", kCarLayer);
-        show(TransformBtn, !busy && grounded && !lifting);
+        show(TransformBtn, !busy && grounded && upper != "car pick");
     }
 
-    const bool layered = anim->animator().layerCount() > kCarLayer;
-    const std::string empty;
-    const std::string& upper = layered ? anim->stateName(kCarLayer) : empty;
-    const float upperTime = layered ? anim->normalizedTime(kCarLayer) : 0.f;
     const MyThirdPersonUserControl* input = CharacterInput.get();
     const int armed = input != nullptr ? input->armed : 0;
     if (upper == "car pick") {
@@ -60,10 +61,11 @@ void UIControlsHandler::update() {
         show(Gunbtn, true);
     }
 
-    if (EnableCarCheck) carProbe();
+    // The probe would show the pick-up button again under the car being lifted or thrown.
+    if (EnableCarCheck) carProbe(carAnimation);
 }
 
-void UIControlsHandler::carProbe() {
+void UIControlsHandler::carProbe(bool carAnimationPlays) {
     const ws::Transform& t = transform();
     const ws::Vec3 origin =
         t.position() + t.right() * offsetForPickup.x + t.up() * offsetForPickup.y + t.forward() * offsetForPickup.z;
@@ -73,5 +75,5 @@ void UIControlsHandler::carProbe() {
         return;
     }
     const MyThirdPersonUserControl* input = CharacterInput.get();
-    if (input == nullptr || input->armed <= 0) show(CarPickBtn, true);
+    if ((input == nullptr || input->armed <= 0) && !carAnimationPlays) show(CarPickBtn, true);
 }

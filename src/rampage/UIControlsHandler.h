@@ -38,5 +38,5 @@ class UIControlsHandler : public ws::Component {
     void update() override;
 
   private:
-    void carProbe();
+    void carProbe(bool carAnimationPlays);
 };

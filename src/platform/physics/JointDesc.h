@@ -39,8 +39,9 @@ struct JointDesc {
     float swingZ = 45.0f;
     /// Cone-twist: how far B may twist about the axis either way, degrees (0..180).
     float twist = 20.0f;
-    /// Hinge: the turn of B about the axis relative to A, from `low` to `high` degrees.
-    /// low > high leaves the hinge free.
+    /// Hinge: the turn of B relative to A about the axis (right-handed: positive turns
+    /// anticlockwise looking down the axis towards its start), from `low` to `high`
+    /// degrees. low > high leaves the hinge free.
     float low = -90.0f;
     float high = 90.0f;
     /// False (the default): the two joined bodies pass through each other.

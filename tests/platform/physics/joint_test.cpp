@@ -44,24 +44,27 @@ float droop(const Pendulum& p) {
 }  // namespace
 
 TEST(Joints, HingeHoldsItsPivotAndStopsAtItsLimit) {
+    // The bar hangs out along +X and turns about the hinge axis, world -Z: falling is a
+    // positive turn about that axis (right-handed), so the high limit is what stops it.
     struct Case {
-        float high;      // the hinge's limit towards falling, degrees
-        float expected;  // where the bar settles below the horizontal
-    } cases[] = {{30.f, 30.f}, {60.f, 60.f}};
+        float low, high;
+        float expected;  // where the bar settles below the horizontal, degrees
+    } cases[] = {{-30.f, 30.f, 30.f}, {-10.f, 60.f, 60.f}, {-60.f, 15.f, 15.f}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.high);
         JointDesc d;
         d.type = JointType::Hinge;
-        // Turning about world Z: the frame's X axis is the hinge axis.
+        // The frame's X axis is the hinge axis: turned onto world -Z.
         d.frameA.rotation = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
         d.frameB.rotation = d.frameA.rotation;
-        d.low = -c.high;
+        d.low = c.low;
         d.high = c.high;
         Pendulum p(d);
         ASSERT_TRUE(p.world.isJointActive(p.joint));
         stepFor(p.world, 6.f, 0.02f);
         const glm::vec3 pivot = p.world.position(p.bar) + p.world.rotation(p.bar) * glm::vec3(-0.5f, 0, 0);
-        EXPECT_LT(glm::length(pivot - glm::vec3(0, 5, 0)), 0.02f) << "limit " << c.high;
-        EXPECT_NEAR(std::fabs(droop(p)), c.expected, 4.f) << "limit " << c.high;
+        EXPECT_LT(glm::length(pivot - glm::vec3(0, 5, 0)), 0.02f);
+        EXPECT_NEAR(droop(p), c.expected, 4.f);
         EXPECT_NEAR(p.tip().z, 0.f, 0.02f) << "a hinge turns about its axis only";
     }
 }

@@ -4,8 +4,10 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/PhysicsSystem.h"
+#include "platform/physics/scene/Ragdoll.h"
 #include "platform/physics/scene/Rigidbody.h"
 #include "platform/projectiles/Projectile.h"
 #include "platform/projectiles/ProjectileLauncher.h"
@@ -196,4 +198,39 @@ TEST(ProjectileLauncher, ShotsFallWithTheirGravityFactorAndSpareTheShooter) {
             EXPECT_NEAR(o->transform().position().z, 0.5f + 20.f * std::sqrt(2.f / 9.81f), 0.5f);
             EXPECT_NEAR(o->transform().position().y, 0.f, 0.01f);
         }
+}
+
+TEST(ProjectileLauncher, AShotStrikesTheLimbOfALimpBodyAndShovesIt) {
+    Range r;
+    r.box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    // A two-part dummy gone limp in the line of fire.
+    auto& dummy = r.scene->createObject("Dummy");
+    auto& health = dummy.addComponent<FloatHealth>();
+    auto& hips = r.scene->createObject("Hips", &dummy);
+    hips.transform().setPosition({0, 1, 12});
+    auto& torso = r.scene->createObject("Torso", &hips);
+    torso.transform().setLocalPosition({0, 0.2f, 0});
+    auto& ragdoll = dummy.addComponent<ws::Ragdoll>();
+    ws::RagdollBone hipsBone;
+    hipsBone.part = ws::Ref<ws::GameObject>(&hips);
+    hipsBone.shape = ws::RagdollShape::Box;
+    hipsBone.size = {0.4f, 0.3f, 0.3f};
+    ws::RagdollBone torsoBone = hipsBone;
+    torsoBone.part = ws::Ref<ws::GameObject>(&torso);
+    torsoBone.parent = 0;
+    torsoBone.size = {0.4f, 0.6f, 0.3f};
+    torsoBone.center = {0, 0.3f, 0};
+    ragdoll.bones = {hipsBone, torsoBone};
+    ragdoll.totalMass = 20.f;
+    r.frames(2);
+    ragdoll.takeOver();
+    auto& torsoHealth = torso.addComponent<FloatHealth>();
+    r.gun->transform().setPosition({0, 1.5f, 0});  // level with the torso
+    r.launcher->impactForce = 40.f;
+    r.launcher->fire();
+    r.frames(20);
+    EXPECT_EQ(torsoHealth.hits, 1) << "the limb the shot met";
+    EXPECT_EQ(health.hits, 1) << "and the character it belongs to";
+    ws::PhysicsWorld& w = r.world.system<ws::PhysicsSystem>()->physicsWorld();
+    EXPECT_GT(w.linearVelocity(ragdoll.boneBody(1)).z, 0.5f) << "shoved along the shot";
 }

@@ -84,7 +84,8 @@ void JointStore::build(WorldImpl& world, JointRecord& joint) {
     if (d.type == JointType::Hinge) {
         auto hinge =
             std::make_unique<btHingeConstraint>(*sa.rigid, *sb.rigid, hingeFrame(sa.frame), hingeFrame(sb.frame));
-        if (d.low <= d.high) hinge->setLimit(radians(d.low), radians(d.high));
+        // Bullet counts a hinge's angle against the right-hand turn about its axis.
+        if (d.low <= d.high) hinge->setLimit(radians(-d.high), radians(-d.low));
         joint.constraint = std::move(hinge);
     } else {
         auto cone = std::make_unique<btConeTwistConstraint>(*sa.rigid, *sb.rigid, sa.frame, sb.frame);

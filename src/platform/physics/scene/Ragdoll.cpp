@@ -21,7 +21,10 @@ namespace {
 /// smooth frames that ran several physics steps on one animated pose, short enough to be
 /// the motion of the moment.
 constexpr double kVelocityWindow = 0.1;
-constexpr size_t kMaxSamples = 12;
+/// Kept samples are at least this far apart: tiny slow-motion steps refresh the newest one
+/// instead of filling the window with thousands of copies of one animated pose.
+constexpr double kSampleSpacing = 0.01;
+constexpr size_t kMaxSamples = 16;
 
 Vec3 absScale(const GameObject& o) {
     return glm::abs(o.transform().lossyScale());
@@ -222,7 +225,8 @@ void Ragdoll::sample() {
     for (size_t i = 0; i < bones.size() && i < rt_.live.size(); ++i) {
         if (!bones[i].part) continue;
         std::deque<Sample>& s = rt_.live[i].samples;
-        if (!s.empty() && now <= s.back().time) s.pop_back();  // the same step again: keep the newer pose
+        const bool crowded = s.size() >= 2 && now - s[s.size() - 2].time < kSampleSpacing;
+        if (!s.empty() && (now <= s.back().time || crowded)) s.pop_back();
         s.push_back({now, bodyPosition(i), bodyRotation(i)});
         while (s.size() > kMaxSamples || (s.size() > 2 && now - s[1].time >= kVelocityWindow)) s.pop_front();
     }

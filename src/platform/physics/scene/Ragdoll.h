@@ -48,7 +48,10 @@ struct RagdollBone {
     float twist = 20.f;
     /// Hinge: the axis it turns about, in the part's local space (a knee turns about X).
     Vec3 hingeAxis{1.f, 0.f, 0.f};
-    /// Hinge limits, degrees from the rest pose.
+    /// Hinge limits, degrees from the rest pose, right-handed about `hingeAxis`. On a model
+    /// facing +Z with its limbs hanging down (-Y) and the axis X: an elbow bends forwards
+    /// with negative turns (the default range), a knee backwards with positive ones (about
+    /// 0 to 120).
     float low = -90.f;
     float high = 0.f;
 };

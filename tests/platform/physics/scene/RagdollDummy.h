@@ -73,8 +73,8 @@ struct RagdollDummy {
         b[ThighL].swingZ = b[ThighR].swingZ = 70.f;
         for (int knee : {ShinL, ShinR}) {
             b[size_t(knee)].joint = JointType::Hinge;
-            b[size_t(knee)].low = -110.f;
-            b[size_t(knee)].high = 0.f;
+            b[size_t(knee)].low = 0.f;  // knees bend backwards only
+            b[size_t(knee)].high = 110.f;
         }
         b[ArmL].swingY = b[ArmL].swingZ = b[ArmR].swingY = b[ArmR].swingZ = 80.f;
         pose = &root->addComponent<HoldPose>();

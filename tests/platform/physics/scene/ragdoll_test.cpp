@@ -22,17 +22,25 @@ TEST(Ragdoll, TakingOverKeepsThePoseAndTheMotionTheModelHad) {
         const char* what;
         ws::Vec3 velocity;  // of the whole model, m/s
         float turn;         // about the vertical, degrees per second
-    } cases[] = {{"running at 3 m/s", {3, 0, 0}, 0.f}, {"turning on the spot", {0, 0, 0}, 90.f}};
+        float timeScale;
+        float physicsStep;  // game seconds
+    } cases[] = {{"running at 3 m/s", {3, 0, 0}, 0.f, 1.f, 0.02f},
+                 {"turning on the spot", {0, 0, 0}, 90.f, 1.f, 0.02f},
+                 {"running in slow motion, five steps to a frame", {3, 0, 0}, 0.f, 0.05f, 0.0002f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PhysicsScene s;
         s.box("Ground", {0, -0.5f, 0}, {60, 1, 60});
         RagdollDummy d(s, {0, 0, 0}, true);
-        for (int i = 0; i < 25; ++i) {
+        s.world.clock().timeScale = c.timeScale;
+        s.world.clock().fixedDeltaTime = c.physicsStep;
+        const float frame = 0.02f * c.timeScale;  // game seconds of each 0.02 s frame
+        for (int i = 0; i < int(0.5f / frame); ++i) {
+            // The animation moves the model once a frame, whatever the physics steps.
             const ws::Transform& t = d.root->transform();
             d.root->transform().setPositionAndRotation(
-                t.position() + c.velocity * 0.02f,
-                glm::angleAxis(glm::radians(c.turn * 0.02f), ws::Vec3(0, 1, 0)) * t.rotation());
+                t.position() + c.velocity * frame,
+                glm::angleAxis(glm::radians(c.turn * frame), ws::Vec3(0, 1, 0)) * t.rotation());
             s.frames(1);
         }
         ASSERT_FALSE(d.ragdoll->isLimp());
@@ -63,7 +71,7 @@ TEST(Ragdoll, TakingOverKeepsThePoseAndTheMotionTheModelHad) {
         }
         s.frames(1);
         for (size_t i = 0; i < d.parts.size(); ++i) {
-            const ws::Vec3 moved = positions[i] + (c.velocity + glm::cross(spin, positions[i] - pivot)) * 0.02f;
+            const ws::Vec3 moved = positions[i] + (c.velocity + glm::cross(spin, positions[i] - pivot)) * frame;
             EXPECT_LT(glm::length(d.parts[i]->transform().position() - moved), 0.02f)
                 << d.parts[i]->name() << " carried on where it was going";
         }
@@ -113,6 +121,14 @@ TEST(Ragdoll, KnockedDownItFallsAndComesToRestWithinItsJoints) {
                                                                    : std::max({bone.swingY, bone.swingZ}) + bone.twist;
             const ws::Quat bend = glm::inverse(rest[i]) * (glm::inverse(pt.rotation()) * t.rotation());
             ASSERT_LT(glm::degrees(glm::angle(bend)), limit + 15.f) << d.parts[i]->name() << " at step " << step;
+            if (bone.joint == ws::JointType::Hinge) {
+                // A knee turns about its X axis, and only the way it bends.
+                const ws::Quat q = bend.w < 0.f ? -bend : bend;
+                const float about = glm::degrees(2.f * std::atan2(q.x, q.w));
+                ASSERT_GT(about, bone.low - 8.f) << d.parts[i]->name() << " at step " << step;
+                ASSERT_LT(about, bone.high + 8.f) << d.parts[i]->name() << " at step " << step;
+                ASSERT_LT(std::abs(q.y) + std::abs(q.z), 0.05f) << d.parts[i]->name() << " turned off its hinge axis";
+            }
         }
         lowestHips = std::min(lowestHips, d.parts[RagdollDummy::Hips]->transform().position().y);
         bool asleep = true;
