@@ -84,6 +84,17 @@ void RampageCameraChoice::update() {
     if (orbit->enabled() == chasing) orbit->setEnabled(!chasing);
 }
 
+void OrbitCentre::update() {
+    ws::GameObject* point = follow.get();
+    if (point == nullptr) return;
+    if (!aligned_) {
+        // The heading the animal was placed with, once the placement has run.
+        transform().setRotation(ws::quatFromEuler({0.f, point->transform().root().eulerAngles().y, 0.f}));
+        aligned_ = true;
+    }
+    transform().setPosition(point->transform().position());
+}
+
 void CameraDragArea::onPointerDown(const ws::PointerEvent& e) {
     if (Manager* m = manager.get()) {
         m->touchedPointer = e.pointerId;

@@ -47,6 +47,24 @@ class RemoveAfter : public ws::Component {
     void start() override;
 };
 
+/// The orbit camera's centre for one animal: it rides at the animal's shoulders but keeps
+/// the heading the animal started with. The orbit camera adds its centre's heading to its
+/// own yaw, and the animal walks the way the camera looks: a centre turning with the animal
+/// would chase its own tail, the animal circling for good on a stick pushed straight ahead
+/// (the camera's yaw offset never closes). The player turns the view by the drag area.
+class OrbitCentre : public ws::Component {
+    WS_COMPONENT(OrbitCentre)
+  public:
+    /// The point on the animal it rides at.
+    ws::Ref<ws::GameObject> follow;
+
+    /// After the animal's physics steps and before the cameras.
+    void update() override;
+
+  private:
+    bool aligned_ = false;
+};
+
 /// Turns its object steadily about the vertical: an animal on the showroom's stand.
 class ShowroomSpin : public ws::Component {
     WS_COMPONENT(ShowroomSpin)

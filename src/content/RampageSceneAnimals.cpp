@@ -232,7 +232,9 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
         carry.carLayer = kCarLayer;
 
         out.roots[size_t(k)] = &a;
-        out.cameraTargets[size_t(k)] = rig.cameraTarget;
+        ws::GameObject& centre = s.createObject(std::string("CameraTarget ") + playable::animalName(k));
+        centre.addComponent<OrbitCentre>().follow = ws::Ref<ws::GameObject>(rig.cameraTarget);
+        out.cameraTargets[size_t(k)] = &centre;
         out.companions[size_t(k)] = &blobShadow(s, a, rig.radius);
         a.setActive(false);
     }

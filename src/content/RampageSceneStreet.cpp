@@ -24,20 +24,21 @@ struct Parked {
 };
 /// Along the kerbs, nose to tail with gaps, a few askew as real streets have them; the
 /// first pair stands close to the first start point, so the lift is a few steps away.
-const Parked kCars[] = {{{3.6f, 0.f, 16.f}, 2.f, 0},     {{-3.6f, 0.f, 22.f}, 180.f, 1}, {{3.7f, 0.f, 29.f}, -3.f, 2},
-                        {{-3.5f, 0.f, 38.f}, 176.f, 3},  {{3.6f, 0.f, 47.f}, 0.f, 4},    {{-3.6f, 0.f, 58.f}, 184.f, 5},
-                        {{3.5f, 0.f, 70.f}, 6.f, 1},     {{-3.7f, 0.f, 83.f}, 180.f, 2}, {{3.6f, 0.f, 95.f}, 0.f, 3},
-                        {{-3.6f, 0.f, 108.f}, 178.f, 0}, {{1.2f, 0.f, 120.f}, 35.f, 4}};
+const Parked kCars[] = {{{5.6f, 0.f, 21.f}, 2.f, 0},     {{-5.6f, 0.f, 17.f}, 180.f, 1}, {{5.5f, 0.f, 36.f}, -3.f, 2},
+                        {{-5.7f, 0.f, 40.f}, 176.f, 3},  {{5.6f, 0.f, 52.f}, 0.f, 4},    {{-5.6f, 0.f, 61.f}, 184.f, 5},
+                        {{5.5f, 0.f, 72.f}, 6.f, 1},     {{-5.6f, 0.f, 84.f}, 180.f, 2}, {{5.6f, 0.f, 96.f}, 0.f, 3},
+                        {{-5.6f, 0.f, 108.f}, 178.f, 0}, {{1.8f, 0.f, 122.f}, 35.f, 4}};
 
 struct Piece {
     Vec3 at;
     float yaw;
     float length;
 };
-/// Low walls on the pavements, end-on or along the kerb, for the kicks and punches.
-const Piece kWalls[] = {{{6.8f, 0.f, 24.f}, 90.f, 6.f},  {{-6.8f, 0.f, 31.f}, 90.f, 5.f},
-                        {{0.f, 0.f, 132.f}, 0.f, 9.f},   {{6.8f, 0.f, 64.f}, 90.f, 7.f},
-                        {{-6.8f, 0.f, 76.f}, 90.f, 5.f}, {{-6.6f, 0.f, 100.f}, 90.f, 6.f}};
+/// Brick walls to kick and punch: barriers across a lane (the first right ahead of the
+/// first start point), pieces along the pavements, and one across the road at the far end.
+const Piece kWalls[] = {{{-2.5f, 0.f, 27.f}, 0.f, 6.f}, {{9.8f, 0.f, 30.f}, 90.f, 6.f}, {{-9.8f, 0.f, 48.f}, 90.f, 7.f},
+                        {{2.f, 0.f, 66.f}, 0.f, 5.f},   {{9.8f, 0.f, 80.f}, 90.f, 6.f}, {{-3.f, 0.f, 104.f}, 0.f, 6.f},
+                        {{0.f, 0.f, 134.f}, 0.f, 12.f}};
 const float kPoles[] = {12.f, 34.f, 56.f, 78.f, 100.f, 122.f};
 
 ws::GameObject* limb(ws::GameObject& dummy, const char* name) {
@@ -180,7 +181,7 @@ void addStreet(ws::Scene& s) {
         }
     // Training dummies in the road ahead of the first start points: heavy enough to stand,
     // light enough to go flying.
-    const Vec3 dummies[] = {{-1.5f, 0.f, 27.f}, {2.f, 0.f, 42.f}};
+    const Vec3 dummies[] = {{2.5f, 0.f, 31.f}, {-2.f, 0.f, 45.f}};
     n = 0;
     for (const Vec3& at : dummies) {
         ws::GameObject& dummy = street::makeDummy(s, at, 180.f);

@@ -49,7 +49,10 @@ TEST(StreetPlacement, AnimalThreeOnMissionFourStandsAloneOnStartPointFourWithIts
     EXPECT_TRUE(ws::Log::contains("point is:4"));
     const ws::GameObject* centre = s.the<ob>().target.get();
     ASSERT_NE(centre, nullptr) << "the camera orbits the animal";
-    EXPECT_TRUE(centre == &three || centre->transform().isChildOf(three.transform()));
+    // It rides on animal 3, over its feet.
+    const ws::Vec3 up = centre->transform().position() - three.transform().position();
+    EXPECT_LT(std::hypot(up.x, up.z), 1.f);
+    EXPECT_GT(up.y, 1.f);
     EXPECT_FLOAT_EQ(ws::Time::timeScale(), 1.f);
 }
 
@@ -61,21 +64,45 @@ TEST(StreetPlacement, AnAnimalNumberOutsideTheShopPlacesNothingAndLeavesTheCamer
     EXPECT_EQ(orbit->target.get(), nullptr);
 }
 
-TEST(OrbitCamera, WithoutADragItKeepsPitch30AndYaw7AndTurnsWithTheAnimal) {
+TEST(OrbitCamera, WithoutADragItKeepsPitch30AndYaw7AndTurnsWithItsCentre) {
     Street s;
     const ob& orbit = s.the<ob>();
     EXPECT_FLOAT_EQ(orbit.rotationXAxis, 30.f);
     EXPECT_FLOAT_EQ(orbit.rotationYAxis, 7.f);
     expectOrbitPose(s, 30.f, 7.f);
-    // The animal turns (as its own controls would turn it): the camera swings round with it.
     ws::GameObject& brute = s.animal(0);
-    brute.transform().setRotation(ws::quatFromEuler({0.f, 120.f, 0.f}));
+    // Behind the animal, above it.
+    const ws::Vec3 back = orbit.transform().position() - brute.transform().position();
+    EXPECT_LT(glm::dot(back, brute.transform().forward()), -5.f);
+    EXPECT_GT(back.y, 3.f);
+    // The centre's own heading is added every frame: turned, the camera swings round with it.
+    orbit.target->transform().setRotation(ws::quatFromEuler({0.f, 120.f, 0.f}));
     s.frames(2);
     EXPECT_FLOAT_EQ(orbit.rotationYAxis, 7.f);
     expectOrbitPose(s, 30.f, 7.f);
-    // Behind it: the camera stands opposite the way the animal faces.
-    const ws::Vec3 back = orbit.transform().position() - brute.transform().position();
-    EXPECT_LT(glm::dot(back, brute.transform().forward()), 0.f);
+}
+
+TEST(OrbitCamera, TheStickPushedAheadWalksTheAnimalStraightAwayFromTheCamera) {
+    // The camera turns with its centre and the animal walks the camera's way: the centre
+    // keeps its heading, or the 7 degrees of yaw offset would walk the animal in circles.
+    Street s;
+    ws::GameObject& brute = s.animal(0);
+    const ws::Vec3 from = brute.transform().position();
+    const ws::Vec2 stick = s.centreOf("HUD/Controls/MoveJoystick");
+    s.hands.down(stick, PlayerInput::Hand::Finger);
+    for (int i = 1; i <= 4; ++i) s.hands.moveTo(stick + ws::Vec2(0.f, -25.f * float(i)), PlayerInput::Hand::Finger);
+    s.seconds(3.f);
+    const float heading = yawOf(brute);
+    s.seconds(2.f);
+    s.hands.up(PlayerInput::Hand::Finger);
+    const ws::Vec3 walked = brute.transform().position() - from;
+    EXPECT_GT(std::hypot(walked.x, walked.z), 4.f) << "it walked";
+    EXPECT_LT(std::fabs(ws::deltaAngle(heading, yawOf(brute))), 3.f) << "and kept its heading";
+    const ws::Vec3 look = s.the<ob>().transform().forward();
+    EXPECT_GT(
+        glm::dot(glm::normalize(ws::Vec3(walked.x, 0.f, walked.z)), glm::normalize(ws::Vec3(look.x, 0.f, look.z))),
+        0.98f)
+        << "the way the camera looks";
 }
 
 TEST(OrbitCamera, ADragOutsideTheCameraAreaTurnsNothingByFingerOrMouse) {
@@ -151,7 +178,6 @@ TEST(ChaseCamera, TheCameraButtonTurnsItInQuarterTurnsAndAFullTurnHandsBackToThe
     Street s;
     SmoothFollow& chase = s.the<SmoothFollow>();
     const Manager& manager = s.the<Manager>();
-    ws::GameObject& brute = s.animal(0);
     const float offsets[] = {90.f, 180.f, 270.f, 360.f, 90.f};
     for (int press = 0; press < 5; ++press) {
         SCOPED_TRACE(press + 1);
@@ -163,7 +189,7 @@ TEST(ChaseCamera, TheCameraButtonTurnsItInQuarterTurnsAndAFullTurnHandsBackToThe
             const ob& orbit = s.the<ob>();
             EXPECT_FALSE(orbit.enabled());
             s.frames(5);
-            const float part = ws::deltaAngle(yawOf(brute), yawOf(chase.gameObject()));
+            const float part = ws::deltaAngle(yawOf(*chase.target), yawOf(chase.gameObject()));
             EXPECT_GT(part, 10.f);
             EXPECT_LT(part, 80.f);
         }
@@ -174,10 +200,10 @@ TEST(ChaseCamera, TheCameraButtonTurnsItInQuarterTurnsAndAFullTurnHandsBackToThe
             EXPECT_FALSE(chase.enabled());
             continue;
         }
-        EXPECT_NEAR(ws::deltaAngle(yawOf(brute) + offsets[press], yawOf(chase.gameObject())), 0.f, 2.f);
+        EXPECT_NEAR(ws::deltaAngle(yawOf(*chase.target) + offsets[press], yawOf(chase.gameObject())), 0.f, 2.f);
     }
-    // The offset is kept while the animal turns.
-    brute.transform().setRotation(ws::quatFromEuler({0.f, 60.f, 0.f}));
+    // The offset is kept while the chased centre turns.
+    chase.target->transform().setRotation(ws::quatFromEuler({0.f, 60.f, 0.f}));
     s.seconds(3.f);
     EXPECT_NEAR(ws::deltaAngle(60.f + 90.f, yawOf(chase.gameObject())), 0.f, 2.f);
 }
