@@ -2,6 +2,7 @@
 // the small pieces of content that tie the display to the animal.
 #include "content/RampageScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/PlayableAnimals.h"
@@ -93,6 +94,17 @@ void OrbitCentre::update() {
         aligned_ = true;
     }
     transform().setPosition(point->transform().position());
+}
+
+void GroundShadow::lateUpdate() {
+    ws::Transform* feet = transform().parent();
+    if (feet == nullptr) return;
+    ws::RayHit hit;
+    const Vec3 from = feet->position() + Vec3(0.f, 0.5f, 0.f);
+    const float height = ws::Physics::raycast(from, -ws::kUp, hit, 40.f, groundLayers) ? hit.distance - 0.5f : 0.f;
+    transform().setPosition({from.x, from.y - 0.5f - std::max(0.f, height), from.z});
+    // Higher up, a smaller and softer patch.
+    transform().setLocalScale(ws::Vec3(std::clamp(1.f - height * 0.06f, 0.45f, 1.f)));
 }
 
 void CameraDragArea::onPointerDown(const ws::PointerEvent& e) {

@@ -65,6 +65,15 @@ class OrbitCentre : public ws::Component {
     bool aligned_ = false;
 };
 
+/// Keeps a blob shadow on the street under its animal when the animal leaves the ground,
+/// fading and shrinking it with the height.
+class GroundShadow : public ws::Component {
+    WS_COMPONENT(GroundShadow)
+  public:
+    uint32_t groundLayers = 0;
+    void lateUpdate() override;
+};
+
 /// Turns its object steadily about the vertical: an animal on the showroom's stand.
 class ShowroomSpin : public ws::Component {
     WS_COMPONENT(ShowroomSpin)

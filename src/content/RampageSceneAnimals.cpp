@@ -73,8 +73,8 @@ Shot cannonShot(ws::Scene& s) {
     ws::GameObject& slug = s.createTemplate("CannonShot");
     auto& look = slug.addComponent<ws::MeshRenderer>();
     look.castShadows = false;
-    look.setShapes({ws::sphere(0.34f, Vec3(0.f), {1.f, 0.86f, 0.4f, 1.f}),
-                    ws::cone(0.3f, 0.9f, {0.f, 0.f, -0.5f}, {1.f, 0.5f, 0.15f, 1.f}, {-90.f, 0.f, 0.f})});
+    look.setShapes({ws::sphere(0.6f, Vec3(0.f), {1.f, 0.9f, 0.5f, 1.f}),
+                    ws::cone(0.5f, 1.6f, {0.f, 0.f, -0.9f}, {1.f, 0.5f, 0.15f, 1.f}, {-90.f, 0.f, 0.f})});
     ws::GameObject& burst = dust(s, "CannonBurst", 36, 7.f, 0.45f, 1.2f);
     auto& sparks = *burst.getComponent<ws::ParticleSystem>();
     sparks.startColor = {1.f, 0.78f, 0.3f, 1.f};
@@ -88,6 +88,7 @@ Shot cannonShot(ws::Scene& s) {
 /// what they strike.
 ws::GameObject& cannon(ws::Scene& s, ws::GameObject& mount, ws::GameObject*& foreGrip, const Shot& shot) {
     ws::GameObject& gun = s.createObject("Cannon", &mount);
+    gun.transform().setLocalScale(Vec3(1.8f));  // sized for the beast's fist
     auto& model = gun.addComponent<ws::MeshRenderer>();
     const Vec4 steel{0.24f, 0.26f, 0.29f, 1.f}, dark{0.12f, 0.13f, 0.15f, 1.f}, brass{0.86f, 0.62f, 0.22f, 1.f};
     model.setShapes({ws::box({0.34f, 0.36f, 0.9f}, {0.f, 0.f, 0.2f}, steel),
@@ -121,6 +122,7 @@ ws::GameObject& blobShadow(ws::Scene& s, ws::GameObject& animal, float radius) {
     r.castShadows = false;
     r.setShapes({ws::cylinder(radius * 3.2f, 0.01f, {0.f, 0.02f, 0.f}, {0.16f, 0.16f, 0.17f, 1.f}),
                  ws::cylinder(radius * 2.4f, 0.01f, {0.f, 0.025f, 0.f}, {0.1f, 0.1f, 0.11f, 1.f})});
+    shadow.addComponent<GroundShadow>().groundLayers = rampage_scene::kStandOn;
     shadow.setActive(false);  // the placement shows it with the animal
     return shadow;
 }
@@ -222,7 +224,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
         controls.Gunbtn = ws::Ref<ws::GameObject>(hud.arm);
         controls.CarLayer = 1u << kCarLayer;
         // Over the ground a stride ahead of the chest, high enough to see a car's roof.
-        controls.offsetForPickup = {0.f, rig.height * 0.8f, rig.radius + 2.2f};
+        controls.offsetForPickup = {0.f, rig.height * 0.8f, rig.radius + 1.f};
 
         auto& carry = a.addComponent<CarCarry>();
         carry.carryPoint = ws::Ref<ws::GameObject>(rig.carryPoint);

@@ -24,7 +24,7 @@ struct Parked {
 };
 /// Along the kerbs, nose to tail with gaps, a few askew as real streets have them; the
 /// first pair stands close to the first start point, so the lift is a few steps away.
-const Parked kCars[] = {{{5.6f, 0.f, 21.f}, 2.f, 0},     {{-5.6f, 0.f, 17.f}, 180.f, 1}, {{5.5f, 0.f, 36.f}, -3.f, 2},
+const Parked kCars[] = {{{5.6f, 0.f, 26.f}, 2.f, 0},     {{-5.6f, 0.f, 17.f}, 180.f, 1}, {{5.5f, 0.f, 36.f}, -3.f, 2},
                         {{-5.7f, 0.f, 40.f}, 176.f, 3},  {{5.6f, 0.f, 52.f}, 0.f, 4},    {{-5.6f, 0.f, 61.f}, 184.f, 5},
                         {{5.5f, 0.f, 72.f}, 6.f, 1},     {{-5.6f, 0.f, 84.f}, 180.f, 2}, {{5.6f, 0.f, 96.f}, 0.f, 3},
                         {{-5.6f, 0.f, 108.f}, 178.f, 0}, {{1.8f, 0.f, 122.f}, 35.f, 4}};
@@ -36,7 +36,7 @@ struct Piece {
 };
 /// Brick walls to kick and punch: barriers across a lane (the first right ahead of the
 /// first start point), pieces along the pavements, and one across the road at the far end.
-const Piece kWalls[] = {{{-2.5f, 0.f, 27.f}, 0.f, 6.f}, {{9.8f, 0.f, 30.f}, 90.f, 6.f}, {{-9.8f, 0.f, 48.f}, 90.f, 7.f},
+const Piece kWalls[] = {{{-1.f, 0.f, 28.f}, 0.f, 10.f}, {{9.8f, 0.f, 30.f}, 90.f, 6.f}, {{-9.8f, 0.f, 48.f}, 90.f, 7.f},
                         {{2.f, 0.f, 66.f}, 0.f, 5.f},   {{9.8f, 0.f, 80.f}, 90.f, 6.f}, {{-3.f, 0.f, 104.f}, 0.f, 6.f},
                         {{0.f, 0.f, 134.f}, 0.f, 12.f}};
 const float kPoles[] = {12.f, 34.f, 56.f, 78.f, 100.f, 122.f};
