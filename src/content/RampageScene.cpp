@@ -13,9 +13,12 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/scene/Input.h"
 #include "platform/physics/scene/Physics.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "platform/physics/scene/Rigidbody.h"
+#include "platform/ui/Binding.h"
+#include "platform/ui/Button.h"
 #include "rampage/GameDialogs.h"
 #include "rampage/GameManager.h"
 #include "rampage/HorseSelection.h"
@@ -94,6 +97,19 @@ void OrbitCentre::update() {
         aligned_ = true;
     }
     transform().setPosition(point->transform().position());
+}
+
+void HudKeys::update() {
+    for (const Key& k : keys) {
+        if (!ws::Input::buttonDown(k.button)) continue;
+        for (const auto& target : k.on) {
+            ws::GameObject* o = target.get();
+            const ws::Button* b = o != nullptr ? o->getComponent<ws::Button>() : nullptr;
+            if (b == nullptr || !o->activeInHierarchy() || !b->interactable) continue;
+            ws::fireBindings(b->onClick, *b, "Button");
+            break;
+        }
+    }
 }
 
 void GroundShadow::lateUpdate() {

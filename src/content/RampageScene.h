@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -63,6 +64,21 @@ class OrbitCentre : public ws::Component {
 
   private:
     bool aligned_ = false;
+};
+
+/// Desktop keys for the display's buttons: a named button of the input (its keys set up in
+/// the game's buttons) presses the first of its display buttons that is shown and
+/// pressable, as a click on it would. On the display.
+class HudKeys : public ws::Component {
+    WS_COMPONENT(HudKeys)
+  public:
+    struct Key {
+        std::string button;                       ///< the input's named button ("CarPick")
+        std::vector<ws::Ref<ws::GameObject>> on;  ///< the display buttons it presses, first shown first
+    };
+    std::vector<Key> keys;
+
+    void update() override;
 };
 
 /// Keeps a blob shadow on the street under its animal when the animal leaves the ground,

@@ -191,6 +191,14 @@ Hud addHud(ws::Scene& s, Manager& manager, GameDialogs& dialogs) {
     ws::GameObject& turn = uikit::button(s, ui, "CameraButton", "VIEW", {1.f, 0.f}, {-kMargin - 150.f, 58.f},
                                          {116.f, 64.f}, game, "CamRotate");
 
+    // The same buttons from the keyboard.
+    auto& keys = ui.addComponent<HudKeys>();
+    const auto ref = [](ws::GameObject* o) { return ws::Ref<ws::GameObject>(o); };
+    keys.keys = {{"CarPick", {ref(hud.pick)}},
+                 {"CarThrow", {ref(hud.throwCar)}},
+                 {"Weapon", {ref(hud.arm), ref(hud.holster)}},
+                 {"CameraView", {ref(&turn)}}};
+
     manager.ScoreBar = ws::Ref<ws::GameObject>(&bar);
     manager.Controls = ws::Ref<ws::GameObject>(&controls);
     manager.PauseButton = ws::Ref<ws::GameObject>(&pause);

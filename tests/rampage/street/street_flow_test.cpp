@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "rampage/GameDialogs.h"
 #include "rampage/MyThirdPersonCharacter.h"
+#include "rampage/MyThirdPersonUserControl.h"
+#include "rampage/SmoothFollow.h"
 #include "rampage/ob.h"
 #include "rampage/street/StreetFixture.h"
 
@@ -123,6 +125,29 @@ TEST(StreetFlow, HomeOnTheFailureDialogGoesToTheModeChoice) {
     s.frames(2);
     EXPECT_EQ(s.scene().name(), "ModeSelection");
     EXPECT_FLOAT_EQ(ws::Time::timeScale(), 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StreetFlow, DesktopKeysPressTheShownDisplayButtons) {
+    Street s;
+    auto& input = *s.animal(0).getComponent<MyThirdPersonUserControl>();
+    s.hands.key("x");  // the weapon out
+    s.frames(2);
+    EXPECT_EQ(input.armed, 1);
+    EXPECT_TRUE(s.at("HUD/Controls/HolsterBtn").activeInHierarchy());
+    EXPECT_FALSE(s.at("HUD/Controls/Gunbtn").activeInHierarchy());
+    s.hands.key("x");  // and away
+    s.frames(2);
+    EXPECT_EQ(input.armed, 0);
+    s.hands.key("v");
+    EXPECT_FLOAT_EQ(s.the<SmoothFollow>().X, 90.f);
+    // No car under the probe: the lift button is hidden, and so the key lifts nothing.
+    EXPECT_FALSE(s.at("HUD/Controls/CarPickBtn").activeInHierarchy());
+    s.hands.key("r");
+    EXPECT_FALSE(s.animal(0).getComponent<MyThirdPersonCharacter>()->HandCollider->enabled()) << "no lift began";
 }
 
 }  // namespace
