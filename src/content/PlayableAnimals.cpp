@@ -116,6 +116,17 @@ AnimalRig buildAnimal(ws::Scene& scene, int number, const ws::Vec3& at) {
     rig.cameraTarget = marker(scene, *j.root, "camera target", {0.f, shoulderHeight, 0.f});
     rig.punchPoint = marker(scene, *j.root, "punch point", {0.f, 0.f, 0.72f * (reach + c.thigh + c.shin)});
     rig.height = top;
+    // A soft dark patch under the feet anchors it to the street.
+    ws::GameObject& shadow = scene.createObject("shadow", j.root);
+    ws::Shape disc = ws::cylinder(1.f, 0.02f, {0.f, 0.04f, 0.f}, ws::Vec4(1.f));
+    disc.segments = 14;
+    auto& blob = shadow.addComponent<ws::MeshRenderer>();
+    blob.setShapes({disc});
+    blob.material.name = "GroundShadow";
+    blob.material.color = {0.f, 0.f, 0.02f, 0.32f};
+    blob.material.transparent = true;
+    blob.castShadows = false;
+    shadow.transform().setLocalScale({sk.radius * 2.6f, 1.f, sk.radius * 2.6f});
     rig.radius = sk.radius;
     rig.walkSpeed = c.walkSpeed;
     rig.runSpeed = c.runSpeed;

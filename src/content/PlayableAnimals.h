@@ -58,6 +58,14 @@ const char* animalName(int number);
 ///   "kick"), "CarPickUp", "CarThrow" (on the triggers), "Hit", "Dead".
 ///   Layer 1 (upper body) states: "empty", "car pick" (lift and hold over the head),
 ///   "carry", "car throw".
+/// Also on layer 0: "Crouched" (the crouched idle and walk by "Forward", in and out of
+/// "Grounded" by "Crouch") and "Land" (from "Airborne" on "OnGround", on to "Grounded" or
+/// "Movement"). Layer 1 moves the chest and arms only and comes back to "empty" after the
+/// throw; it has no way out on "Dead" (a trigger one layer takes is spent for all, and the
+/// base layer must not miss the death).
+/// Clip events: "footstep" (walk, run), "strike" (the kick lands), "impact" (the fists hit
+/// the ground, at 31 % of the ground punch), "grab" (the hands close on the car in "car
+/// pick"), "release" (the car leaves the hands in "car throw"), "down" (the body lies).
 std::shared_ptr<const ws::AnimatorController> controller(int number);
 
 }  // namespace playable

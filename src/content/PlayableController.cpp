@@ -49,11 +49,28 @@ std::shared_ptr<ws::AnimatorController> make(int number) {
     for (const char* t : {"CarPick", "CarThrow", "Dead", "Hit"}) ac->addTrigger(t);
 
     const int base = ac->addLayer("Base Layer");
-    // "Forward" runs 0 (standing) … 1 (sprinting); the stick at full is 0.75.
-    ac->addState(base, AnimatorState::blendTree("Grounded", "Forward", {{0.f, c.idle}, {0.5f, c.walk}, {1.f, c.run}}));
+    // "Forward" runs 0 (standing) … 1 (sprinting; the stick at full is 0.75), "Turn" is the
+    // turn asked for in radians: standing, a turn steps round on the spot; moving, the
+    // stride goes on through it.
+    constexpr float kTurn = 1.5f;
+    ac->addState(base, AnimatorState::blendTree2D("Grounded", "Forward", "Turn",
+                                                  {{{0.f, 0.f}, c.idle},
+                                                   {{0.f, -kTurn}, c.turnLeft},
+                                                   {{0.f, kTurn}, c.turnRight},
+                                                   {{0.5f, 0.f}, c.walk},
+                                                   {{0.5f, -kTurn}, c.walk},
+                                                   {{0.5f, kTurn}, c.walk},
+                                                   {{1.f, 0.f}, c.run},
+                                                   {{1.f, -kTurn}, c.run},
+                                                   {{1.f, kTurn}, c.run}}));
     ac->addState(base, AnimatorState::blendTree("Crouched", "Forward", {{0.f, c.crouchIdle}, {0.5f, c.crouchWalk}}));
-    ac->addState(base, AnimatorState::blendTree("Movement", "Forward Input",
-                                                {{-0.5f, c.strafeBack}, {0.f, c.combatIdle}, {0.5f, c.strafeForward}}));
+    // The combat stance steps the way the stick points (half the stick is a full step).
+    ac->addState(base, AnimatorState::blendTree2D("Movement", "Horizontal Input", "Forward Input",
+                                                  {{{0.f, 0.f}, c.combatIdle},
+                                                   {{0.f, 0.5f}, c.strafeForward},
+                                                   {{0.f, -0.5f}, c.strafeBack},
+                                                   {{-0.5f, 0.f}, c.strafeLeft},
+                                                   {{0.5f, 0.f}, c.strafeRight}}));
     // "Jump" is the body's upward speed: rising at a jump's 12 m/s, falling below zero.
     ac->addState(base, AnimatorState::blendTree("Airborne", "Jump", {{-6.f, c.fall}, {4.f, c.jumpRise}}));
     ac->addState(base, once("Land", c.land));
@@ -96,6 +113,7 @@ std::shared_ptr<ws::AnimatorController> make(int number) {
 
     // The upper body: arms and chest only, so the legs keep walking under a carried car.
     const int upper = ac->addLayer("Upper Body");
+    ac->setLayerMask(upper, {"chest", "upperarm_l", "forearm_l", "hand_l", "upperarm_r", "forearm_r", "hand_r"});
     ac->addState(upper, AnimatorState::single("empty", c.empty));
     ac->addState(upper, once("car pick", c.carPick));
     ac->addState(upper, AnimatorState::single("carry", c.carry));

@@ -33,14 +33,18 @@ void limb(ws::GameObject* joint, float length, float thickness, const Vec4& colo
 }
 
 void foot(ws::GameObject* joint, float ankle, const Vec3& size, const Vec4& color, const Vec4& claw) {
-    const float sole = -ankle + size.y * 0.5f;
+    // The heel round the ankle, a rounded sole, three toes splayed at its front with claws.
     playable::wear(joint,
                    ws::ellipsoid({size.x * 0.8f, ankle * 1.6f, size.x * 0.8f}, {0.f, -ankle * 0.35f, 0.f}, color));
-    playable::wear(joint, ws::box(size, {0.f, sole, size.z * 0.3f}, color));
-    for (int k = -1; k <= 1; ++k)
-        playable::wear(joint,
-                       spike({float(k) * size.x * 0.3f, sole - size.y * 0.25f, size.z * 0.75f},
-                             {float(k) * size.x * 0.34f, sole - size.y * 0.45f, size.z * 0.98f}, size.y * 0.5f, claw));
+    playable::wear(
+        joint, ws::ellipsoid({size.x, size.y * 1.3f, size.z}, {0.f, -ankle + size.y * 0.65f, size.z * 0.22f}, color));
+    const float toe = size.x * 0.4f;
+    for (int k = -1; k <= 1; ++k) {
+        const Vec3 at{float(k) * size.x * 0.32f, -ankle + toe * 0.45f, size.z * 0.66f - std::abs(float(k)) * 0.05f};
+        playable::wear(joint, ws::ellipsoid({toe, toe * 0.9f, toe * 1.3f}, at, color));
+        playable::wear(joint, spike(at + Vec3(0.f, 0.f, toe * 0.45f),
+                                    at + Vec3(float(k) * 0.03f, -toe * 0.3f, toe * 1.1f), toe * 0.5f, claw));
+    }
 }
 
 void horn(ws::GameObject* joint, const std::vector<Vec3>& points, float from, float to, const Vec4& color) {

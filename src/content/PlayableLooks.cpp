@@ -57,13 +57,13 @@ Look brute() {
         wear(j.neck, ws::ellipsoid({1.f, 0.75f, 0.8f}, {0.f, -0.05f, 0.05f}, hide));
         // The head: heavy brow, glowing eyes under it, small back-swept horns.
         wear(j.head, ws::ellipsoid({0.85f, 0.68f, 0.85f}, {0.f, 0.05f, 0.15f}, dark));
-        wear(j.head, ws::box({0.9f, 0.18f, 0.32f}, {0.f, 0.24f, 0.45f}, tone(dark, 0.8f), {12.f, 0.f, 0.f}));
+        wear(j.head, ws::ellipsoid({0.98f, 0.26f, 0.42f}, {0.f, 0.24f, 0.42f}, tone(dark, 0.8f), {12.f, 0.f, 0.f}));
         for (float x : {-1.f, 1.f}) {
             wear(j.head, ws::sphere(0.15f, {x * 0.2f, 0.12f, 0.54f}, eye));
             wear(j.head, partshape::spike({x * 0.3f, 0.28f, 0.05f}, {x * 0.62f, 0.6f, -0.2f}, 0.2f, bone));
         }
         wear(j.head, ws::ellipsoid({0.42f, 0.3f, 0.3f}, {0.f, -0.02f, 0.58f}, hide));  // snout
-        wear(j.jaw, ws::box({0.78f, 0.3f, 0.7f}, {0.f, -0.1f, 0.25f}, hide));
+        wear(j.jaw, ws::ellipsoid({0.8f, 0.34f, 0.78f}, {0.f, -0.1f, 0.25f}, hide));
         wear(j.jaw, ws::box({0.6f, 0.1f, 0.55f}, {0.f, 0.06f, 0.28f}, mouth));
         for (float x : {-1.f, 1.f})
             wear(j.jaw, partshape::spike({x * 0.26f, 0.f, 0.52f}, {x * 0.33f, 0.38f, 0.58f}, 0.13f, bone));
@@ -76,7 +76,7 @@ Look brute() {
             wear(j.forearm[side], ws::cylinder(0.98f, 0.35f, {0.f, -0.62f, 0.02f}, bone));
             wear(j.forearm[side], partshape::spike({x * 0.4f, -0.55f, -0.05f}, {x * 0.8f, -0.3f, -0.2f}, 0.2f, bone));
             wear(j.hand[side], ws::ellipsoid({0.82f, 0.66f, 0.82f}, {0.f, -0.3f, 0.06f}, dark));
-            wear(j.hand[side], ws::box({0.66f, 0.2f, 0.2f}, {0.f, -0.45f, 0.38f}, tone(dark, 0.85f)));
+            wear(j.hand[side], ws::ellipsoid({0.72f, 0.26f, 0.3f}, {0.f, -0.45f, 0.34f}, tone(dark, 0.85f)));
             for (int k = -1; k <= 1; ++k)
                 wear(j.hand[side],
                      partshape::spike({float(k) * 0.2f, -0.5f, 0.42f}, {float(k) * 0.22f, -0.7f, 0.55f}, 0.12f, claw));

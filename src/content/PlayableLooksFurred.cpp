@@ -91,7 +91,7 @@ Look silverback() {
     s.jawAt = {0.f, -0.18f, 0.3f};
     s.radius = 0.95f;
     l.dress = [](const Joints& j, const Skeleton& sk) {
-        const Vec4 fur{0.14f, 0.14f, 0.16f, 1.f}, silver{0.64f, 0.65f, 0.68f, 1.f}, skin{0.27f, 0.26f, 0.28f, 1.f};
+        const Vec4 fur{0.2f, 0.19f, 0.21f, 1.f}, silver{0.68f, 0.69f, 0.72f, 1.f}, skin{0.38f, 0.34f, 0.35f, 1.f};
         const Vec4 eye{0.85f, 0.55f, 0.2f, 1.f}, black{0.05f, 0.05f, 0.05f, 1.f}, mouth{0.45f, 0.12f, 0.14f, 1.f};
         const Vec4 tooth{0.93f, 0.9f, 0.8f, 1.f};
         const BrawlerClipParams& c = sk.clip;
@@ -107,7 +107,8 @@ Look silverback() {
         wear(j.head, ws::ellipsoid({0.85f, 0.8f, 0.85f}, {0.f, 0.05f, 0.05f}, fur));
         wear(j.head, ws::ellipsoid({0.4f, 0.62f, 0.7f}, {0.f, 0.4f, -0.1f}, fur));
         wear(j.head, ws::ellipsoid({0.7f, 0.55f, 0.4f}, {0.f, -0.02f, 0.35f}, skin));
-        wear(j.head, ws::box({0.8f, 0.16f, 0.28f}, {0.f, 0.2f, 0.44f}, black, {10.f, 0.f, 0.f}));
+        wear(j.head, ws::ellipsoid({0.84f, 0.22f, 0.34f}, {0.f, 0.21f, 0.42f}, tone(fur, 0.8f),
+                                   {10.f, 0.f, 0.f}));  // brow ridge
         for (float x : {-1.f, 1.f}) {
             wear(j.head, ws::sphere(0.1f, {x * 0.17f, 0.1f, 0.55f}, eye));
             wear(j.head, ws::sphere(0.1f, {x * 0.09f, -0.08f, 0.6f}, black));  // nostrils
@@ -121,7 +122,7 @@ Look silverback() {
             wear(j.upperArm[side], ws::sphere(0.95f, {0.f, -0.05f, 0.f}, fur));
             partshape::limb(j.forearm[side], c.forearm, 0.85f, fur);
             wear(j.hand[side], ws::ellipsoid({0.75f, 0.6f, 0.75f}, {0.f, -0.28f, 0.05f}, skin));
-            wear(j.hand[side], ws::box({0.64f, 0.18f, 0.2f}, {0.f, -0.45f, 0.3f}, tone(skin, 0.8f)));
+            wear(j.hand[side], ws::ellipsoid({0.7f, 0.24f, 0.3f}, {0.f, -0.45f, 0.28f}, tone(skin, 0.8f)));
             partshape::limb(j.thigh[side], c.thigh, 0.85f, fur, 1.1f);
             partshape::limb(j.shin[side], c.shin, 0.68f, fur);
             partshape::foot(j.foot[side], c.ankle, {0.7f, 0.25f, 0.9f}, skin, tone(skin, 0.7f));

@@ -50,7 +50,10 @@ Look chomper() {
         }
         wear(j.neck, ws::ellipsoid({0.95f, 1.2f, 0.95f}, {0.f, 0.1f, 0.1f}, scales, {-35.f, 0.f, 0.f}));
         // The head: a long box of a skull and jaws full of teeth.
-        wear(j.head, ws::box({0.85f, 0.55f, 1.35f}, {0.f, 0.f, 0.45f}, scales, {4.f, 0.f, 0.f}));
+        wear(j.head, ws::ellipsoid({0.92f, 0.66f, 0.9f}, {0.f, 0.04f, 0.15f}, scales));
+        wear(j.head, ws::box({0.72f, 0.44f, 1.f}, {0.f, -0.04f, 0.66f}, scales, {4.f, 0.f, 0.f}));  // the snout
+        wear(j.head, ws::ellipsoid({0.74f, 0.46f, 0.4f}, {0.f, -0.04f, 1.12f}, scales));
+        for (float x : {-1.f, 1.f}) wear(j.head, ws::sphere(0.09f, {x * 0.18f, 0.16f, 1.28f}, black));  // nostrils
         wear(j.head, ws::box({0.9f, 0.22f, 0.5f}, {0.f, 0.25f, 0.05f}, stripe));
         for (float x : {-1.f, 1.f}) {
             wear(j.head, ws::sphere(0.2f, {x * 0.4f, 0.15f, 0.2f}, eye));
@@ -60,8 +63,8 @@ Look chomper() {
                 wear(j.head, partshape::spike({x * 0.36f, -0.26f, 0.35f + 0.2f * float(k)},
                                               {x * 0.36f, -0.44f, 0.35f + 0.2f * float(k)}, 0.1f, tooth));
         }
-        wear(j.jaw, ws::box({0.75f, 0.26f, 1.2f}, {0.f, -0.1f, 0.45f}, belly));
-        wear(j.jaw, ws::box({0.6f, 0.06f, 1.05f}, {0.f, 0.04f, 0.45f}, mouth));
+        wear(j.jaw, ws::box({0.68f, 0.26f, 1.15f}, {0.f, -0.1f, 0.5f}, belly));
+        wear(j.jaw, ws::box({0.56f, 0.06f, 1.f}, {0.f, 0.04f, 0.5f}, mouth));
         for (float x : {-1.f, 1.f})
             for (int k = 0; k < 4; ++k)
                 wear(j.jaw, partshape::spike({x * 0.3f, 0.02f, 0.45f + 0.2f * float(k)},
@@ -128,13 +131,13 @@ Look bullhorn() {
         wear(j.neck, ws::ellipsoid({1.f, 0.85f, 0.9f}, {0.f, 0.f, 0.f}, mane));
         // The bull's head: a long face, a pale muzzle with a gold ring, horns sweeping out and up.
         wear(j.head, ws::ellipsoid({0.8f, 0.75f, 0.8f}, {0.f, 0.08f, 0.05f}, hide));
-        wear(j.head, ws::box({0.6f, 0.55f, 0.75f}, {0.f, -0.12f, 0.45f}, hide, {22.f, 0.f, 0.f}));
-        wear(j.head, ws::box({0.62f, 0.34f, 0.34f}, {0.f, -0.32f, 0.78f}, muzzle, {22.f, 0.f, 0.f}));
-        wear(j.head, ws::ellipsoid({0.3f, 0.05f, 0.3f}, {0.f, -0.52f, 0.92f}, gold, {90.f, 0.f, 0.f}));
-        wear(j.head, ws::ellipsoid({0.3f, 0.3f, 0.25f}, {0.f, 0.4f, 0.05f}, mane));  // forelock
+        wear(j.head, ws::ellipsoid({0.64f, 0.62f, 0.9f}, {0.f, -0.1f, 0.42f}, hide, {22.f, 0.f, 0.f}));
+        wear(j.head, ws::ellipsoid({0.66f, 0.42f, 0.46f}, {0.f, -0.33f, 0.78f}, muzzle, {22.f, 0.f, 0.f}));
+        wear(j.head, ws::ellipsoid({0.32f, 0.3f, 0.06f}, {0.f, -0.55f, 0.94f}, gold, {22.f, 0.f, 0.f}));  // nose ring
+        wear(j.head, ws::ellipsoid({0.3f, 0.3f, 0.25f}, {0.f, 0.4f, 0.05f}, mane));                       // forelock
         for (float x : {-1.f, 1.f}) {
             wear(j.head, ws::sphere(0.12f, {x * 0.26f, 0.12f, 0.4f}, eye));
-            wear(j.head, ws::sphere(0.08f, {x * 0.14f, -0.3f, 0.95f}, black));
+            wear(j.head, ws::sphere(0.1f, {x * 0.14f, -0.3f, 0.99f}, black));
             wear(j.head, ws::ellipsoid({0.32f, 0.14f, 0.18f}, {x * 0.46f, 0.15f, -0.05f}, hide, {0.f, 0.f, x * 30.f}));
             partshape::horn(j.head,
                             {{x * 0.3f, 0.3f, 0.05f},
@@ -152,7 +155,7 @@ Look bullhorn() {
             partshape::limb(j.forearm[side], c.forearm, 0.76f, hide);
             wear(j.forearm[side], ws::cylinder(0.8f, 0.22f, {0.f, -0.75f, 0.f}, gold));  // a gold cuff
             wear(j.hand[side], ws::ellipsoid({0.7f, 0.6f, 0.72f}, {0.f, -0.27f, 0.05f}, tone(hide, 0.8f)));
-            wear(j.hand[side], ws::box({0.6f, 0.18f, 0.2f}, {0.f, -0.42f, 0.32f}, tone(hide, 0.65f)));
+            wear(j.hand[side], ws::ellipsoid({0.66f, 0.24f, 0.3f}, {0.f, -0.42f, 0.3f}, tone(hide, 0.65f)));
             partshape::limb(j.thigh[side], c.thigh, 0.9f, mane, 1.1f);
             partshape::limb(j.shin[side], c.shin, 0.62f, hide);
             wear(j.shin[side], ws::ellipsoid({0.7f, 0.4f, 0.7f}, {0.f, -c.shin * 0.85f, 0.f}, mane));  // fetlock tufts

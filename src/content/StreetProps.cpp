@@ -290,8 +290,8 @@ void building(std::vector<Shape>& out, const Front& f, Dice& d) {
 
 void makeBlock(ws::Scene& scene, const ws::Vec3& origin, float length) {
     const float L = std::max(20.f, length);
-    constexpr float kRoadHalf = 7.f, kKerb = 0.3f, kWalk = 4.7f;
-    constexpr float kFace = kRoadHalf + kKerb + kWalk;  // building fronts
+    constexpr float kRoadHalf = kRoadHalfWidth, kKerb = 0.3f, kWalk = kBuildingFront - kRoadHalf - kKerb;
+    constexpr float kFace = kBuildingFront;
     ws::GameObject& block = scene.createObject("Street Block");
     block.transform().setPosition(origin);
 
@@ -306,8 +306,10 @@ void makeBlock(ws::Scene& scene, const ws::Vec3& origin, float length) {
         ws::box({0.14f, 0.02f, L}, {-0.16f, 0.005f, L * 0.5f}, yellow),
         ws::box({0.14f, 0.02f, L}, {0.16f, 0.005f, L * 0.5f}, yellow),
     };
+    // Two lanes each way, edge lines along the kerbs.
     for (float z = 2.f; z + 3.f < L; z += 7.f)
         for (float x : {-3.5f, 3.5f}) road.push_back(ws::box({0.14f, 0.02f, 3.f}, {x, 0.005f, z + 1.5f}, white));
+    for (float x : {-6.6f, 6.6f}) road.push_back(ws::box({0.12f, 0.02f, L + 30.f}, {x, 0.005f, L * 0.5f}, white));
     // A zebra crossing near each end of the block.
     for (float zc : {8.f, L - 8.f})
         for (float x = -6.f; x <= 6.01f; x += 1.2f) road.push_back(ws::box({0.6f, 0.02f, 3.f}, {x, 0.006f, zc}, white));
@@ -320,6 +322,28 @@ void makeBlock(ws::Scene& scene, const ws::Vec3& origin, float length) {
         for (float z = -15.f; z < L + 15.f; z += 2.5f)
             walks.push_back(ws::box({kWalk, 0.01f, 0.05f}, {side * (kRoadHalf + kKerb + kWalk * 0.5f), 0.145f, z},
                                     {0.56f, 0.54f, 0.5f, 1.f}));
+    }
+    // Street furniture along the pavements: hydrants by the kerb, benches and bins by the
+    // walls, manhole covers in the lanes.
+    const Vec4 hydrant{0.85f, 0.18f, 0.12f, 1.f}, bin{0.22f, 0.42f, 0.3f, 1.f}, wood{0.55f, 0.36f, 0.2f, 1.f};
+    const Vec4 iron{0.2f, 0.21f, 0.22f, 1.f};
+    for (float side : {-1.f, 1.f}) {
+        const float kerbSide = side * (kRoadHalf + kKerb + 0.6f), wallSide = side * (kFace - 0.7f);
+        for (float z = 5.f + (side > 0.f ? 9.f : 0.f); z < L; z += 26.f) {
+            walks.push_back(segs(ws::cylinder(0.26f, 0.7f, {kerbSide, 0.49f, z}, hydrant), 8));
+            walks.push_back(segs(ws::sphere(0.28f, {kerbSide, 0.86f, z}, hydrant), 8));
+            walks.push_back(segs(ws::cylinder(0.12f, 0.42f, {kerbSide, 0.6f, z}, hydrant, {0.f, 0.f, 90.f}), 6));
+        }
+        for (float z = 12.f + (side > 0.f ? 6.f : 0.f); z < L; z += 30.f) {
+            walks.push_back(ws::box({0.5f, 0.08f, 1.8f}, {wallSide, 0.6f, z}, wood));
+            walks.push_back(ws::box({0.08f, 0.5f, 1.8f}, {wallSide + side * 0.24f, 0.9f, z}, wood));
+            for (float e : {-0.75f, 0.75f})
+                walks.push_back(ws::box({0.45f, 0.46f, 0.08f}, {wallSide, 0.37f, z + e}, iron));
+            walks.push_back(segs(ws::cylinder(0.55f, 0.9f, {wallSide, 0.59f, z + 2.2f}, bin), 8));
+            walks.push_back(segs(ws::cylinder(0.6f, 0.08f, {wallSide, 1.06f, z + 2.2f}, iron), 8));
+        }
+        for (float z = 20.f; z < L; z += 34.f)
+            road.push_back(segs(ws::cylinder(0.8f, 0.02f, {side * 1.8f, 0.004f, z}, iron), 10));
     }
     model(scene, ground, "Road", std::move(road)).castShadows = false;
     model(scene, ground, "Pavements", std::move(walks)).castShadows = false;

@@ -24,6 +24,16 @@ ws::GameObject& makeLampPole(ws::Scene& scene, const ws::Vec3& at, float yawDegr
 ws::GameObject& makeDummy(ws::Scene& scene, const ws::Vec3& at, float yawDegrees);
 /// The ground of the block: road with lane marks, kerbs, pavements, and building fronts
 /// closing the block on both sides, about `length` metres along +Z from `origin`.
+/// Across it (x from `origin`): the road to ±7 m (two lanes each way), kerbs and pavements
+/// to ±12 m, building fronts beyond; a row of buildings
+/// closes each end 15 m past the block. Objects under "Street Block": "Street Ground" (a
+/// BoxCollider whose top is the street, reaching past the ends), "Street Buildings Left" /
+/// "Street Buildings Right" and "Street End Wall Near" / "Street End Wall Far" (BoxColliders
+/// in the buildings), and the merged renderers of the road, pavements and fronts.
 void makeBlock(ws::Scene& scene, const ws::Vec3& origin, float length);
+/// Half the width of the road of makeBlock, metres (the kerbs start here).
+inline constexpr float kRoadHalfWidth = 7.f;
+/// Where the building fronts of makeBlock stand, metres either side of the middle.
+inline constexpr float kBuildingFront = 12.f;
 
 }  // namespace street

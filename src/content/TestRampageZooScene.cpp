@@ -2,6 +2,8 @@
 #include "content/TestRampageZooScene.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -145,7 +147,7 @@ class Captions : public ws::Component {
         const ws::Vec2 canvas = ws::Canvas::canvasSize();
         for (const Caption& c : captions) {
             const Vec3 v = camera->worldToViewportPoint(c.at);
-            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {320.f, 30.f});
+            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {200.f, 30.f});
         }
     }
 };
@@ -154,37 +156,51 @@ class Captions : public ws::Component {
 
 void buildTestRampageZoo(ws::Scene& s) {
     ws::RenderSettings::current() = ws::RenderSettings{};
-    street::makeBlock(s, {0.f, 0.f, -30.f}, 90.f);
+    street::makeBlock(s, {0.f, 0.f, -40.f}, 80.f);
 
+    // From the pavement on one side, looking across the street at the line-up, the fronts
+    // of the other side behind them.
     ws::GameObject& eye = s.createObject("Main Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition({0.f, 3.2f, -17.f});
-    eye.transform().setEulerAngles({4.f, 0.f, 0.f});
+    eye.transform().setPosition({11.8f, 3.3f, 0.f});
+    eye.transform().setEulerAngles({3.f, -90.f, 0.f});
     ws::Camera& cam = eye.addComponent<ws::Camera>();
-    cam.fieldOfView = 50.f;
+    cam.fieldOfView = 62.f;
     cam.farClip = 400.f;
     cam.nearClip = 0.1f;
+    // A close-up for a look at one animal: WILDSHOT_ZOO_VIEW=x,y,z,pitch,yaw,fov.
+    if (const char* v = std::getenv("WILDSHOT_ZOO_VIEW")) {
+        float x, y, z, p, yw, fov;
+        if (std::sscanf(v, "%f,%f,%f,%f,%f,%f", &x, &y, &z, &p, &yw, &fov) == 6) {
+            eye.transform().setPosition({x, y, z});
+            eye.transform().setEulerAngles({p, yw, 0.f});
+            cam.fieldOfView = fov;
+        }
+    }
 
     ws::GameObject& ui = uikit::canvas(s, "Animal Captions");
     auto& captions = ui.addComponent<Captions>();
     captions.camera = &cam;
     for (int n = 0; n < playable::kAnimalCount; ++n) {
-        const float x = (float(n) - 2.f) * 5.6f;
-        playable::AnimalRig rig = playable::buildAnimal(s, n, {x, 0.f, 0.f});
+        const float z = (float(n) - 2.f) * 4.5f + 0.5f;  // animal 0 on the left; they face left
+        playable::AnimalRig rig = playable::buildAnimal(s, n, {-1.f, 0.f, z});
         // Facing the camera, turned a little to show their profile.
-        rig.root->transform().setEulerAngles({0.f, 160.f, 0.f});
+        rig.root->transform().setEulerAngles({0.f, 110.f, 0.f});
         rig.root->getComponent<ws::AnimationController>()->animateOffscreen = true;
         auto& parade = rig.root->addComponent<MoveParade>();
         parade.carryPoint = rig.carryPoint;
-        parade.car = &street::makeCar(s, {x, -20.f, 0.f}, 0.f, n);
+        parade.car = &street::makeCar(s, {-1.f, -20.f, z}, 0.f, n);
         const std::string words = std::to_string(n) + "  " + playable::animalName(n);
         ws::Text& caption = uikit::label(s, ui, "Animal Caption " + std::to_string(n), words, {0.f, 0.f}, {0.f, 0.f},
-                                         {320.f, 30.f}, 24.f);
+                                         {200.f, 30.f}, 24.f);
         caption.bold = true;
-        captions.captions.push_back({&caption, {x, -0.35f, 0.f}});
+        captions.captions.push_back({&caption, {-1.f, -0.35f, z}});
     }
-    street::makeCar(s, {-6.f, 0.f, 12.f}, 75.f, 1);
-    street::makeWall(s, {5.f, 0.f, 14.f}, 0.f, 6.f);
-    street::makeLampPole(s, {-9.f, 0.15f, 7.f}, 90.f);
-    street::makeDummy(s, {1.f, 0.f, 9.f}, 180.f);
+    // The props behind them on the far lanes and pavement, each where the camera sees it
+    // through a gap of the line-up.
+    auto gap = [](float z, float x) { return z * (11.8f - x) / 12.8f; };
+    street::makeWall(s, {-6.f, 0.f, gap(-6.75f, -6.f)}, 90.f, 2.6f);
+    street::makeCar(s, {-5.f, 0.f, gap(-2.25f, -5.f)}, 0.f, 1);
+    street::makeDummy(s, {-4.f, 0.f, gap(2.25f, -4.f)}, 90.f);
+    street::makeLampPole(s, {-7.8f, 0.15f, gap(6.75f, -7.8f)}, 90.f);
 }

@@ -9,7 +9,8 @@ class Scene;
 /// lamp pole and a training dummy. Every rampage_zoo::kSecondsPerStep of game time they all
 /// show their next move (see rampage_zoo::kSteps), so a screenshot at a chosen frame shows
 /// every animal in the same pose; a car rides in each animal's hands from the pick-up to the
-/// throw. Not in the build list: a tool for looking.
+/// throw. The environment variable WILDSHOT_ZOO_VIEW=x,y,z,pitch,yaw,fov moves the camera for a
+/// close-up. Not in the build list: a tool for looking.
 void buildTestRampageZoo(ws::Scene& scene);
 
 namespace rampage_zoo {

@@ -124,12 +124,14 @@ struct Driven {
     void frames(int count, float dt = 1.f / 60.f) {
         for (int i = 0; i < count; ++i) animator.update(dt);
     }
-    /// Forward metres the clips carried it over `seconds`.
-    float travel(float seconds) {
+    /// The move the clips gave it over `seconds`, in its own frame (+Z ahead, +X right).
+    ws::Vec3 move(float seconds) {
         animator.takeRootMotion();
         frames(int(std::lround(seconds * 60.f)));
-        return animator.takeRootMotion().deltaPosition.z;
+        return animator.takeRootMotion().deltaPosition;
     }
+    /// Forward metres the clips carried it over `seconds`.
+    float travel(float seconds) { return move(seconds).z; }
     const std::string& state(int layer = 0) const { return animator.currentStateName(layer); }
     ws::Animator animator;
 };
@@ -155,6 +157,27 @@ TEST(PlayableController, GroundClipsCarryTheAnimalAtTheRigsSpeedsAndAirAndAttack
         EXPECT_GT(crouched, 0.5f * rig.walkSpeed) << "a crouched walk still gets somewhere";
         EXPECT_LT(crouched, 2.f * rig.walkSpeed) << "but slower than a walk";
         run.animator.setBool("Crouch", false);
+        run.animator.setFloat("Forward", 0.f);
+        run.animator.setFloat("Turn", 1.5f);
+        run.frames(30);
+        EXPECT_NEAR(glm::length(run.move(1.f)), 0.f, 1e-3f) << "turning on the spot";
+        run.animator.setFloat("Turn", 0.f);
+        // The combat stance steps the way the stick points, at its own steady pace.
+        run.animator.setInteger("CharacterMode", 1);
+        run.animator.setFloat("Forward Input", 0.5f);
+        run.frames(30);
+        EXPECT_EQ(run.state(), "Movement");
+        ws::Vec3 step = run.move(2.f);
+        EXPECT_GT(step.z, 0.8f * rig.walkSpeed) << "stepping ahead";
+        EXPECT_NEAR(step.x, 0.f, 0.05f);
+        run.animator.setFloat("Forward Input", 0.f);
+        run.animator.setFloat("Horizontal Input", -0.5f);
+        run.frames(30);
+        step = run.move(2.f);
+        EXPECT_LT(step.x, -0.8f * rig.walkSpeed) << "stepping to the left";
+        EXPECT_NEAR(step.z, 0.f, 0.05f);
+        run.animator.setFloat("Horizontal Input", 0.f);
+        run.animator.setInteger("CharacterMode", 0);
         run.animator.setBool("OnGround", false);
         run.animator.setFloat("Jump", 10.f);
         run.frames(30);
