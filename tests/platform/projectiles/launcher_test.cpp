@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/scene/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -103,8 +105,13 @@ TEST(ProjectileLauncher, FiresAtItsRateAndNoFaster) {
         EXPECT_EQ(r.launcher->shotsFired(), c.expected);
     }
     Range r;
+    ws::AudioSystem& audio = r.world.addSystem(std::make_unique<ws::AudioSystem>());
+    audio.library().add(ws::makeAudioClip("bang", std::vector<float>(size_t(ws::AudioClip::kSampleRate / 2), 0.5f)));
+    r.launcher->shotSound = "bang";
     EXPECT_NE(r.launcher->fire(), nullptr);
+    EXPECT_EQ(audio.engine().sourceCount(), 1) << "the shot sound, at the muzzle";
     EXPECT_EQ(r.launcher->fire(), nullptr) << "a second shot in the same frame is held";
+    EXPECT_EQ(audio.engine().sourceCount(), 1) << "and no second sound";
     r.frames(5);
     EXPECT_FALSE(r.launcher->ready()) << "0.1 s later, at 5 shots a second";
     r.frames(5);
