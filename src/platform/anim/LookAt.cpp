@@ -11,7 +11,7 @@ glm::quat lookAtTurn(const glm::vec3& origin, const glm::vec3& facing, const glm
     const glm::vec3 toTarget = target - origin;
     const float dist = glm::length(toTarget);
     const float facingLen = glm::length(facing);
-    if (dist < 1e-6f || facingLen < 1e-6f || !(weight > 0.f)) return none;
+    if (!(dist >= 1e-6f) || !std::isfinite(dist) || !(facingLen >= 1e-6f) || !(weight > 0.f)) return none;
     const glm::vec3 from = facing / facingLen;
     const glm::vec3 to = toTarget / dist;
     const float angle = std::acos(std::clamp(glm::dot(from, to), -1.f, 1.f));

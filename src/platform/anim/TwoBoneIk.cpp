@@ -49,7 +49,9 @@ TwoBoneTurns solveTwoBoneIk(const TwoBoneChain& chain, const glm::vec3& target, 
     const float lowerLen = glm::length(lowerBone);
     const glm::vec3 toTarget = target - chain.root;
     const float targetDist = glm::length(toTarget);
-    if (upperLen < kTiny || lowerLen < kTiny || targetDist < kTiny || !(weight > 0.f)) return out;
+    // Also no goal that is not a number (a goal worked out from a removed object, say).
+    if (upperLen < kTiny || lowerLen < kTiny || !(targetDist >= kTiny) || !std::isfinite(targetDist) || !(weight > 0.f))
+        return out;
 
     // Where the chain points now, and the side its joint bends to (square to that line).
     const glm::vec3 toEnd = chain.end - chain.root;

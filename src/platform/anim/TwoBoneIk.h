@@ -26,7 +26,7 @@ struct TwoBoneTurns {
 /// axis. A straight chain bends toward `bendHint` (any direction not along the chain; the
 /// way an elbow or knee naturally points). A target beyond reach stretches the chain
 /// straight toward it; one closer than the bones allow folds the chain as far as it goes.
-/// Bones of (nearly) zero length, or a target on the root, give identity turns.
+/// Bones of (nearly) zero length, or a target on the root or not finite, give identity turns.
 /// `weight` in [0, 1] blends from no change to the full solve.
 TwoBoneTurns solveTwoBoneIk(const TwoBoneChain& chain, const glm::vec3& target, const glm::vec3& bendHint,
                             float weight = 1.f);

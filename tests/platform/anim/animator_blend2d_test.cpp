@@ -94,6 +94,13 @@ TEST(AnimatorBlend2D, BetweenAndOutsideTheChildrenWeightsSumToOne) {
     }
 }
 
+TEST(AnimatorBlend2D, AParameterThatIsNotANumberStillGivesAWholePose) {
+    Animator a(movementTree());
+    const std::vector<float> w = weightsAt(a, {std::nanf(""), 0.5f});
+    EXPECT_NEAR(sum(w), 1.f, 1e-5f);
+    for (float x : w) EXPECT_TRUE(std::isfinite(x));
+}
+
 TEST(AnimatorBlend2D, WeightsChangeSmoothlyAsTheParametersMove) {
     Animator a(movementTree());
     // Round a circle that crosses the hull's edge twice, in small steps: no weight jumps.

@@ -105,6 +105,11 @@ TEST(TwoBoneIk, StraightChainsZeroBonesAndZeroWeightStayFinite) {
         EXPECT_EQ(turns.upper, glm::quat(1.f, 0.f, 0.f, 0.f));
         EXPECT_EQ(turns.lower, glm::quat(1.f, 0.f, 0.f, 0.f));
     }
+    const float nan = std::nanf("");
+    for (const glm::vec3 bad : {glm::vec3(nan, 0.f, 0.f), glm::vec3(0.f, INFINITY, 0.f)}) {
+        EXPECT_EQ(solveTwoBoneIk(kArm, bad, kBack).upper, glm::quat(1.f, 0.f, 0.f, 0.f));
+        EXPECT_EQ(lookAtTurn({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, bad, 70.f, 1.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    }
     const TwoBoneTurns none = solveTwoBoneIk(kArm, {0.3f, 0.f, 0.3f}, kBack, 0.f);
     EXPECT_EQ(none.upper, glm::quat(1.f, 0.f, 0.f, 0.f));
     EXPECT_EQ(none.lower, glm::quat(1.f, 0.f, 0.f, 0.f));

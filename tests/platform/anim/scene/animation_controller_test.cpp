@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/anim/ClipBuilder.h"
 #include "platform/anim/scene/AnimationController.h"
@@ -47,8 +49,8 @@ struct Rig {
 };
 
 /// A standing brawler: chest at 1.4 m, head above it, arms hanging from the shoulders.
-Rig brawler(Scene& s, const char* name = "Brawler", bool rigged = true) {
-    auto& root = s.createObject(name);
+Rig brawler(Scene& s, const char* name = "Brawler", bool rigged = true, bool asTemplate = false) {
+    auto& root = asTemplate ? s.createTemplate(name) : s.createObject(name);
     auto& chest = s.createObject("chest", &root);
     chest.transform().setLocalPosition({0.f, 1.4f, 0.f});
     auto& head = s.createObject("head", &chest);
@@ -227,6 +229,27 @@ TEST(AnimationControllerIk, ARigThatIsNotAChainIsReportedOnceAndSkipped) {
     for (const std::string& l : log.lines()) lines += l.find("not upper arm > lower arm > hand") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(same(ik.lowerR->localRotation(), Quat(1.f, 0.f, 0.f, 0.f)));
+}
+
+TEST(AnimationControllerIk, CopiesOfARiggedTemplateReachWithTheirOwnArms) {
+    Fixture f;
+    Rig tmpl = brawler(*f.w.scene, "Brawler", true, true);
+    const Quat restUpper = tmpl.upperR->localRotation();
+    GameObject& a = f.w.scene->instantiate(*tmpl.root);
+    GameObject& b = f.w.scene->instantiate(*tmpl.root);
+    b.transform().setPosition({5.f, 0.f, 0.f});
+    const Vec3 goalA(0.4f, 1.4f, 0.4f), goalB(5.2f, 1.7f, 0.45f);
+    for (auto [copy, goal] : {std::pair{&a, goalA}, std::pair{&b, goalB}}) {
+        auto* anim = copy->getComponent<AnimationController>();
+        ASSERT_NE(anim, nullptr);
+        ASSERT_EQ(anim->ikHandR.get(), &copy->transform().find("chest/upperArm.R/lowerArm.R/hand.R")->gameObject());
+        anim->setIKPosition(IkGoal::RightHand, goal);
+        anim->setIKPositionWeight(IkGoal::RightHand, 1.f);
+    }
+    f.w.frames(3);
+    EXPECT_LT(glm::length(a.transform().find("chest/upperArm.R/lowerArm.R/hand.R")->position() - goalA), 0.01f);
+    EXPECT_LT(glm::length(b.transform().find("chest/upperArm.R/lowerArm.R/hand.R")->position() - goalB), 0.01f);
+    EXPECT_EQ(tmpl.upperR->localRotation(), restUpper) << "the template never moves";
 }
 
 }  // namespace
