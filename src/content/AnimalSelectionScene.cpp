@@ -22,10 +22,10 @@ using ws::Vec4;
 ws::RenderSettings showroom() {
     ws::RenderSettings r;
     r.fog = true;
-    r.skyTop = {0.1f, 0.14f, 0.24f, 1.f};
-    r.skyHorizon = {0.42f, 0.3f, 0.24f, 1.f};
+    r.skyTop = {0.07f, 0.09f, 0.18f, 1.f};
+    r.skyHorizon = {0.62f, 0.4f, 0.26f, 1.f};
     r.fogColor = r.skyHorizon;
-    r.fogDensity = 0.02f;
+    r.fogDensity = 0.011f;
     r.ambient = {0.46f, 0.44f, 0.48f, 1.f};
     r.sunColor = {1.f, 0.92f, 0.8f, 1.f};
     r.sunDirection = {0.45f, -0.7f, 0.55f};
@@ -37,8 +37,8 @@ ws::GameObject& stand(ws::Scene& s) {
     ws::GameObject& floor = s.createObject("Ground");
     auto& f = floor.addComponent<ws::MeshRenderer>();
     f.castShadows = false;
-    f.setShapes({ws::cylinder(60.f, 0.1f, {0.f, -0.05f, 0.f}, {0.2f, 0.17f, 0.16f, 1.f}),
-                 ws::cylinder(9.f, 0.02f, {0.f, 0.01f, 0.f}, {0.34f, 0.27f, 0.2f, 1.f})});
+    f.setShapes({ws::cylinder(60.f, 0.1f, {0.f, -0.05f, 0.f}, {0.26f, 0.2f, 0.18f, 1.f}),
+                 ws::cylinder(10.f, 0.02f, {0.f, 0.01f, 0.f}, {0.42f, 0.32f, 0.22f, 1.f})});
     ws::GameObject& plinth = s.createObject("Stand", &floor);
     auto& p = plinth.addComponent<ws::MeshRenderer>();
     p.setShapes({ws::cylinder(6.4f, 0.5f, {0.f, 0.25f, 0.f}, {0.14f, 0.12f, 0.12f, 1.f}),
@@ -77,13 +77,15 @@ void buildAnimalSelection(ws::Scene& s) {
     turntable.addComponent<ShowroomSpin>();
     const playable::AnimalRig rig = playable::buildAnimal(s, 0, {0.f, 0.57f, 0.f});
     rig.root->transform().setParent(&turntable.transform(), true);
+    // It first shows its face, then turns to show the rest.
+    turntable.transform().setEulerAngles({0.f, 200.f, 0.f});
     shop.GOList.emplace_back(rig.root);
 
     // The camera stands off the stand's front, a little above, and frames the whole beast.
     const float h = rig.height > 0.f ? rig.height : 3.f;
     ws::GameObject& eye = s.createObject("Showroom Camera");
-    eye.transform().setPosition({0.f, 0.57f + h * 0.75f, -h * 2.3f});
-    eye.transform().lookAt(Vec3{0.f, 0.57f + h * 0.45f, 0.f});
+    eye.transform().setPosition({0.f, 0.57f + h * 0.8f, -h * 2.6f});
+    eye.transform().lookAt(Vec3{0.f, 0.57f + h * 0.36f, 0.f});
     auto& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 42.f;
     cam.farClip = 200.f;
