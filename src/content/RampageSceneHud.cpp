@@ -36,12 +36,13 @@ ws::Text& label(ws::Scene& s, ws::GameObject& parent, const char* name, const st
 /// A round thumb button of the touch service driving the virtual button `buttonName`: a
 /// dark glassy face with a light ring, its word in the middle, orange while held.
 ws::GameObject& thumb(ws::Scene& s, ws::GameObject& parent, const char* name, const char* buttonName, const char* words,
-                      const Vec2& at, float diameter, const Vec4& ring = uikit::kWhite) {
+                      const Vec2& at, float diameter, const Vec4& ring = uikit::kWhite,
+                      const Vec2& corner = {1.f, 1.f}) {
     ws::GameObject& o = s.createObject(name, &parent);
     // The face first, so the ring and the word are drawn over it.
     uikit::image(s, o, "Face", kThumbFace).stretch();
     auto& b = o.addComponent<ws::TouchButton>();
-    b.place({1.f, 1.f}, at, {diameter, diameter});
+    b.place(corner, at, {diameter, diameter});
     b.buttonName = buttonName;
     b.color = kThumbFace;
     b.pressedColor = kThumbPressed;
@@ -138,7 +139,9 @@ Hud addHud(ws::Scene& s, Manager& manager, GameDialogs& dialogs) {
     home.sprite = "ring";
     home.place({0.5f, 0.5f}, {0.f, 0.f}, {160.f, 160.f});
 
-    hud.sprint = &thumb(s, controls, "SprintBtn", "Sprint", "SPRINT", {-1280.f + kMargin + 60.f, -430.f}, 104.f);
+    // Above the left thumb's stick.
+    hud.sprint = &thumb(s, controls, "SprintBtn", "Sprint", "SPRINT", {kMargin + 60.f, -430.f}, 104.f, uikit::kWhite,
+                        {0.f, 1.f});
     hud.punch =
         &thumb(s, controls, "PunchBtn", "GroundPunch", "PUNCH", {-kMargin - 96.f, -110.f}, 176.f, uikit::kAccent);
     hud.kick = &thumb(s, controls, "KickBtn", "kick", "KICK", {-kMargin - 262.f, -84.f}, 122.f);
