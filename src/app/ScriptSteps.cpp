@@ -193,7 +193,8 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
             }
         if (!known) {
             error = "line " + std::to_string(lineNo) + ": \"" + word +
-                    "\" is no step (press, drag, key, frames, seconds, set, expect-scene, expect-text, expect-saved, "
+                    "\" is no step (press, drag, key, hold, stick, hold-key, frames, seconds, set, expect-scene, "
+                    "expect-text, expect-saved, "
                     "expect-saved-text, print-texts, screenshot, autoplay, autoplay until-aimed [NEAR FAR])";
             return std::nullopt;
         }
