@@ -62,9 +62,11 @@ Look brute() {
             wear(j.head, ws::sphere(0.15f, {x * 0.2f, 0.12f, 0.54f}, eye));
             wear(j.head, partshape::spike({x * 0.3f, 0.28f, 0.05f}, {x * 0.62f, 0.6f, -0.2f}, 0.2f, bone));
         }
-        wear(j.head, ws::ellipsoid({0.42f, 0.3f, 0.3f}, {0.f, -0.02f, 0.58f}, hide));  // snout
+        wear(j.head, ws::ellipsoid({0.46f, 0.32f, 0.32f}, {0.f, -0.02f, 0.58f}, tone(hide, 1.3f)));    // snout
+        for (float x : {-1.f, 1.f}) wear(j.head, ws::sphere(0.08f, {x * 0.09f, 0.04f, 0.73f}, claw));  // nostrils
         wear(j.jaw, ws::ellipsoid({0.8f, 0.34f, 0.78f}, {0.f, -0.1f, 0.25f}, hide));
-        wear(j.jaw, ws::box({0.6f, 0.1f, 0.55f}, {0.f, 0.06f, 0.28f}, mouth));
+        wear(j.jaw, ws::ellipsoid({0.6f, 0.2f, 0.5f}, {0.f, -0.2f, 0.36f}, pale));  // the pale chin
+        wear(j.jaw, ws::box({0.56f, 0.08f, 0.5f}, {0.f, 0.f, 0.24f}, mouth));
         for (float x : {-1.f, 1.f})
             wear(j.jaw, partshape::spike({x * 0.26f, 0.f, 0.52f}, {x * 0.33f, 0.38f, 0.58f}, 0.13f, bone));
         for (int side = 0; side < 2; ++side) {

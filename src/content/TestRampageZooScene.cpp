@@ -156,7 +156,7 @@ class Captions : public ws::Component {
 
 void buildTestRampageZoo(ws::Scene& s) {
     ws::RenderSettings::current() = ws::RenderSettings{};
-    street::makeBlock(s, {0.f, 0.f, -40.f}, 80.f);
+    street::makeBlock(s, {0.f, 0.f, -47.f}, 90.f);
 
     // From the pavement on one side, looking across the street at the line-up, the fronts
     // of the other side behind them.
