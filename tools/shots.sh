@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The hunting screenshots a release must pass: for the Forest, the Snow and the Desert, the open
-# view from the start spot, the view through the scope at an animal, and the success panel of
-# the won level, at 1280x720 and at 2340x1080 (18 PNGs). Each environment's script
+# The screenshots a release must pass, at 1280x720 and at 2340x1080: for the Forest, the Snow and
+# the Desert, the open view from the start spot, the view through the scope at an animal, and the
+# success panel of the won level; and the rampage street's moves (rampage.txt). Each environment's script
 # (tools/shots/*.txt) walks in from the start screen by button presses; the built-in hunter
 # aims and wins. Builds nothing: give the built game, or it takes build-tests/src/app/wildshot.
 #   bash tools/shots.sh OUTDIR [WILDSHOT]
@@ -29,7 +29,7 @@ pids=()
 names=()
 for size in 1280x720 2340x1080; do
   mkdir -p "$out/$size"
-  for env in forest snow desert; do
+  for env in forest snow desert rampage; do
     # The script names its PNGs; they land in the size's folder. Fresh saves for every run.
     (cd "$out/$size" && "$game" --script "$here/shots/$env.txt" --size "$size" --save-dir "$saves/$size-$env" \
       > "$env.log" 2>&1) &

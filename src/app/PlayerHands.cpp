@@ -6,6 +6,9 @@
 #include "platform/input/scene/InputSystem.h"
 
 namespace {
+/// The first finger on a touch screen (SDL numbers fingers from 0).
+constexpr int kFinger = 0;
+
 ws::InputState& input(FrameDriver& d) {
     return d.game().world().system<ws::InputSystem>()->state();
 }
@@ -42,4 +45,27 @@ void PlayerHands::key(const std::string& name) {
     frame();
     input(driver_).pushKeyUp(name);
     frame();
+}
+
+void PlayerHands::fingerDown(const ws::Vec2& pixels) {
+    input(driver_).pushTouchDown(kFinger, pixels);
+    frame();
+}
+
+void PlayerHands::fingerMove(const ws::Vec2& pixels) {
+    input(driver_).pushTouchMove(kFinger, pixels);
+    frame();
+}
+
+void PlayerHands::fingerUp(const ws::Vec2& pixels) {
+    input(driver_).pushTouchUp(kFinger, pixels);
+    frame();
+}
+
+void PlayerHands::keyDown(const std::string& name) {
+    input(driver_).pushKeyDown(name);
+}
+
+void PlayerHands::keyUp(const std::string& name) {
+    input(driver_).pushKeyUp(name);
 }

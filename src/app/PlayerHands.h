@@ -18,6 +18,13 @@ class PlayerHands {
     void drag(const ws::Vec2& from, const ws::Vec2& to, int steps = 8);
     /// A key pressed for one frame and let go.
     void key(const std::string& name);
+    /// A finger (touch id 0) down at `pixels`, moved to `pixels`, lifted there: each runs a frame.
+    void fingerDown(const ws::Vec2& pixels);
+    void fingerMove(const ws::Vec2& pixels);
+    void fingerUp(const ws::Vec2& pixels);
+    /// A key pressed, or let go; no frame runs.
+    void keyDown(const std::string& name);
+    void keyUp(const std::string& name);
     /// Runs one frame of the driver's length.
     void frame();
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScreenWidgets.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -59,6 +60,16 @@ class Player {
             }
             case K::Key:
                 hands_.key(s.text);
+                return "";
+            case K::Hold:
+                return hold(s.text, {0.f, 0.f}, s.numbers[0]);
+            case K::Stick:
+                return hold(s.text, {float(s.numbers[0]), float(s.numbers[1])}, s.numbers[2]);
+            case K::HoldKey:
+                hands_.keyDown(s.text);
+                if (std::string why = seconds(s.numbers[0]); !why.empty()) return why;
+                hands_.keyUp(s.text);
+                hands_.frame();
                 return "";
             case K::Frames:
                 for (int i = 0; i < int(s.numbers[0]); ++i) hands_.frame();
@@ -149,6 +160,25 @@ class Player {
             return "the button \"" + b.name + "\" is covered by \"" + (over ? over->name() : std::string("?")) + "\"";
         }
         hands_.click(ws::screen_widgets::toScreen(b.rect.center()));
+        return "";
+    }
+
+    /// A finger on the shown control (an on-screen stick or button, or any widget) whose
+    /// object is called `name`: down at its centre, pushed `by` canvas units over a few
+    /// frames, held there `holdSeconds` of game time, lifted.
+    std::string hold(const std::string& name, const ws::Vec2& by, double holdSeconds) {
+        const ws::Widget* control = nullptr;
+        for (const auto& o : scene().objects())
+            if (!o->isTemplate() && o->activeInHierarchy() && o->name() == name)
+                if (const auto* w = o->getComponent<ws::Widget>()) control = w;
+        if (control == nullptr) return "no shown control called \"" + name + "\"";
+        const ws::Vec2 centre = control->rect().center();
+        hands_.fingerDown(ws::screen_widgets::toScreen(centre));
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i)
+            hands_.fingerMove(ws::screen_widgets::toScreen(centre + by * (float(i) / float(kSteps))));
+        if (std::string why = seconds(holdSeconds); !why.empty()) return why;
+        hands_.fingerUp(ws::screen_widgets::toScreen(centre + by));
         return "";
     }
 

@@ -40,6 +40,9 @@ constexpr Kind kKinds[] = {
     {"press", ScriptStep::Kind::Press},
     {"drag", ScriptStep::Kind::Drag},
     {"key", ScriptStep::Kind::Key},
+    {"hold", ScriptStep::Kind::Hold},
+    {"stick", ScriptStep::Kind::Stick},
+    {"hold-key", ScriptStep::Kind::HoldKey},
     {"frames", ScriptStep::Kind::Frames},
     {"seconds", ScriptStep::Kind::Seconds},
     {"set", ScriptStep::Kind::Set},
@@ -70,6 +73,32 @@ std::string readValues(ScriptStep& step, const std::string& rest) {
             if (rest.empty()) return "needs a key name (\"escape\", \"w\", \"left shift\")";
             step.text = rest;
             return "";
+        case K::Hold:
+        case K::HoldKey: {
+            // The name may have spaces ("left shift"); the seconds come last.
+            const size_t cut = rest.find_last_of(" \t");
+            double t = 0;
+            if (cut == std::string::npos || !number(trim(rest.substr(cut)), t) || t < 0 || t > 600)
+                return step.kind == K::Hold ? "needs a control's name and the game seconds to hold it (0 to 600)"
+                                            : "needs a key name and the game seconds to hold it (0 to 600)";
+            step.text = trim(rest.substr(0, cut));
+            if (step.text.empty()) return "needs a name before the seconds";
+            step.numbers.push_back(t);
+            return "";
+        }
+        case K::Stick: {
+            if (words.size() < 4) return "needs a stick's name, DX DY (canvas units, y down) and the game seconds";
+            std::vector<double> v(3);
+            for (size_t i = 0; i < 3; ++i)
+                if (!number(words[words.size() - 3 + i], v[i]))
+                    return "\"" + words[words.size() - 3 + i] + "\" is not a number";
+            if (v[2] < 0 || v[2] > 600) return "holds for 0 to 600 game seconds";
+            std::string name;
+            for (size_t i = 0; i + 3 < words.size(); ++i) name += (name.empty() ? "" : " ") + words[i];
+            step.text = name;
+            step.numbers = v;
+            return "";
+        }
         case K::Drag:
             if (words.size() != 4) return "needs four numbers: X1 Y1 X2 Y2 (canvas units, 1280 x 720, y down)";
             for (const std::string& w : words) {
@@ -164,7 +193,8 @@ std::optional<std::vector<ScriptStep>> parseScript(const std::string& text, std:
             }
         if (!known) {
             error = "line " + std::to_string(lineNo) + ": \"" + word +
-                    "\" is no step (press, drag, key, frames, seconds, set, expect-scene, expect-text, expect-saved, "
+                    "\" is no step (press, drag, key, hold, stick, hold-key, frames, seconds, set, expect-scene, "
+                    "expect-text, expect-saved, "
                     "expect-saved-text, print-texts, screenshot, autoplay, autoplay until-aimed [NEAR FAR])";
             return std::nullopt;
         }

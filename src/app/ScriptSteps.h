@@ -9,6 +9,9 @@ struct ScriptStep {
         Press,
         Drag,
         Key,
+        Hold,
+        Stick,
+        HoldKey,
         Frames,
         Seconds,
         Set,
@@ -25,7 +28,9 @@ struct ScriptStep {
     std::string source;      ///< the line as written, for the run's printout
     std::string text;        ///< press, key, set and expect-saved* (the key), expect-*, screenshot, autoplay's form
     std::string comparison;  ///< expect-saved: "=", "!=", "<", "<=", ">" or ">="
-    std::vector<double> numbers;  ///< drag (x1 y1 x2 y2), frames, seconds, set and expect-saved (the value)
+    /// drag (x1 y1 x2 y2), frames, seconds, set and expect-saved (the value), hold and hold-key
+    /// (seconds), stick (dx dy seconds)
+    std::vector<double> numbers;
 };
 
 /// Reads a script: one step a line, `#` comments and blank lines skipped. Returns nothing,

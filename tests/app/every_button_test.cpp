@@ -45,9 +45,9 @@ const std::vector<Move> kMoves = {
     {"MainMenu", {"Canvas/Exit", "Canvas/Exit Dialog/Exit Box/Yes"}, "quit"},
     {"ModeSelection", {"Canvas/Modes/Back"}, "MainMenu"},
     {"ModeSelection", {"Canvas/Modes/Hunting Slot/Hunting", "Canvas/Modes/Launch"}, "EnvironmentSelection"},
-    {"AnimalSelection", {"Canvas/Back"}, "ModeSelection"},
+    {"AnimalSelection", {"Canvas/PlayerSelectionPanel/Back"}, "ModeSelection"},
     {"EnvironmentSelection", {"Canvas/EnvirponmentPanel/Back"}, "ModeSelection"},
-    {"GamePlay_Rampage", {"Canvas/Back"}, "ModeSelection"},
+    {"GamePlay_Rampage", {"HUD/PauseButton", "HUD/PausePanel/Card/HOME"}, "ModeSelection"},
     {"GamePlay_Hunting", {"HUD/ObjectivePanel/Card/OK", "HUD/PauseButton", "HUD/PausedPanel/Card/HOME"}, "MainMenu"},
     {"GamePlay_Survival", {"Canvas/Back"}, "ModeSelection"},
 };

@@ -34,6 +34,28 @@ TEST(ScriptSteps, ReadsEveryStepWithItsValuesAndSkipsComments) {
     EXPECT_EQ((*steps)[14].numbers, (std::vector<double>{60, 80.5}));
 }
 
+TEST(ScriptSteps, HoldsNameTheControlOrKeyAndTheSecondsLast) {
+    std::string error;
+    const auto steps =
+        parseScript("hold JumpBtn 0.1\nstick MoveJoystick 0 -90 2.5\nhold-key left shift 3\nhold Car Pick 1\n", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 4u);
+    EXPECT_EQ((*steps)[0].kind, ScriptStep::Kind::Hold);
+    EXPECT_EQ((*steps)[0].text, "JumpBtn");
+    EXPECT_EQ((*steps)[0].numbers, (std::vector<double>{0.1}));
+    EXPECT_EQ((*steps)[1].kind, ScriptStep::Kind::Stick);
+    EXPECT_EQ((*steps)[1].text, "MoveJoystick");
+    EXPECT_EQ((*steps)[1].numbers, (std::vector<double>{0, -90, 2.5}));
+    EXPECT_EQ((*steps)[2].kind, ScriptStep::Kind::HoldKey);
+    EXPECT_EQ((*steps)[2].text, "left shift");
+    EXPECT_EQ((*steps)[3].text, "Car Pick") << "a name with spaces";
+    for (const char* bad : {"hold JumpBtn\n", "hold 2\n", "hold JumpBtn -1\n", "stick MoveJoystick 0 -90\n",
+                            "stick MoveJoystick 0 up 1\n", "hold-key shift forever\n"}) {
+        EXPECT_FALSE(parseScript(bad, error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+}
+
 TEST(ScriptSteps, ABrokenLineFailsBeforeAnythingPlaysAndIsNamed) {
     struct Bad {
         const char* script;

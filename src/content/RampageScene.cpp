@@ -1,0 +1,295 @@
+// "GamePlay_Rampage": the order the street is made in, its afternoon light, the cameras, and
+// the small pieces of content that tie the display to the animal.
+#include "content/RampageScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/PlayableAnimals.h"
+#include "platform/anim/scene/AnimationController.h"
+#include "platform/audio/scene/AudioListener.h"
+#include "platform/audio/scene/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/scene/Input.h"
+#include "platform/physics/scene/Physics.h"
+#include "platform/physics/scene/PhysicsSystem.h"
+#include "platform/physics/scene/Rigidbody.h"
+#include "platform/ui/Binding.h"
+#include "platform/ui/Button.h"
+#include "rampage/GameDialogs.h"
+#include "rampage/GameManager.h"
+#include "rampage/HorseSelection.h"
+#include "rampage/Manager.h"
+#include "rampage/PlayersHolder.h"
+#include "rampage/SmoothFollow.h"
+#include "rampage/ob.h"
+
+namespace {
+using ws::Vec3;
+using ws::Vec4;
+
+Vec4 rgb(int r, int g, int b) {
+    return Vec4(float(r), float(g), float(b), 255.f) / 255.f;
+}
+
+/// A city afternoon: a warm sun low in the west over the street's right-hand fronts, a
+/// hazy blue sky whose horizon the fog takes up, so the street's far end fades into it.
+ws::RenderSettings afternoon() {
+    ws::RenderSettings r;
+    r.fog = true;
+    r.skyTop = rgb(86, 140, 206);
+    r.skyHorizon = rgb(214, 206, 190);
+    r.fogColor = r.skyHorizon;
+    r.fogDensity = 0.0105f;
+    r.ambient = {0.5f, 0.5f, 0.52f, 1.f};
+    r.sunColor = {1.f, 0.9f, 0.74f, 1.f};
+    r.sunDirection = {-0.55f, -0.62f, 0.56f};  // from behind the left shoulder, about 40 degrees up
+    return r;
+}
+
+constexpr float kCarryPickTime = 0.4f;    ///< share of "car pick" at which the hands close on the car
+constexpr float kCarryThrowTime = 0.45f;  ///< share of "car throw" at which the car leaves them
+constexpr int kUpperBody = 1;
+constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thrower this long
+}  // namespace
+
+WS_DEFINE_OPERATIONS(ArmButtons, t.add("PickTheCar", &ArmButtons::PickTheCar);
+                     t.add("ThrowTheCar", &ArmButtons::ThrowTheCar); t.add("Arm", &ArmButtons::Arm);)
+
+void RampageStreetLook::awake() {
+    before_ = ws::RenderSettings::current();
+    ws::RenderSettings::current() = look;
+    applied_ = true;
+}
+
+void RampageStreetLook::onDestroy() {
+    if (applied_) ws::RenderSettings::current() = before_;
+    applied_ = false;
+}
+
+void RampageCameraChoice::update() {
+    ob* orbit = getComponent<ob>();
+    SmoothFollow* chase = getComponent<SmoothFollow>();
+    if (orbit == nullptr || chase == nullptr) return;
+    if (chase->target.get() == nullptr) chase->target = orbit->target;
+    const bool offBack = std::fmod(chase->X, 360.f) != 0.f;
+    bool chasing = chase->enabled() && chase->target.get() != nullptr;
+    if (offBack && chase->target.get() != nullptr) {
+        chasing = true;
+    } else if (chasing) {
+        // A full turn: back to the orbit camera once the chase has come round behind.
+        const float wanted = chase->target->transform().eulerAngles().y + chase->X;
+        if (std::fabs(ws::deltaAngle(transform().eulerAngles().y, wanted)) < 3.f) chasing = false;
+    }
+    if (chase->enabled() != chasing) chase->setEnabled(chasing);
+    if (orbit->enabled() == chasing) orbit->setEnabled(!chasing);
+}
+
+void OrbitCentre::update() {
+    ws::GameObject* point = follow.get();
+    if (point == nullptr) return;
+    if (!aligned_) {
+        // The heading the animal was placed with, once the placement has run.
+        transform().setRotation(ws::quatFromEuler({0.f, point->transform().root().eulerAngles().y, 0.f}));
+        aligned_ = true;
+    }
+    transform().setPosition(point->transform().position());
+}
+
+void HudKeys::update() {
+    for (const Key& k : keys) {
+        if (!ws::Input::buttonDown(k.button)) continue;
+        for (const auto& target : k.on) {
+            ws::GameObject* o = target.get();
+            const ws::Button* b = o != nullptr ? o->getComponent<ws::Button>() : nullptr;
+            if (b == nullptr || !o->activeInHierarchy() || !b->interactable) continue;
+            ws::fireBindings(b->onClick, *b, "Button");
+            break;
+        }
+    }
+}
+
+void GroundShadow::lateUpdate() {
+    ws::Transform* feet = transform().parent();
+    if (feet == nullptr) return;
+    ws::RayHit hit;
+    const Vec3 from = feet->position() + Vec3(0.f, 0.5f, 0.f);
+    const float height = ws::Physics::raycast(from, -ws::kUp, hit, 40.f, groundLayers) ? hit.distance - 0.5f : 0.f;
+    transform().setPosition({from.x, from.y - 0.5f - std::max(0.f, height), from.z});
+    // Higher up, a smaller and softer patch.
+    transform().setLocalScale(ws::Vec3(std::clamp(1.f - height * 0.06f, 0.45f, 1.f)));
+}
+
+void CameraDragArea::onPointerDown(const ws::PointerEvent& e) {
+    if (Manager* m = manager.get()) {
+        m->touchedPointer = e.pointerId;
+        m->touchOn();
+        held_ = true;
+    }
+}
+
+void CameraDragArea::onPointerUp(const ws::PointerEvent&) {
+    if (!held_) return;
+    held_ = false;
+    if (Manager* m = manager.get()) m->touchOff();
+}
+
+void CameraDragArea::onDisable() {
+    if (held_) onPointerUp({});
+}
+
+MyThirdPersonUserControl* ArmButtons::shown() {
+    if (input.get() == nullptr)
+        input = ws::Ref<MyThirdPersonUserControl>(gameObject().scene()->findFirst<MyThirdPersonUserControl>());
+    return input.get();
+}
+
+void ArmButtons::PickTheCar() {
+    if (MyThirdPersonUserControl* in = shown())
+        if (auto* body = in->getComponent<MyThirdPersonCharacter>()) body->PickTheCar();
+}
+
+void ArmButtons::ThrowTheCar() {
+    if (MyThirdPersonUserControl* in = shown())
+        if (auto* body = in->getComponent<MyThirdPersonCharacter>()) body->ThrowTheCar();
+}
+
+void ArmButtons::Arm(int weapon) {
+    if (MyThirdPersonUserControl* in = shown()) in->Arm(weapon);
+}
+
+void ArmButtons::update() {
+    const MyThirdPersonUserControl* in = shown();
+    const bool armed = in != nullptr && in->armed >= 1;
+    if (ws::GameObject* h = holster.get(); h != nullptr && h->activeSelf() != armed) h->setActive(armed);
+    if (ws::GameObject* a = arm.get(); a != nullptr && armed && a->activeSelf()) a->setActive(false);
+    if (ws::Text* t = punchLabel.get()) t->text = armed ? "FIRE" : "PUNCH";
+}
+
+void CarCarry::update() {
+    if (ws::GameObject* flying = thrown_.get(); flying != nullptr && ws::Time::time() >= clearAt_) {
+        flying->setLayer(carLayer);
+        thrown_ = {};
+    }
+    auto* anim = getComponent<ws::AnimationController>();
+    if (anim == nullptr || anim->animator().layerCount() <= kUpperBody) return;
+    const std::string& upper = anim->stateName(kUpperBody);
+    const float t = anim->normalizedTime(kUpperBody);
+    if (car.get() == nullptr && upper == "car pick" && t > kCarryPickTime && t < 0.95f) take();
+    if (car.get() != nullptr && upper == "car throw" && t > kCarryThrowTime) release(true);
+}
+
+void CarCarry::onDisable() {
+    // A dead animal lets its car drop where it is.
+    if (car.get() != nullptr) release(false);
+}
+
+void CarCarry::take() {
+    const ws::Transform& t = transform();
+    const Vec3 origin =
+        t.position() + t.right() * offsetForPickup.x + t.up() * offsetForPickup.y + t.forward() * offsetForPickup.z;
+    ws::RayHit hit;
+    if (!ws::Physics::raycast(origin, -t.up(), hit, 7.f, CarLayer) || hit.collider == nullptr) return;
+    ws::Rigidbody* body = hit.collider->attachedRigidbody();
+    if (body == nullptr) return;
+    ws::GameObject& taken = body->gameObject();
+    ws::GameObject* hands = carryPoint.get();
+    if (hands == nullptr) return;
+    body->setKinematic(true);
+    taken.setLayer(carriedLayer);
+    taken.transform().setParent(&hands->transform(), false);
+    taken.transform().setLocalPosition(Vec3(0.f));
+    taken.transform().setLocalRotation(ws::quatFromEuler({0.f, 90.f, 0.f}));  // held across the shoulders
+    car = ws::Ref<ws::GameObject>(&taken);
+}
+
+void CarCarry::release(bool thrown) {
+    ws::GameObject* held = car.get();
+    car = {};
+    if (held == nullptr) return;
+    held->transform().setParent(nullptr, true);
+    auto* body = held->getComponent<ws::Rigidbody>();
+    if (body == nullptr) return;
+    body->setKinematic(false);
+    body->wakeUp();
+    if (thrown) {
+        body->setVelocity(transform().forward() * throwSpeed + ws::kUp * throwLift);
+        body->setAngularVelocity(transform().right() * 2.5f);
+        thrown_ = ws::Ref<ws::GameObject>(held);
+        clearAt_ = ws::Time::time() + kClearSeconds;
+    } else {
+        held->setLayer(carLayer);
+    }
+}
+
+namespace rampage_scene {
+
+ws::Vec3 spawnPoint(int mission) {
+    // Down the middle of the road, ten metres apart, the first near the block's start.
+    return {0.f, 0.f, 10.f + 11.f * float(mission)};
+}
+
+}  // namespace rampage_scene
+
+void buildRampageScene(ws::Scene& s) {
+    using namespace rampage_scene;
+    ws::GameObject& environment = s.createObject("Environment");
+    environment.addComponent<RampageStreetLook>().look = afternoon();
+
+    // The level's rules: the manager (display groups, camera button, pause), the failure
+    // dialog and the game manager the animal's death reaches.
+    ws::GameObject& rules = s.createObject("GameController");
+    Manager& manager = rules.addComponent<Manager>();
+    rules.addComponent<GameManager>();
+    ws::GameObject& dialogObject = s.createObject("GameDialogs");
+    GameDialogs& dialogs = dialogObject.addComponent<GameDialogs>();
+    dialogs.lvlFail = "level_fail";
+    auto& voice = dialogObject.addComponent<ws::AudioSource>();
+    voice.playOnAwake = false;
+    voice.ignoreTimeScale = true;  // the dialog stops the game as it opens
+
+    addStreet(s);
+
+    // The main camera: the orbit camera, and the chase camera the camera button turns.
+    ws::GameObject& eye = s.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition(spawnPoint(0) + Vec3(0.f, 6.f, -9.f));
+    eye.transform().lookAt(spawnPoint(0) + Vec3(0.f, 2.f, 0.f));
+    ws::Camera& cam = eye.addComponent<ws::Camera>();
+    cam.fieldOfView = 60.f;
+    cam.nearClip = 0.2f;
+    cam.farClip = 400.f;
+    eye.addComponent<ws::AudioListener>();
+    ob& orbit = eye.addComponent<ob>();
+    // A big beast needs room in the frame: at pitch 30 this stands the camera about 5 m
+    // above its shoulders and 8.7 m behind, where the chase camera waits too.
+    orbit.distance = 10.f;
+    SmoothFollow& chase = eye.addComponent<SmoothFollow>();
+    chase.distance = 8.7f;
+    chase.height = 5.f;
+    eye.addComponent<RampageCameraChoice>();
+
+    const Hud hud = addHud(s, manager, dialogs);
+    const Animals animals = addAnimals(s, hud, eye);
+    const int chosen = HorseSelection::playerSelectionIndex;
+    if (chosen >= 0 && chosen < playable::kAnimalCount)
+        hud.animalName->getComponent<ws::Text>()->text = playable::animalName(chosen);
+
+    // The start points, one per mission, and the placement.
+    ws::GameObject& points = s.createObject("SpawnPoints");
+    ws::GameObject& holderObject = s.createObject("PlayersHolder");
+    PlayersHolder& holder = holderObject.addComponent<PlayersHolder>();
+    for (int i = 0; i < kMissions; ++i) {
+        ws::GameObject& p = s.createObject("SpawnPoint " + std::to_string(i), &points);
+        p.transform().setPosition(spawnPoint(i));
+        holder.SpawnPoint.emplace_back(&p);
+    }
+    for (int k = 0; k < 5; ++k) {
+        holder.Players.emplace_back(animals.roots[size_t(k)]);
+        holder.CameraTarget.emplace_back(animals.cameraTargets[size_t(k)]);
+        holder.Attack.emplace_back(animals.companions[size_t(k)]);
+    }
+}

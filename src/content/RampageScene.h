@@ -1,0 +1,265 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+#include "rampage/Manager.h"
+#include "rampage/MyThirdPersonUserControl.h"
+
+namespace ws {
+class GameObject;
+class Scene;
+}  // namespace ws
+class GameDialogs;
+
+/// The rampage scene, "GamePlay_Rampage": a street block on a city afternoon with parked
+/// cars, walls, lamp poles and training dummies, the five playable animals (hidden until
+/// PlayersHolder shows the chosen one at the mission's start point), the orbit and chase
+/// cameras, the level manager with its heads-up display, the pause and the failure dialog.
+void buildRampageScene(ws::Scene& scene);
+
+/// The street's own sky, fog and light while the scene is open; the look the scene found
+/// is put back when it goes.
+class RampageStreetLook : public ws::Component {
+    WS_COMPONENT(RampageStreetLook)
+  public:
+    ws::RenderSettings look;
+
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    ws::RenderSettings before_;
+    bool applied_ = false;
+};
+
+/// On an effect copy: removes it `seconds` of game time after it starts.
+class RemoveAfter : public ws::Component {
+    WS_COMPONENT(RemoveAfter)
+  public:
+    float seconds = 2.f;
+    void start() override;
+};
+
+/// The orbit camera's centre for one animal: it rides at the animal's shoulders but keeps
+/// the heading the animal started with. The orbit camera adds its centre's heading to its
+/// own yaw, and the animal walks the way the camera looks: a centre turning with the animal
+/// would chase its own tail, the animal circling for good on a stick pushed straight ahead
+/// (the camera's yaw offset never closes). The player turns the view by the drag area.
+class OrbitCentre : public ws::Component {
+    WS_COMPONENT(OrbitCentre)
+  public:
+    /// The point on the animal it rides at.
+    ws::Ref<ws::GameObject> follow;
+
+    /// After the animal's physics steps and before the cameras.
+    void update() override;
+
+  private:
+    bool aligned_ = false;
+};
+
+/// Desktop keys for the display's buttons: a named button of the input (its keys set up in
+/// the game's buttons) presses the first of its display buttons that is shown and
+/// pressable, as a click on it would. On the display.
+class HudKeys : public ws::Component {
+    WS_COMPONENT(HudKeys)
+  public:
+    struct Key {
+        std::string button;                       ///< the input's named button ("CarPick")
+        std::vector<ws::Ref<ws::GameObject>> on;  ///< the display buttons it presses, first shown first
+    };
+    std::vector<Key> keys;
+
+    void update() override;
+};
+
+/// Keeps a blob shadow on the street under its animal when the animal leaves the ground,
+/// fading and shrinking it with the height.
+class GroundShadow : public ws::Component {
+    WS_COMPONENT(GroundShadow)
+  public:
+    uint32_t groundLayers = 0;
+    void lateUpdate() override;
+};
+
+/// Turns its object steadily about the vertical: an animal on the showroom's stand.
+class ShowroomSpin : public ws::Component {
+    WS_COMPONENT(ShowroomSpin)
+  public:
+    float degreesPerSecond = 24.f;
+    void update() override;
+};
+
+/// A training dummy that goes limp when it is struck: a kick or a lift (the animal's
+/// striking colliders), the animal's own body or a car coming at it fast, or a cannon shot
+/// (the damage message). Its ragdoll takes over with a push away from the blow. On the
+/// dummy, beside its ragdoll.
+class DummyKnock : public ws::Component {
+    WS_COMPONENT(DummyKnock)
+    WS_OPERATIONS
+  public:
+    /// Closing speed (m/s) of a body that knocks it down.
+    float knockSpeed = 2.5f;
+    /// N·s of the push a blow gives.
+    float push = 160.f;
+
+    void ApplyDamage(float amount);
+    void onTriggerEnter(ws::Collider& other) override;
+    void onCollisionEnter(const ws::Collision& hit) override;
+
+  private:
+    void knock(const ws::Vec3& from, const ws::Vec3& point);
+};
+
+/// Which of the street's layers meet: a car in the brawler's hands passes through the
+/// brawler. On the street's ground; acts when it wakes.
+class RampageLayers : public ws::Component {
+    WS_COMPONENT(RampageLayers)
+  public:
+    void awake() override;
+};
+
+/// Hands the main camera between the orbit camera and the chase camera: the chase camera
+/// takes over while the camera button has turned it off the animal's back, and hands
+/// back to the orbit camera once a full turn has brought it behind the animal again.
+class RampageCameraChoice : public ws::Component {
+    WS_COMPONENT(RampageCameraChoice)
+  public:
+    void update() override;
+};
+
+/// The camera-drag area of the display: while a finger (or the mouse) holds it the
+/// manager's `touched` is set, and the manager knows which finger it is.
+class CameraDragArea : public ws::Widget, public ws::PointerHandler {
+    WS_COMPONENT(CameraDragArea)
+  public:
+    CameraDragArea() { raycastTarget = true; }
+    ws::Ref<Manager> manager;
+
+    void onPointerDown(const ws::PointerEvent& e) override;
+    void onPointerUp(const ws::PointerEvent& e) override;
+    /// Hidden while held (a car lifted): the drag ends.
+    void onDisable() override;
+
+  private:
+    bool held_ = false;
+};
+
+/// Lifts and throws the car the brawler's clips reach for: part-way through the upper
+/// body's "car pick" the car under the pick-up probe is taken into the hands (kept clear of
+/// the animal's own body), and part-way through "car throw" it flies off ahead, spinning.
+/// On the animal.
+class CarCarry : public ws::Component {
+    WS_COMPONENT(CarCarry)
+  public:
+    /// Where the carried car sits (between the hands, over the head).
+    ws::Ref<ws::GameObject> carryPoint;
+    /// The car probe (as the controls' own): origin offset, layer mask.
+    ws::Vec3 offsetForPickup{0.f};
+    uint32_t CarLayer = 0;
+    /// The car's layer while it is carried and just after the throw.
+    int carriedLayer = 0;
+    int carLayer = 0;
+    /// Throw speed ahead and up, m/s.
+    float throwSpeed = 22.f;
+    float throwLift = 7.f;
+    /// The car held now.
+    ws::Ref<ws::GameObject> car;
+
+    void update() override;
+    void onDisable() override;
+
+  private:
+    void take();
+    void release(bool thrown);
+    /// Game time at which the thrown car meets the animal's body again.
+    double clearAt_ = -1.0;
+    ws::Ref<ws::GameObject> thrown_;
+};
+
+/// The display's side of the shown animal: the car and weapon buttons reach the animal the
+/// placement showed through it (the hidden four never hear them), and it keeps the arm and
+/// holster buttons to the animal's stance (the holster only while a weapon is out, the arm
+/// button hidden then) and the punch button reading FIRE in the combat stance.
+class ArmButtons : public ws::Component {
+    WS_COMPONENT(ArmButtons)
+    WS_OPERATIONS
+  public:
+    ws::Ref<ws::GameObject> arm, holster;
+    ws::Ref<ws::Text> punchLabel;
+    /// The shown animal's input; found once the placement has shown it.
+    ws::Ref<MyThirdPersonUserControl> input;
+
+    /// Passed on to the shown animal.
+    void PickTheCar();
+    void ThrowTheCar();
+    void Arm(int weapon);
+
+    void update() override;
+
+  private:
+    MyThirdPersonUserControl* shown();
+};
+
+namespace rampage_scene {
+
+/// The street runs along +Z from the origin; its length in metres.
+inline constexpr float kStreetLength = 150.f;
+/// Start points, one per mission: down the middle of the road, facing along it.
+inline constexpr int kMissions = 10;
+ws::Vec3 spawnPoint(int mission);
+/// Physics layers of the street: what the animal stands on, the cars it can lift, the
+/// animal's own colliders and what stops it standing up from a crouch.
+inline constexpr int kStreetLayer = 8;
+inline constexpr int kCarLayer = 13;
+inline constexpr int kAnimalLayer = 14;
+inline constexpr int kPropLayer = 15;
+inline constexpr int kCarriedLayer = 16;
+/// What the animal stands on and what keeps it crouched: the street, the props, the cars.
+inline constexpr uint32_t kStandOn = (1u << kStreetLayer) | (1u << kPropLayer) | (1u << kCarLayer);
+
+/// The street, its props and the dummies.
+void addStreet(ws::Scene& scene);
+/// The heads-up display's parts the animals' controls show, hide and press.
+struct Hud {
+    ws::GameObject* canvas = nullptr;
+    ws::GameObject* controls = nullptr;  ///< every thumb control
+    ws::GameObject* moveStick = nullptr;
+    ws::GameObject* cameraArea = nullptr;  ///< the camera-drag areas
+    ws::GameObject* jump = nullptr;
+    ws::GameObject* kick = nullptr;
+    ws::GameObject* punch = nullptr;
+    ws::GameObject* crouch = nullptr;
+    ws::GameObject* sprint = nullptr;
+    ws::GameObject* pick = nullptr;  ///< PickTheCar, bound to the animal when it is placed
+    ws::GameObject* throwCar = nullptr;
+    ws::GameObject* arm = nullptr;      ///< Arm 1
+    ws::GameObject* holster = nullptr;  ///< Arm 0
+    ws::GameObject* healthBar = nullptr;
+    ws::GameObject* animalName = nullptr;
+};
+/// The heads-up display (canvas "HUD") wired into the manager and the failure dialog.
+Hud addHud(ws::Scene& scene, Manager& manager, GameDialogs& dialogs);
+
+/// The five animals, all hidden, each ready to play, driven by the display's controls.
+struct Animals {
+    std::array<ws::GameObject*, 5> roots{};
+    std::array<ws::GameObject*, 5> cameraTargets{};
+    std::array<ws::GameObject*, 5> companions{};
+};
+Animals addAnimals(ws::Scene& scene, const Hud& hud, ws::GameObject& camera);
+
+}  // namespace rampage_scene
+
+namespace scenes {
+/// Build position 3, the animal choice: animal 0 turning on its stand, its name, play and back.
+void buildAnimalSelection(ws::Scene& scene);
+}  // namespace scenes
