@@ -97,6 +97,11 @@ void dressDummy(ws::GameObject& dummy) {
         bone.center = {0.f, (upwards ? 0.5f : -0.5f) * b.size.y, 0.f};
         bone.massShare = b.share;
         bone.joint = b.joint;
+        // Knees fold backwards, elbows (the default range) forwards.
+        if (std::string(b.name).rfind("shin", 0) == 0) {
+            bone.low = 0.f;
+            bone.high = 120.f;
+        }
         ragdoll.bones.push_back(bone);
     }
     dummy.addComponent<DummyKnock>();
