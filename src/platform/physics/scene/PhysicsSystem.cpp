@@ -16,7 +16,8 @@ namespace {
 template <class T>
 T* fromUserData(uint64_t key) {
     const ObjectId id{uint32_t(key & 0xFFFFFFFFu), uint32_t(key >> 32)};
-    return dynamic_cast<T*>(static_cast<Component*>(Object::lookup(id)));
+    Object* o = Object::lookup(id);
+    return o ? componentCast<T>(static_cast<Component*>(o)) : nullptr;
 }
 
 bool moved(const Vec3& a, const Vec3& b) {
@@ -402,9 +403,9 @@ void PhysicsSystem::pullPoses() {
 
 namespace {
 /// Tells everyone a notice about collider `self` goes to: its object and, when the body
-/// sits higher up, the body's object.
+/// sits higher up, the body's object; of their components, those that hear the notice.
 template <class Fn>
-void notify(Collider& self, Fn fn) {
+void notify(Collider& self, Notice notice, Fn fn) {
     GameObject* receivers[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObjectPtr() != self.gameObjectPtr())
         receivers[1] = rb->gameObjectPtr();
@@ -412,17 +413,47 @@ void notify(Collider& self, Fn fn) {
         if (o == nullptr || !o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& comp = *o->components()[i];
-            if (!comp.removing() && comp.awoken()) fn(comp);
+            if (comp.hears(notice) && !comp.removing() && comp.awoken()) fn(comp);
         }
     }
+}
+
+Notice collisionNotice(ContactPhase phase) {
+    switch (phase) {
+        case ContactPhase::Begin:
+            return Notice::CollisionEnter;
+        case ContactPhase::Stay:
+            return Notice::CollisionStay;
+        case ContactPhase::End:
+            break;
+    }
+    return Notice::CollisionExit;
+}
+
+Notice triggerNotice(ContactPhase phase) {
+    switch (phase) {
+        case ContactPhase::Begin:
+            return Notice::TriggerEnter;
+        case ContactPhase::Stay:
+            return Notice::TriggerStay;
+        case ContactPhase::End:
+            break;
+    }
+    return Notice::TriggerExit;
 }
 }  // namespace
 
 void PhysicsSystem::deliver() {
     PhysicsWorld& w = *world_;
-    const std::vector<ContactEvent> contacts = w.contactEvents();
-    const std::vector<TriggerEvent> triggers = w.triggerEvents();
+    // Handlers may reach the physics world (add or remove colliders, query): the events
+    // are read from copies, kept between steps so they cost no allocation.
+    std::vector<ContactEvent> contacts = std::move(deliveringContacts_);
+    std::vector<TriggerEvent> triggers = std::move(deliveringTriggers_);
+    contacts.assign(w.contactEvents().begin(), w.contactEvents().end());
+    triggers.assign(w.triggerEvents().begin(), w.triggerEvents().end());
     for (const ContactEvent& e : contacts) {
+        const Notice notice = collisionNotice(e.phase);
+        if (!Component::anyoneHears(notice)) continue;
         Collider* a = fromUserData<Collider>(e.a.userData);
         Collider* b = fromUserData<Collider>(e.b.userData);
         if (a == nullptr || b == nullptr) continue;
@@ -435,7 +466,7 @@ void PhysicsSystem::deliver() {
             col.normal = normal;
             col.relativeVelocity = rel;
             col.impulse = e.impulse;
-            notify(self, [&](Component& c) {
+            notify(self, notice, [&](Component& c) {
                 switch (e.phase) {
                     case ContactPhase::Begin:
                         c.onCollisionEnter(col);
@@ -453,11 +484,13 @@ void PhysicsSystem::deliver() {
         tell(*b, *a, -e.normal, -e.relativeVelocity);
     }
     for (const TriggerEvent& e : triggers) {
+        const Notice notice = triggerNotice(e.phase);
+        if (!Component::anyoneHears(notice)) continue;  // a herd's senses overlap every step
         Collider* t = fromUserData<Collider>(e.trigger.userData);
         Collider* o = fromUserData<Collider>(e.other.userData);
         if (t == nullptr || o == nullptr) continue;
         auto tell = [&](Collider& self, Collider& other) {
-            notify(self, [&](Component& c) {
+            notify(self, notice, [&](Component& c) {
                 switch (e.phase) {
                     case ContactPhase::Begin:
                         c.onTriggerEnter(other);
@@ -474,6 +507,8 @@ void PhysicsSystem::deliver() {
         tell(*t, *o);
         tell(*o, *t);
     }
+    deliveringContacts_ = std::move(contacts);
+    deliveringTriggers_ = std::move(triggers);
 }
 
 void PhysicsSystem::physicsStep(World&, float dt) {
