@@ -342,11 +342,11 @@ void PhysicsSystem::pushMirror(Mirror& m) {
         }
     }
     if (Rigidbody* rp = m.rigidbody.get()) {
-        Rigidbody& r = *rp;
-        if (r.body_ && r.epoch_ == epoch_ && r.transform().version() != r.lastVersion_) {
-            r.lastVersion_ = r.transform().version();
-            const Vec3 p = r.transform().position();
-            const Quat q = r.transform().rotation();
+        Rigidbody& r = *rp;  // on the mirror's object: its transform is t
+        if (r.body_ && r.epoch_ == epoch_ && t.version() != r.lastVersion_) {
+            r.lastVersion_ = t.version();
+            const Vec3 p = t.position();
+            const Quat q = t.rotation();
             if (moved(p, r.lastPosition_) || turned(q, r.lastRotation_)) {
                 if (r.isKinematic) {
                     w.movePosition(r.body_, p);
@@ -359,14 +359,17 @@ void PhysicsSystem::pushMirror(Mirror& m) {
             }
         }
     }
+    // The mirror's colliders all sit on its object: they share its transform and layer.
+    const uint64_t version = t.version();
+    const int layer = m.object->layer();
     for (size_t i = 0; i < m.colliders.size(); ++i) {
         Collider* cp = m.colliders[i].get();
         if (cp == nullptr) continue;
         Collider& c = *cp;
-        if (!c.id_ || c.epoch_ != epoch_ || c.transform().version() == c.lastVersion_) continue;
-        c.lastVersion_ = c.transform().version();
-        if (c.gameObject().layer() != c.lastLayer_) {
-            c.lastLayer_ = c.gameObject().layer();
+        if (!c.id_ || c.epoch_ != epoch_ || version == c.lastVersion_) continue;
+        c.lastVersion_ = version;
+        if (layer != c.lastLayer_) {
+            c.lastLayer_ = layer;
             w.setLayer(c.id_, c.lastLayer_);
         }
         if (!c.compound_) continue;
@@ -374,9 +377,10 @@ void PhysicsSystem::pushMirror(Mirror& m) {
         if (rb == nullptr) continue;
         // Parts that animate under a body (heads, legs) carry their colliders along, moved
         // on the body in place.
-        const Quat inv = glm::inverse(rb->transform().rotation());
-        const Vec3 relPos = inv * (c.transform().position() - rb->transform().position());
-        const Quat relRot = inv * c.transform().rotation();
+        const Transform& bodyAt = rb->transform();
+        const Quat inv = glm::inverse(bodyAt.rotation());
+        const Vec3 relPos = inv * (t.position() - bodyAt.position());
+        const Quat relRot = inv * t.rotation();
         if (moved(relPos, c.lastOffset_) || turned(relRot, c.lastOffsetRot_)) {
             const ColliderDesc d = c.describe();
             w.setColliderOffset(c.id_, relPos + relRot * d.offset, relRot * d.offsetRotation);
