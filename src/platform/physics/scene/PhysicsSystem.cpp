@@ -315,7 +315,25 @@ void PhysicsSystem::pushPoses() {
         return;
     }
     pushing_.swap(moved_);
-    for (uint32_t index : pushing_) {
+    // A herd's objects, transforms and colliders lie all over memory: the mirrors a few
+    // places ahead are asked for early (the mirror, then its object's transform and its
+    // collider list once the mirror has come), so the push does not wait on each in turn.
+    constexpr size_t kAhead = 4;
+    const size_t n = pushing_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n && pushing_[i + 2 * kAhead] < mirrors_.size())
+            __builtin_prefetch(&mirrors_[pushing_[i + 2 * kAhead]]);
+        if (i + kAhead < n && pushing_[i + kAhead] < mirrors_.size()) {
+            const Mirror& ahead = mirrors_[pushing_[i + kAhead]];
+            if (const GameObject* o = ahead.object.get()) {
+                const char* t = reinterpret_cast<const char*>(&o->transform());
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
+                __builtin_prefetch(t + 128);
+            }
+            if (!ahead.colliders.empty()) __builtin_prefetch(Object::lookup(ahead.colliders.front().id()));
+        }
+        const uint32_t index = pushing_[i];
         if (index >= mirrors_.size()) continue;
         Mirror& m = mirrors_[index];
         GameObject* o = m.object.get();
