@@ -12,6 +12,9 @@ namespace ws {
 
 Component::~Component() {
     if (listedIn_ != nullptr) listedIn_->remove(*this);
+    if (countedNotices_)
+        for (unsigned n = 0; n < kNoticeCount; ++n)
+            if (notices_ & (1u << n)) --listeners_[n];
 }
 
 const OpTable& Component::operations() const {
@@ -24,6 +27,13 @@ uint32_t Component::resolveClass() const {
     const ComponentClass& real = *declared.type == typeid(*this) ? declared : ComponentClass::undeclared(typeid(*this));
     classIndex_ = real.index;
     hooks_ = real.hooks;
+    notices_ = real.notices;
+    // Counted once it is on an object: its object's attach and a template copy resolve it.
+    if (object_ != nullptr && !countedNotices_) {
+        countedNotices_ = true;
+        for (unsigned n = 0; n < kNoticeCount; ++n)
+            if (notices_ & (1u << n)) ++listeners_[n];
+    }
     return classIndex_;
 }
 

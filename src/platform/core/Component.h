@@ -42,6 +42,14 @@ class Component : public Object {
         classIndex();
         return (hooks_ & hookBit(h)) != 0;
     }
+    /// Whether this component's class overrides the physics notice (only those are told).
+    bool hears(Notice n) const {
+        classIndex();
+        return (notices_ & noticeBit(n)) != 0;
+    }
+    /// Whether any component on any object hears the notice: while none does, the physics
+    /// service need not even look up who a notice of the kind would be about.
+    static bool anyoneHears(Notice n) { return listeners_[unsigned(n)] != 0; }
     /// The named operations of the class (WS_OPERATIONS declares it); none by default.
     virtual const OpTable& operations() const;
 
@@ -127,6 +135,10 @@ class Component : public Object {
     uint32_t listedAt_ = 0;
     mutable uint32_t classIndex_ = 0;  // 0 until resolveClass
     mutable uint8_t hooks_ = 0;
+    mutable uint8_t notices_ = 0;
+    mutable bool countedNotices_ = false;  // its notices are in listeners_
+    /// Components on objects that hear each notice (see anyoneHears).
+    static inline uint32_t listeners_[kNoticeCount] = {};
     uint32_t orderAt_ = 0;  // where its scene lists it (Scene::list)
     uint32_t hookAt_[kHookCount] = {};
 };
@@ -160,21 +172,25 @@ T* componentCast(Component* c) {
 /// Declares the copy, class-name and class hooks of a component class. The hooks a class
 /// overrides are read off the types of its member pointers here, inside the class, so an
 /// override of any access is seen.
-#define WS_COMPONENT(Class)                                                                                \
-  public:                                                                                                  \
-    std::unique_ptr<::ws::Component> clone() const override {                                              \
-        return std::make_unique<Class>(*this);                                                             \
-    }                                                                                                      \
-    std::string_view className() const override {                                                          \
-        return #Class;                                                                                     \
-    }                                                                                                      \
-    const ::ws::ComponentClass& componentClass() const override {                                          \
-        static const ::ws::ComponentClass k(                                                               \
-            typeid(Class), ::ws::detail::hookMask<decltype(&Class::fixedUpdate), decltype(&Class::update), \
-                                                  decltype(&Class::lateUpdate)>());                        \
-        return k;                                                                                          \
-    }                                                                                                      \
-                                                                                                           \
+#define WS_COMPONENT(Class)                                                                                 \
+  public:                                                                                                   \
+    std::unique_ptr<::ws::Component> clone() const override {                                               \
+        return std::make_unique<Class>(*this);                                                              \
+    }                                                                                                       \
+    std::string_view className() const override {                                                           \
+        return #Class;                                                                                      \
+    }                                                                                                       \
+    const ::ws::ComponentClass& componentClass() const override {                                           \
+        static const ::ws::ComponentClass k(                                                                \
+            typeid(Class),                                                                                  \
+            ::ws::detail::hookMask<decltype(&Class::fixedUpdate), decltype(&Class::update),                 \
+                                   decltype(&Class::lateUpdate)>(),                                         \
+            ::ws::detail::noticeMask<decltype(&Class::onCollisionEnter), decltype(&Class::onCollisionStay), \
+                                     decltype(&Class::onCollisionExit), decltype(&Class::onTriggerEnter),   \
+                                     decltype(&Class::onTriggerStay), decltype(&Class::onTriggerExit)>());  \
+        return k;                                                                                           \
+    }                                                                                                       \
+                                                                                                            \
   private:
 
 /// Declares the table of named operations; define it with WS_DEFINE_OPERATIONS.

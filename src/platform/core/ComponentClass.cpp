@@ -6,13 +6,13 @@
 
 namespace ws {
 
-ComponentClass::ComponentClass(const std::type_info& t, uint8_t h)
-    : type(&t), index(detail::classIndexOf(t)), hooks(h) {}
+ComponentClass::ComponentClass(const std::type_info& t, uint8_t h, uint8_t n)
+    : type(&t), index(detail::classIndexOf(t)), hooks(h), notices(n) {}
 
 const ComponentClass& ComponentClass::undeclared(const std::type_info& t) {
     static std::unordered_map<std::type_index, std::unique_ptr<ComponentClass>> classes;
     std::unique_ptr<ComponentClass>& k = classes[std::type_index(t)];
-    if (!k) k = std::make_unique<ComponentClass>(t, kAllHooks);
+    if (!k) k = std::make_unique<ComponentClass>(t, kAllHooks, kAllNotices);
     return *k;
 }
 

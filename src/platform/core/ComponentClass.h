@@ -8,6 +8,8 @@
 namespace ws {
 
 class Component;
+class Collider;    // physics service
+struct Collision;  // physics service
 
 /// The per-frame hooks the world walks every frame (or physics step). A scene keeps one
 /// list per hook holding only the components whose class overrides it, so a frame never
@@ -19,18 +21,29 @@ inline constexpr uint8_t hookBit(Hook h) {
 }
 inline constexpr uint8_t kAllHooks = (1u << kHookCount) - 1;
 
+/// The physics notices, told to the components of the objects a contact or an overlap
+/// involves. Only the components whose class overrides a notice hear it: a herd's senses
+/// overlap every step, and most components of an animal care for none of it.
+enum class Notice : uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+inline constexpr uint8_t noticeBit(Notice n) {
+    return uint8_t(1u << unsigned(n));
+}
+inline constexpr std::size_t kNoticeCount = 6;
+inline constexpr uint8_t kAllNotices = (1u << kNoticeCount) - 1;
+
 /// What the engine knows of one concrete component class: a small dense index (what the
-/// type lookups cache their answers by) and the per-frame hooks it overrides.
-/// WS_COMPONENT makes one per class.
+/// type lookups cache their answers by), the per-frame hooks and the physics notices it
+/// overrides. WS_COMPONENT makes one per class.
 struct ComponentClass {
     const std::type_info* type;
     uint32_t index;
     uint8_t hooks;
+    uint8_t notices;
 
-    ComponentClass(const std::type_info& type, uint8_t hooks);
+    ComponentClass(const std::type_info& type, uint8_t hooks, uint8_t notices = kAllNotices);
     /// The class of a component whose own class was declared without WS_COMPONENT (it
     /// inherits its base's, which would describe the wrong class): the one made for its
-    /// real type, with every hook, so nothing it overrides can be skipped.
+    /// real type, with every hook and notice, so nothing it overrides can be skipped.
     static const ComponentClass& undeclared(const std::type_info& type);
 };
 
@@ -49,6 +62,20 @@ constexpr uint8_t hookMask() {
     if (!std::is_same_v<Fixed, Plain>) m |= hookBit(Hook::FixedUpdate);
     if (!std::is_same_v<Update, Plain>) m |= hookBit(Hook::Update);
     if (!std::is_same_v<Late, Plain>) m |= hookBit(Hook::LateUpdate);
+    return m;
+}
+
+/// The notice bits of a class, read the same way off `&Class::onCollisionEnter`, ...,
+/// `&Class::onTriggerExit` (in the order of Notice).
+template <class... Handlers>
+constexpr uint8_t noticeMask() {
+    using Contact = void (Component::*)(const Collision&);
+    using Overlap = void (Component::*)(Collider&);
+    constexpr bool overridden[] = {!std::is_same_v<Handlers, Contact> && !std::is_same_v<Handlers, Overlap>...};
+    static_assert(sizeof...(Handlers) == kNoticeCount);
+    uint8_t m = 0;
+    for (unsigned n = 0; n < kNoticeCount; ++n)
+        if (overridden[n]) m |= uint8_t(1u << n);
     return m;
 }
 

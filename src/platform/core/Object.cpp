@@ -3,13 +3,18 @@
 #include <vector>
 
 namespace ws {
-namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-    bool reserved = false;
+using Slot = Object::Slot;
+
+struct ObjectTable {
+    /// Where lookup reads the entries: the vector's storage moves as it grows.
+    static void publish(const std::vector<Slot>& slots) {
+        Object::slots_ = slots.data();
+        Object::slotCount_ = uint32_t(slots.size());
+    }
 };
+
+namespace {
 
 struct SlotTable {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never handed out
@@ -25,6 +30,7 @@ struct SlotTable {
         } else {
             index = static_cast<uint32_t>(slots.size());
             slots.push_back(Slot{});
+            ObjectTable::publish(slots);
         }
         return {index, slots[index].generation};
     }
@@ -63,13 +69,6 @@ Object::~Object() {
     if (++s.generation == 0) s.generation = 1;
     t.freeList.push_back(id_.index);
     --t.live;
-}
-
-Object* Object::lookup(ObjectId id) {
-    const SlotTable& t = table();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 ObjectId Object::reserve() {

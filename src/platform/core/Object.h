@@ -23,8 +23,13 @@ class Object {
 
     ObjectId id() const { return id_; }
 
-    /// The live Object with this id, or nullptr.
-    static Object* lookup(ObjectId id);
+    /// The live Object with this id, or nullptr. Inline: every Ref read goes through it,
+    /// many thousand times a frame.
+    static Object* lookup(ObjectId id) {
+        if (id.index == 0 || id.index >= slotCount_) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
 
     /// Reserves an id whose Object will be constructed later (template copies need the
     /// ids of all copies before any copy is made, to re-point references between them).
@@ -35,7 +40,19 @@ class Object {
     /// Number of live Objects (for diagnostics and leak tests).
     static uint32_t liveCount();
 
+    /// One entry of the table: who lives there now, and the generation a handle must carry.
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+        bool reserved = false;
+    };
+
   private:
+    friend struct ObjectTable;
+    /// The table's entries as lookup reads them (kept by Object.cpp as the table grows).
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t slotCount_ = 0;
+
     ObjectId id_;
 };
 

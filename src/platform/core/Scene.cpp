@@ -98,6 +98,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, cons
             Object::constructNextAs(remap[c->id().key()]);
             std::unique_ptr<Component> clone = c->clone();
             clone->object_ = copies[i];
+            clone->resolveClass();  // heard from now on, like any attached component
             made.push_back(clone.get());
             copies[i]->components_.push_back(std::move(clone));
         }

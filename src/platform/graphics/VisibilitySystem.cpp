@@ -10,6 +10,22 @@
 #include "platform/graphics/MeshRenderer.h"
 
 namespace ws {
+namespace {
+
+/// How many parts ahead of the one being tested their memory is asked for.
+constexpr size_t kAhead = 8;
+
+void prefetch(const void* p) {
+    __builtin_prefetch(p);
+}
+/// The transform's version and world pose, which a part's test reads first.
+void prefetchTransform(const Transform* t) {
+    if (t == nullptr) return;  // never placed yet
+    __builtin_prefetch(t);
+    __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+}
+
+}  // namespace
 
 bool VisibilitySystem::sameAsLastPass(const Scene& scene, const std::vector<View>& views) const {
     if (!lastValid_ || last_.scene != &scene || last_.moves != Transform::changeCount() ||
@@ -47,15 +63,26 @@ void VisibilitySystem::present(World& world) {
     // so a view the box misses misses the part too: the answers are the ones a part by
     // part test gives.
     parts_.clear();
-    for (MeshRenderer* r : scene->registry().all<MeshRenderer>())
-        parts_.push_back({r, !views.empty() && r->isActiveAndEnabled()});
+    for (MeshRenderer* r : scene->registry().all<MeshRenderer>()) parts_.push_back({r, false});
+    // A herd's parts lie all over memory, and each is read once a pass: the reads ahead
+    // are asked for early (the renderer, then what it points at once it has come), so
+    // the walk does not wait on each part in turn.
+    const size_t n = parts_.size();
+    if (!views.empty())
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 2 * kAhead < n) prefetch(parts_[i + 2 * kAhead].renderer);
+            if (i + kAhead < n) prefetch(parts_[i + kAhead].renderer->gameObjectPtr());
+            parts_[i].active = parts_[i].renderer->isActiveAndEnabled();
+        }
     std::vector<Ref<MeshRenderer>> changed;
-    for (size_t first = 0; first < parts_.size();) {
+    for (size_t first = 0; first < n;) {
         const Transform* root = nullptr;
         Bounds joint;
         size_t end = first;
         int active = 0;
-        for (; end < parts_.size(); ++end) {
+        for (; end < n; ++end) {
+            if (end + 2 * kAhead < n) prefetch(parts_[end + 2 * kAhead].renderer);
+            if (end + kAhead < n) prefetchTransform(parts_[end + kAhead].renderer->world_.transform);
             const Part& p = parts_[end];
             if (!p.active) continue;  // unseen whatever model it belongs to
             const Transform& partRoot = p.renderer->rootTransform();

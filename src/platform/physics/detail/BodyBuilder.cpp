@@ -261,7 +261,18 @@ void markPoseStale(WorldImpl& world, BodyRecord& body) {
 
 void settleBounds(WorldImpl& world) {
     if (world.staleBounds.empty()) return;
-    for (uint32_t index : world.staleBounds) {
+    // A herd's bodies lie all over memory: the records a few bodies ahead, and then their
+    // Bullet objects, are asked for early, so the walk does not wait on each in turn.
+    constexpr size_t kAhead = 4;
+    const std::vector<uint32_t>& stale = world.staleBounds;
+    for (size_t i = 0; i < stale.size(); ++i) {
+        if (i + 2 * kAhead < stale.size()) __builtin_prefetch(world.bodies.at(stale[i + 2 * kAhead]));
+        if (i + kAhead < stale.size())
+            if (const BodyRecord* ahead = world.bodies.at(stale[i + kAhead]); ahead && ahead->rigid) {
+                __builtin_prefetch(ahead->rigid.get());
+                if (!ahead->followers.empty()) __builtin_prefetch(world.colliders.at(ahead->followers.front()));
+            }
+        const uint32_t index = stale[i];
         BodyRecord* body = world.bodies.at(index);
         if (body == nullptr || (!body->boundsStale && !body->poseStale)) continue;  // gone, or rebuilt since
         const bool children = body->boundsStale;

@@ -53,6 +53,27 @@ void ContactTracker::gather(const WorldImpl& world) {
         size_t fromThisManifold = kNone;
         const btCollisionObject* o0 = manifold->getBody0();
         const btCollisionObject* o1 = manifold->getBody1();
+        if (manifold->getNumContacts() == 0) continue;
+        // A trigger against another object of one collider (most often another trigger, as
+        // a herd's senses are): every point names the same pair, and one that overlaps is
+        // all the notice needs.
+        const auto* t0 = static_cast<const ObjectTag*>(o0->getUserPointer());
+        const auto* t1 = static_cast<const ObjectTag*>(o1->getUserPointer());
+        if (t0 != nullptr && t1 != nullptr && (t0->trigger || t1->trigger) && t0->collider != kNoCollider &&
+            t1->collider != kNoCollider) {
+            const ColliderRecord* c0 = world.colliders.at(t0->collider);
+            const ColliderRecord* c1 = world.colliders.at(t1->collider);
+            if (c0 == nullptr || c1 == nullptr || c0 == c1) continue;
+            bool overlapping = false;
+            for (int p = 0; p < manifold->getNumContacts() && !overlapping; ++p)
+                overlapping = manifold->getContactPoint(p).getDistance() <= 0.0f;
+            if (!overlapping) continue;
+            const bool flip = colliderLess(c1->id, c0->id);
+            const ColliderRecord& a = flip ? *c1 : *c0;
+            const ColliderRecord& b = flip ? *c0 : *c1;
+            currentTriggers_.push_back({sideOf(a), sideOf(b), a.desc.trigger});
+            continue;
+        }
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& pt = manifold->getContactPoint(p);
             const ColliderRecord* c0 = resolveCollider(world, o0, pt.m_partId0, pt.m_index0);

@@ -69,9 +69,13 @@ void afterStep(WorldImpl& world, float dt) {
     markTouched(world);
     for (uint32_t index : world.moving) {
         BodyRecord& body = *world.bodies.at(index);
+        // A step never moves a kinematic body: it stands where its last move put it (every
+        // move sets the motion state Bullet reads too), its bounds and triggers settled
+        // before the step. Only what the solver moved needs its bounds again.
+        if (body.desc.type == BodyType::Kinematic) continue;
         btRigidBody& r = *body.rigid;
         if (r.getActivationState() == ISLAND_SLEEPING) continue;
-        if (body.desc.type == BodyType::Dynamic && body.preciseValid) {
+        if (body.preciseValid) {
             const glm::dvec3 exact = body.precisePosition + toDouble(r.getLinearVelocity()) * double(dt);
             btTransform& t = r.getWorldTransform();
             if (onPath(t.getOrigin(), exact)) {
@@ -86,7 +90,7 @@ void afterStep(WorldImpl& world, float dt) {
         // Touched bodies start a fresh exact path from where Bullet left them.
         if (!body.preciseValid) {
             body.precisePosition = toDouble(r.getWorldTransform().getOrigin());
-            body.preciseValid = body.desc.type == BodyType::Dynamic;
+            body.preciseValid = true;
         }
         world.world.updateSingleAabb(&r);
         if (!body.followers.empty()) placeColliderObjects(world, body);

@@ -16,7 +16,8 @@ namespace {
 template <class T>
 T* fromUserData(uint64_t key) {
     const ObjectId id{uint32_t(key & 0xFFFFFFFFu), uint32_t(key >> 32)};
-    return dynamic_cast<T*>(static_cast<Component*>(Object::lookup(id)));
+    Object* o = Object::lookup(id);
+    return o ? componentCast<T>(static_cast<Component*>(o)) : nullptr;
 }
 
 bool moved(const Vec3& a, const Vec3& b) {
@@ -315,7 +316,25 @@ void PhysicsSystem::pushPoses() {
         return;
     }
     pushing_.swap(moved_);
-    for (uint32_t index : pushing_) {
+    // A herd's objects, transforms and colliders lie all over memory: the mirrors a few
+    // places ahead are asked for early (the mirror, then its object's transform and its
+    // collider list once the mirror has come), so the push does not wait on each in turn.
+    constexpr size_t kAhead = 4;
+    const size_t n = pushing_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n && pushing_[i + 2 * kAhead] < mirrors_.size())
+            __builtin_prefetch(&mirrors_[pushing_[i + 2 * kAhead]]);
+        if (i + kAhead < n && pushing_[i + kAhead] < mirrors_.size()) {
+            const Mirror& ahead = mirrors_[pushing_[i + kAhead]];
+            if (const GameObject* o = ahead.object.get()) {
+                const char* t = reinterpret_cast<const char*>(&o->transform());
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
+                __builtin_prefetch(t + 128);
+            }
+            if (!ahead.colliders.empty()) __builtin_prefetch(Object::lookup(ahead.colliders.front().id()));
+        }
+        const uint32_t index = pushing_[i];
         if (index >= mirrors_.size()) continue;
         Mirror& m = mirrors_[index];
         GameObject* o = m.object.get();
@@ -342,11 +361,11 @@ void PhysicsSystem::pushMirror(Mirror& m) {
         }
     }
     if (Rigidbody* rp = m.rigidbody.get()) {
-        Rigidbody& r = *rp;
-        if (r.body_ && r.epoch_ == epoch_ && r.transform().version() != r.lastVersion_) {
-            r.lastVersion_ = r.transform().version();
-            const Vec3 p = r.transform().position();
-            const Quat q = r.transform().rotation();
+        Rigidbody& r = *rp;  // on the mirror's object: its transform is t
+        if (r.body_ && r.epoch_ == epoch_ && t.version() != r.lastVersion_) {
+            r.lastVersion_ = t.version();
+            const Vec3 p = t.position();
+            const Quat q = t.rotation();
             if (moved(p, r.lastPosition_) || turned(q, r.lastRotation_)) {
                 if (r.isKinematic) {
                     w.movePosition(r.body_, p);
@@ -359,14 +378,17 @@ void PhysicsSystem::pushMirror(Mirror& m) {
             }
         }
     }
+    // The mirror's colliders all sit on its object: they share its transform and layer.
+    const uint64_t version = t.version();
+    const int layer = m.object->layer();
     for (size_t i = 0; i < m.colliders.size(); ++i) {
         Collider* cp = m.colliders[i].get();
         if (cp == nullptr) continue;
         Collider& c = *cp;
-        if (!c.id_ || c.epoch_ != epoch_ || c.transform().version() == c.lastVersion_) continue;
-        c.lastVersion_ = c.transform().version();
-        if (c.gameObject().layer() != c.lastLayer_) {
-            c.lastLayer_ = c.gameObject().layer();
+        if (!c.id_ || c.epoch_ != epoch_ || version == c.lastVersion_) continue;
+        c.lastVersion_ = version;
+        if (layer != c.lastLayer_) {
+            c.lastLayer_ = layer;
             w.setLayer(c.id_, c.lastLayer_);
         }
         if (!c.compound_) continue;
@@ -374,9 +396,10 @@ void PhysicsSystem::pushMirror(Mirror& m) {
         if (rb == nullptr) continue;
         // Parts that animate under a body (heads, legs) carry their colliders along, moved
         // on the body in place.
-        const Quat inv = glm::inverse(rb->transform().rotation());
-        const Vec3 relPos = inv * (c.transform().position() - rb->transform().position());
-        const Quat relRot = inv * c.transform().rotation();
+        const Transform& bodyAt = rb->transform();
+        const Quat inv = glm::inverse(bodyAt.rotation());
+        const Vec3 relPos = inv * (t.position() - bodyAt.position());
+        const Quat relRot = inv * t.rotation();
         if (moved(relPos, c.lastOffset_) || turned(relRot, c.lastOffsetRot_)) {
             const ColliderDesc d = c.describe();
             w.setColliderOffset(c.id_, relPos + relRot * d.offset, relRot * d.offsetRotation);
@@ -403,9 +426,9 @@ void PhysicsSystem::pullPoses() {
 
 namespace {
 /// Tells everyone a notice about collider `self` goes to: its object and, when the body
-/// sits higher up, the body's object.
+/// sits higher up, the body's object; of their components, those that hear the notice.
 template <class Fn>
-void notify(Collider& self, Fn fn) {
+void notify(Collider& self, Notice notice, Fn fn) {
     GameObject* receivers[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObjectPtr() != self.gameObjectPtr())
         receivers[1] = rb->gameObjectPtr();
@@ -413,17 +436,47 @@ void notify(Collider& self, Fn fn) {
         if (o == nullptr || !o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& comp = *o->components()[i];
-            if (!comp.removing() && comp.awoken()) fn(comp);
+            if (comp.hears(notice) && !comp.removing() && comp.awoken()) fn(comp);
         }
     }
+}
+
+Notice collisionNotice(ContactPhase phase) {
+    switch (phase) {
+        case ContactPhase::Begin:
+            return Notice::CollisionEnter;
+        case ContactPhase::Stay:
+            return Notice::CollisionStay;
+        case ContactPhase::End:
+            break;
+    }
+    return Notice::CollisionExit;
+}
+
+Notice triggerNotice(ContactPhase phase) {
+    switch (phase) {
+        case ContactPhase::Begin:
+            return Notice::TriggerEnter;
+        case ContactPhase::Stay:
+            return Notice::TriggerStay;
+        case ContactPhase::End:
+            break;
+    }
+    return Notice::TriggerExit;
 }
 }  // namespace
 
 void PhysicsSystem::deliver() {
     PhysicsWorld& w = *world_;
-    const std::vector<ContactEvent> contacts = w.contactEvents();
-    const std::vector<TriggerEvent> triggers = w.triggerEvents();
+    // Handlers may reach the physics world (add or remove colliders, query): the events
+    // are read from copies, kept between steps so they cost no allocation.
+    std::vector<ContactEvent> contacts = std::move(deliveringContacts_);
+    std::vector<TriggerEvent> triggers = std::move(deliveringTriggers_);
+    contacts.assign(w.contactEvents().begin(), w.contactEvents().end());
+    triggers.assign(w.triggerEvents().begin(), w.triggerEvents().end());
     for (const ContactEvent& e : contacts) {
+        const Notice notice = collisionNotice(e.phase);
+        if (!Component::anyoneHears(notice)) continue;
         Collider* a = fromUserData<Collider>(e.a.userData);
         Collider* b = fromUserData<Collider>(e.b.userData);
         if (a == nullptr || b == nullptr) continue;
@@ -436,7 +489,7 @@ void PhysicsSystem::deliver() {
             col.normal = normal;
             col.relativeVelocity = rel;
             col.impulse = e.impulse;
-            notify(self, [&](Component& c) {
+            notify(self, notice, [&](Component& c) {
                 switch (e.phase) {
                     case ContactPhase::Begin:
                         c.onCollisionEnter(col);
@@ -454,11 +507,13 @@ void PhysicsSystem::deliver() {
         tell(*b, *a, -e.normal, -e.relativeVelocity);
     }
     for (const TriggerEvent& e : triggers) {
+        const Notice notice = triggerNotice(e.phase);
+        if (!Component::anyoneHears(notice)) continue;  // a herd's senses overlap every step
         Collider* t = fromUserData<Collider>(e.trigger.userData);
         Collider* o = fromUserData<Collider>(e.other.userData);
         if (t == nullptr || o == nullptr) continue;
         auto tell = [&](Collider& self, Collider& other) {
-            notify(self, [&](Component& c) {
+            notify(self, notice, [&](Component& c) {
                 switch (e.phase) {
                     case ContactPhase::Begin:
                         c.onTriggerEnter(other);
@@ -475,6 +530,8 @@ void PhysicsSystem::deliver() {
         tell(*t, *o);
         tell(*o, *t);
     }
+    deliveringContacts_ = std::move(contacts);
+    deliveringTriggers_ = std::move(triggers);
 }
 
 void PhysicsSystem::follow(Component& follower) {

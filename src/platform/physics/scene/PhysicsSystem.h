@@ -105,6 +105,8 @@ class PhysicsSystem : public System, private TransformObserver {
     // scenery that never moves and is never read again.
     std::vector<uint32_t> moved_;
     std::vector<uint32_t> pushing_;
+    std::vector<ContactEvent> deliveringContacts_;  // deliver()'s copies, kept for their room
+    std::vector<TriggerEvent> deliveringTriggers_;
     uint64_t transformsSynced_ = 0;
 };
 

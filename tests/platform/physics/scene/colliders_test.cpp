@@ -138,6 +138,50 @@ TEST(Colliders, TriggerVolumesTellBothSidesOnEntryAndExit) {
     EXPECT_EQ(zoneNotes.triggerExit, 1) << "walked through and out";
 }
 
+namespace {
+
+/// Hears the overlap every step it lasts.
+class Lingering : public ws::Component {
+    WS_COMPONENT(Lingering)
+  public:
+    int stays = 0;
+    void onTriggerStay(ws::Collider&) override { ++stays; }
+};
+
+/// Overrides nothing itself: hears what its base hears.
+class InheritsNotices : public Notices {
+    WS_COMPONENT(InheritsNotices)
+};
+
+/// Forgot WS_COMPONENT: its base's description knows nothing of its own notice.
+class ForgetfulListener : public Notices {
+  public:
+    int stays = 0;
+    void onTriggerStay(ws::Collider&) override { ++stays; }
+};
+
+}  // namespace
+
+TEST(Colliders, NoticesReachEveryComponentThatOverridesThemHoweverItDoes) {
+    PhysicsScene s;
+    auto& zone = s.box("Startle Zone", {0, 1, 0}, {6, 2, 6}, true);
+    auto& lingering = zone.addComponent<Lingering>();
+    auto& inherits = zone.addComponent<InheritsNotices>();
+    auto& forgetful = zone.addComponent<ForgetfulListener>();
+    auto& walker = s.scene->createObject("Player");
+    walker.transform().setPosition({0, 1, 0});
+    walker.addComponent<ws::CapsuleCollider>();
+    walker.addComponent<ws::Rigidbody>().isKinematic = true;
+    s.frames(5);
+    walker.transform().setPosition({0, 1, 40});
+    s.frames(2);
+    EXPECT_GE(lingering.stays, 3) << "an overlap is told every step it lasts";
+    EXPECT_EQ(inherits.triggerEnter, 1) << "an override inherited from a base class counts";
+    EXPECT_EQ(inherits.triggerExit, 1);
+    EXPECT_EQ(forgetful.triggerEnter, 1);
+    EXPECT_EQ(forgetful.stays, lingering.stays) << "a class without its own description hears everything";
+}
+
 TEST(Colliders, TemplateCopiesJoinOnTheirOwnAndSceneChangesStartAFreshWorld) {
     PhysicsScene s;
     auto& tmpl = s.scene->createTemplate("Crate");
