@@ -4,6 +4,7 @@
 #include "content/BuildList.h"
 #include "content/PlayableAnimals.h"
 #include "content/RampageScene.h"
+#include "content/SceneLook.h"
 #include "content/UiKit.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -64,7 +65,7 @@ namespace scenes {
 
 void buildAnimalSelection(ws::Scene& s) {
     ws::GameObject& room = s.createObject("Showroom");
-    room.addComponent<RampageStreetLook>().look = showroom();
+    room.addComponent<SceneLook>().look = showroom();
     ws::GameObject& ground = stand(s);
 
     ws::GameObject& selection = s.createObject("HorseSelection");

@@ -4,6 +4,7 @@
 #include "content/EnvironmentSelection.h"
 #include "content/EnvironmentSelectionFlow.h"
 #include "content/HuntingScene.h"
+#include "content/SceneLook.h"
 #include "content/UiKit.h"
 #include "frontend/LevelSelectionHunting.h"
 #include "frontend/OnOff.h"
@@ -36,7 +37,7 @@ ws::RenderSettings shopLight() {
 void buildEnvironmentSelection(ws::Scene& s) {
     using namespace env_selection;
     ws::GameObject& lookObject = s.createObject("Shop Light");
-    lookObject.addComponent<HuntingGroundLook>().look = shopLight();
+    lookObject.addComponent<SceneLook>().look = shopLight();
 
     ws::GameObject& musicObject = s.createObject("Music");
     auto& music = musicObject.addComponent<ws::AudioSource>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/HuntingAnimals.h"
+#include "content/SceneLook.h"
 #include "content/TestRangeScene.h"
 #include "hunting/GamePlay_UI_Handler.h"
 #include "hunting/Game_Controller.h"
@@ -112,24 +113,13 @@ ws::GameObject& snowfall(ws::Scene& s) {
 }
 }  // namespace
 
-void HuntingGroundLook::awake() {
-    before_ = ws::RenderSettings::current();
-    ws::RenderSettings::current() = look;
-    applied_ = true;
-}
-
-void HuntingGroundLook::onDestroy() {
-    if (applied_) ws::RenderSettings::current() = before_;
-    applied_ = false;
-}
-
 void buildHuntingScene(ws::Scene& s) {
     using namespace hunting_scene;
     // The clock first: it sets the 300 s default the level controller then replaces.
     Timer& clock = s.createObject("Timer").addComponent<Timer>();
 
     ws::GameObject& environment = s.createObject("Environment");
-    auto& look = environment.addComponent<HuntingGroundLook>();
+    auto& look = environment.addComponent<SceneLook>();
     Game_Controller& env = environment.addComponent<Game_Controller>();
     dress(env);
     look.look = forestAir(env);

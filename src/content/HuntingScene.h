@@ -24,23 +24,6 @@ class Timer;
 /// templates and their spawn spots, and the sniper with six rifles.
 void buildHuntingScene(ws::Scene& scene);
 
-/// The hunting ground's own sky, fog and light, in force while the scene is open: the
-/// environment switcher changes them for Snow and Desert and keeps what it does not set
-/// (Forest keeps this fog). Put it before the switcher, so it acts first; the look the
-/// scene found is put back when it goes.
-class HuntingGroundLook : public ws::Component {
-    WS_COMPONENT(HuntingGroundLook)
-  public:
-    ws::RenderSettings look;
-
-    void awake() override;
-    void onDestroy() override;
-
-  private:
-    ws::RenderSettings before_;
-    bool applied_ = false;
-};
-
 /// The scope controls of the hunting ground. The rifle shows its scope picture when its
 /// zoom slider leaves 0, so the SCOPE button steps the slider: one zoom level per press,
 /// back to the open view after the last. The slider's own thumb follows a finger or the

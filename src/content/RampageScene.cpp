@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/PlayableAnimals.h"
+#include "content/SceneLook.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/audio/scene/AudioListener.h"
 #include "platform/audio/scene/AudioSource.h"
@@ -58,17 +59,6 @@ constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thro
 
 WS_DEFINE_OPERATIONS(ArmButtons, t.add("PickTheCar", &ArmButtons::PickTheCar);
                      t.add("ThrowTheCar", &ArmButtons::ThrowTheCar); t.add("Arm", &ArmButtons::Arm);)
-
-void RampageStreetLook::awake() {
-    before_ = ws::RenderSettings::current();
-    ws::RenderSettings::current() = look;
-    applied_ = true;
-}
-
-void RampageStreetLook::onDestroy() {
-    if (applied_) ws::RenderSettings::current() = before_;
-    applied_ = false;
-}
 
 void RampageCameraChoice::update() {
     ob* orbit = getComponent<ob>();
@@ -237,7 +227,7 @@ ws::Vec3 spawnPoint(int mission) {
 void buildRampageScene(ws::Scene& s) {
     using namespace rampage_scene;
     ws::GameObject& environment = s.createObject("Environment");
-    environment.addComponent<RampageStreetLook>().look = afternoon();
+    environment.addComponent<SceneLook>().look = afternoon();
 
     // The level's rules: the manager (display groups, camera button, pause), the failure
     // dialog and the game manager the animal's death reaches.

@@ -25,21 +25,6 @@ class GameDialogs;
 /// cameras, the level manager with its heads-up display, the pause and the failure dialog.
 void buildRampageScene(ws::Scene& scene);
 
-/// The street's own sky, fog and light while the scene is open; the look the scene found
-/// is put back when it goes.
-class RampageStreetLook : public ws::Component {
-    WS_COMPONENT(RampageStreetLook)
-  public:
-    ws::RenderSettings look;
-
-    void awake() override;
-    void onDestroy() override;
-
-  private:
-    ws::RenderSettings before_;
-    bool applied_ = false;
-};
-
 /// On an effect copy: removes it `seconds` of game time after it starts.
 class RemoveAfter : public ws::Component {
     WS_COMPONENT(RemoveAfter)

@@ -10,6 +10,7 @@
 #include "content/PlayableAnimals.h"
 #include "content/StreetProps.h"
 #include "content/UiKit.h"
+#include "content/WorldCaptions.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -131,27 +132,6 @@ class MoveParade : public ws::Component {
     bool carried_ = false;
 };
 
-/// Keeps each caption under the point of the world it names, whatever the screen's shape.
-class Captions : public ws::Component {
-    WS_COMPONENT(Captions)
-  public:
-    struct Caption {
-        ws::Text* text;
-        Vec3 at;
-    };
-    ws::Camera* camera = nullptr;
-    std::vector<Caption> captions;
-
-    void lateUpdate() override {
-        if (camera == nullptr) return;
-        const ws::Vec2 canvas = ws::Canvas::canvasSize();
-        for (const Caption& c : captions) {
-            const Vec3 v = camera->worldToViewportPoint(c.at);
-            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {200.f, 30.f});
-        }
-    }
-};
-
 }  // namespace
 
 void buildTestRampageZoo(ws::Scene& s) {
@@ -179,8 +159,9 @@ void buildTestRampageZoo(ws::Scene& s) {
     }
 
     ws::GameObject& ui = uikit::canvas(s, "Animal Captions");
-    auto& captions = ui.addComponent<Captions>();
+    auto& captions = ui.addComponent<WorldCaptions>();
     captions.camera = &cam;
+    captions.size = {200.f, 30.f};
     for (int n = 0; n < playable::kAnimalCount; ++n) {
         const float z = (float(n) - 2.f) * 4.5f + 0.5f;  // animal 0 on the left; they face left
         playable::AnimalRig rig = playable::buildAnimal(s, n, {-1.f, 0.f, z});

@@ -11,6 +11,7 @@
 #include "content/HuntingRifles.h"
 #include "content/SniperRig.h"
 #include "content/UiKit.h"
+#include "content/WorldCaptions.h"
 #include "platform/anim/scene/Animation.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -85,27 +86,6 @@ void row(ws::Scene& s, const std::vector<const char*>& species, float z) {
         x += length + gap;
     }
 }
-
-/// Keeps each caption under the point of the world it names, whatever the screen's shape.
-class WorldCaptions : public ws::Component {
-    WS_COMPONENT(WorldCaptions)
-  public:
-    struct Caption {
-        ws::Text* text;
-        Vec3 at;
-    };
-    ws::Camera* camera = nullptr;
-    std::vector<Caption> captions;
-
-    void lateUpdate() override {
-        if (camera == nullptr) return;
-        const ws::Vec2 canvas = ws::Canvas::canvasSize();
-        for (const Caption& c : captions) {
-            const Vec3 v = camera->worldToViewportPoint(c.at);
-            c.text->place({0.f, 0.f}, {v.x * canvas.x, (1.f - v.y) * canvas.y}, {320.f, 26.f});
-        }
-    }
-};
 
 /// Where the rack stands: 3.5 m in front of the camera, low enough that the animals' feet
 /// stay in view above it.
