@@ -46,14 +46,15 @@ void Building::shakeOn() {
 }
 
 void Building::OFFRotation() {
-    // The collapse keeps it shaking while it goes down.
-    if (collapsed_ || shake_ == 0) return;
+    // A building going down shakes until it is gone or lies still.
+    if (goingDown_ || shake_ == 0) return;
     if (ws::Tweener* tweens = ws::Tweener::get()) tweens->cancel(shake_);
     shake_ = 0;
 }
 
 void Building::collapse() {
     collapsed_ = true;
+    goingDown_ = true;
     cancelInvoke("OFFRotation");
     shakeOn();
     // Its size while it still stands, to know when it has sunk out of sight.
@@ -87,6 +88,7 @@ void Building::sinkCheck() {
     if (!resting && sinkingFor_ < restAfterSeconds) return;
     // Lying on something: a heap of rubble that stays, still and quiet.
     cancelInvoke("sinkCheck");
+    goingDown_ = false;
     if (ws::Tweener* tweens = ws::Tweener::get(); tweens != nullptr && shake_ != 0) tweens->cancel(shake_);
     shake_ = 0;
 }

@@ -10,7 +10,8 @@
 /// mesh taken away, so it sinks into the street in a burst of dust and adds `Score`.
 /// A collapsed building never falls without end: once it has sunk its own height below
 /// where it stood (out of sight under the street) it is removed, and one that comes to
-/// rest on something before that stops shaking and stays as rubble.
+/// rest on something before that stops shaking and stays as rubble (a later blow shakes
+/// the rubble for a second again).
 class Building : public ws::Component {
     WS_COMPONENT(Building)
     WS_OPERATIONS
@@ -42,6 +43,8 @@ class Building : public ws::Component {
     void sinkCheck();
     ws::Tweener::TweenId shake_ = 0;
     bool collapsed_ = false;
+    /// Collapsed and not yet gone or lying still.
+    bool goingDown_ = false;
     float standingY_ = 0.f;
     float height_ = 0.f;
     float sinkingFor_ = 0.f;
