@@ -19,6 +19,9 @@
 ///   "elk_bugle", "bison_grunt", "goat_bleat", "leopard_growl", "rhino_snort", "hyena_whoop"
 /// - world: "footstep_grass", "footstep_snow", "footstep_heavy", "car_engine" (loop), "car_horn",
 ///   "crowd_scream", "scream_female", "heartbeat" (loop), "breath" (loop)
+/// - rampage city: "wood_crack", "glass_shatter", "barrel_clang", "metal_fence_rattle", "mailbox_clang",
+///   "brick_wall_crumble", "gas_cylinder_blast", "tree_fall", "car_explosion", "building_collapse_rumble",
+///   "pole_clang", "help_call_male", "help_call_female", "rampage_music" (loop)
 /// - front end: "menu_music" (loop), "loading" (loop), "button_click", "coin_chime", "level_complete",
 ///   "level_fail"
 class SoundSynth {

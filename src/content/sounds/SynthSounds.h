@@ -65,6 +65,22 @@ Samples screamFemale(SynthRandom& rng);
 Samples heartbeat(SynthRandom& rng);
 Samples breath(SynthRandom& rng);
 
+// SynthCity.cpp
+Samples woodCrack(SynthRandom& rng);
+Samples glassShatter(SynthRandom& rng);
+Samples barrelClang(SynthRandom& rng);
+Samples metalFenceRattle(SynthRandom& rng);
+Samples mailboxClang(SynthRandom& rng);
+Samples brickWallCrumble(SynthRandom& rng);
+Samples gasCylinderBlast(SynthRandom& rng);
+Samples treeFall(SynthRandom& rng);
+Samples carExplosion(SynthRandom& rng);
+Samples buildingCollapseRumble(SynthRandom& rng);
+Samples poleClang(SynthRandom& rng);
+Samples helpCallMale(SynthRandom& rng);
+Samples helpCallFemale(SynthRandom& rng);
+Samples rampageMusic(SynthRandom& rng);
+
 // SynthMusic.cpp
 Samples menuMusic(SynthRandom& rng);
 Samples loadingLoop(SynthRandom& rng);
