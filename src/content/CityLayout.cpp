@@ -318,8 +318,8 @@ ws::GameObject& makeCity(ws::Scene& scene) {
                                 {3.f * L, 2.f * L, 180.f},
                                 {-2.f * L, 3.f * L, 90.f},
                                 {2.f * L, -3.f * L, -90.f},
-                                {-3.f * L, 3.f * L, 135.f},
-                                {3.f * L, -3.f * L, -45.f}};
+                                {-3.f * L, L, 0.f},
+                                {3.f * L, -L, 180.f}};
     for (int k = 0; k < kMissionStarts; ++k)
         placed(scene, "Mission Start " + std::to_string(k), {starts[k].x, 0.f, starts[k].z}, starts[k].yaw, &root);
     return root;

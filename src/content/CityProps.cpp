@@ -219,7 +219,7 @@ ws::GameObject& makeGasPipe(ws::Scene& scene, const ws::Vec3& at, float yawDegre
     const float L = std::max(2.f, length);
     const Vec4 yellow{0.95f, 0.76f, 0.16f, 1.f}, dark{0.62f, 0.46f, 0.1f, 1.f}, red{0.8f, 0.16f, 0.12f, 1.f};
     ws::GameObject& pipe = placed(scene, "Gas Pipe", at, yawDegrees);
-    boxOf(pipe, {L, 1.f, 0.6f});
+    boxOf(pipe, {L, 1.35f, 0.6f});
     std::vector<Shape> shapes{segs(ws::cylinder(0.5f, L, {0.f, 0.72f, 0.f}, yellow, {0.f, 0.f, 90.f}), 8)};
     const int saddles = std::max(2, int(L / 3.f) + 1);
     for (int i = 0; i < saddles; ++i) {

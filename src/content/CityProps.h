@@ -53,8 +53,8 @@ ws::GameObject& makeBusStop(ws::Scene& scene, const ws::Vec3& at, float yawDegre
 /// A café parasol, 2.6 m across and 2.5 m high, over a round table and two chairs; `tint`
 /// (0…3) its cloth. Root "Umbrella", BoxCollider of the canopy's width.
 ws::GameObject& makeUmbrella(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, int tint);
-/// A yellow gas main `length` metres along x on concrete saddles, its top about 1 m up, with
-/// flanges and a valve wheel. Root "Gas Pipe", BoxCollider.
+/// A yellow gas main `length` metres along x on concrete saddles, about 1 m up, with
+/// flanges and a valve wheel on top (1.35 m). Root "Gas Pipe", BoxCollider.
 ws::GameObject& makeGasPipe(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, float length);
 /// A low garden wall of rough stone `length` metres along x, 1.4 m high, 0.5 m thick. Root
 /// "Wall", BoxCollider. (The brick wall of the street block, street::makeWall, is the tall one.)

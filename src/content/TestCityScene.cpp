@@ -30,12 +30,12 @@ struct View {
 View chosenView() {
     const char* v = std::getenv("WILDSHOT_CITY_VIEW");
     const std::string name = v != nullptr ? v : "lineup";
-    if (name == "buildings") return {{0.f, 9.f, kLineupZ - 30.f}, 6.f, 0.f, 60.f};
+    if (name == "buildings") return {{0.f, 10.f, kLineupZ - 22.f}, 6.f, 0.f, 60.f};
     if (name == "city") return {{-115.f, 95.f, -115.f}, 33.f, 45.f, 55.f};
     if (name == "street") return {{-25.f, 3.f, -12.f}, 4.f, 20.f, 62.f};
     float x, y, z, p, yw, fov;
     if (std::sscanf(name.c_str(), "%f,%f,%f,%f,%f,%f", &x, &y, &z, &p, &yw, &fov) == 6) return {{x, y, z}, p, yw, fov};
-    return {{0.f, 3.2f, kLineupZ - 9.f}, 8.f, 0.f, 66.f};
+    return {{0.f, 2.8f, kLineupZ - 24.f}, 3.f, 0.f, 48.f};
 }
 
 }  // namespace
@@ -68,7 +68,10 @@ void buildTestCity(ws::Scene& s) {
     captions.camera = &cam;
     captions.size = {150.f, 24.f};
     int n = 0;
+    // Captions only where the camera looks at the line-up; in the city they would float over it.
+    const bool lookingAtLineup = view.at.z < kLineupZ + 100.f;
     auto caption = [&](const std::string& words, const Vec3& at) {
+        if (!lookingAtLineup) return;
         ws::Text& t = uikit::label(s, ui, "Prop Caption " + std::to_string(n++), words, {0.f, 0.f}, {0.f, 0.f},
                                    {150.f, 24.f}, 17.f);
         t.bold = true;
@@ -76,7 +79,7 @@ void buildTestCity(ws::Scene& s) {
     };
 
     // Buildings and their rubble, back row.
-    const float bz = kLineupZ + 14.f;
+    const float bz = kLineupZ + 22.f;
     const char* kinds[] = {"shop", "flats", "office"};
     for (int k = 0; k < city::kBuildingKinds; ++k) {
         const float x = -38.f + 28.f * float(k);
@@ -87,7 +90,7 @@ void buildTestCity(ws::Scene& s) {
     }
     // The small props, front row left to right.
     const float z = kLineupZ;
-    float x = -15.f;
+    float x = -20.f;
     auto next = [&](float width) {
         const float at = x + width * 0.5f;
         x += width + 0.6f;
