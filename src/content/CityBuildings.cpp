@@ -206,32 +206,40 @@ ws::GameObject& makeRubble(ws::Scene& scene, const ws::Vec3& at, float yawDegree
 }
 
 ws::GameObject& makeCarWreck(ws::Scene& scene, const ws::Vec3& at, float yawDegrees) {
-    const Vec4 char1{0.16f, 0.14f, 0.13f, 1.f}, char2{0.27f, 0.22f, 0.19f, 1.f}, rust{0.45f, 0.26f, 0.16f, 1.f};
+    const Vec4 char1{0.13f, 0.12f, 0.11f, 1.f}, char2{0.3f, 0.27f, 0.25f, 1.f}, rust{0.56f, 0.3f, 0.15f, 1.f};
     const Vec4 ash{0.35f, 0.34f, 0.33f, 1.f}, hole{0.05f, 0.05f, 0.05f, 1.f};
     ws::GameObject& wreck = placed(scene, "Car Wreck", at, yawDegrees);
     auto& box = wreck.addComponent<ws::BoxCollider>();
     box.size = {1.9f, 1.5f, 4.2f};
     box.center = {0.f, 0.75f, 0.f};
-    // Sunk on its bare rims, the bonnet buckled up, the roof dented, windows empty.
+    // Sunk on its bare rims, the bonnet buckled up, the roof sagging on bent pillars, the
+    // windows gone: a sooty shell with the paint burnt to rust in patches.
     std::vector<Shape> s{
-        ws::box({1.86f, 0.5f, 4.1f}, {0.f, 0.5f, 0.f}, char1),
-        ws::box({1.8f, 0.14f, 1.3f}, {0.f, 0.82f, 1.35f}, rust, {-8.f, 0.f, 3.f}),  // bonnet
-        ws::box({1.8f, 0.1f, 0.9f}, {0.f, 0.8f, -1.6f}, char2, {5.f, 0.f, 0.f}),    // boot lid
-        ws::box({1.5f, 0.38f, 1.8f}, {0.f, 0.95f, -0.3f}, hole),                    // gutted cabin
-        ws::box({1.64f, 0.1f, 1.7f}, {0.f, 1.32f, -0.32f}, char2, {0.f, 0.f, -4.f}),
-        ws::box({1.64f, 0.06f, 1.4f}, {0.f, 1.38f, -0.4f}, rust, {3.f, 0.f, -4.f}),
-        ws::box({0.08f, 0.44f, 0.08f}, {0.78f, 1.1f, 0.6f}, char1, {-20.f, 0.f, 0.f}),
-        ws::box({0.08f, 0.44f, 0.08f}, {-0.78f, 1.1f, 0.6f}, char1, {-20.f, 0.f, 0.f}),
-        ws::box({0.08f, 0.44f, 0.08f}, {0.78f, 1.1f, -1.2f}, char1, {20.f, 0.f, 0.f}),
-        ws::box({0.08f, 0.44f, 0.08f}, {-0.78f, 1.1f, -1.2f}, char1, {20.f, 0.f, 0.f}),
-        ws::box({1.92f, 0.18f, 0.14f}, {0.f, 0.34f, 2.08f}, ash, {0.f, 0.f, 6.f}),  // bumpers hanging
+        ws::box({1.86f, 0.5f, 4.1f}, {0.f, 0.52f, 0.f}, char2),
+        ws::box({1.9f, 0.16f, 4.14f}, {0.f, 0.3f, 0.f}, char1),                     // sooty sill
+        ws::box({1.8f, 0.14f, 1.3f}, {0.f, 0.84f, 1.35f}, rust, {-9.f, 0.f, 4.f}),  // bonnet
+        ws::box({1.8f, 0.1f, 0.9f}, {0.f, 0.82f, -1.6f}, char2, {6.f, 0.f, 0.f}),   // boot lid
+        ws::box({1.5f, 0.3f, 1.8f}, {0.f, 0.92f, -0.3f}, hole),                     // gutted cabin
+        ws::box({0.5f, 0.35f, 0.5f}, {0.4f, 0.95f, 0.1f}, char1),                   // seat frames
+        ws::box({0.5f, 0.35f, 0.5f}, {-0.4f, 0.95f, 0.1f}, char1),
+        ws::box({1.64f, 0.1f, 1.7f}, {0.f, 1.22f, -0.32f}, char2, {0.f, 0.f, -5.f}),  // sagging roof
+        ws::box({0.9f, 0.04f, 1.f}, {0.3f, 1.28f, -0.4f}, rust, {3.f, 0.f, -5.f}),
+        ws::box({0.08f, 0.36f, 0.08f}, {0.78f, 1.04f, 0.55f}, char1, {-25.f, 0.f, 0.f}),
+        ws::box({0.08f, 0.36f, 0.08f}, {-0.78f, 1.02f, 0.55f}, char1, {-25.f, 0.f, 0.f}),
+        ws::box({0.08f, 0.36f, 0.08f}, {0.78f, 1.04f, -1.15f}, char1, {20.f, 0.f, 0.f}),
+        ws::box({0.08f, 0.36f, 0.08f}, {-0.78f, 1.02f, -1.15f}, char1, {20.f, 0.f, 0.f}),
+        ws::box({1.92f, 0.18f, 0.14f}, {0.f, 0.34f, 2.08f}, ash, {0.f, 0.f, 7.f}),  // bumpers hanging
         ws::box({1.92f, 0.18f, 0.14f}, {0.f, 0.3f, -2.08f}, ash, {0.f, 0.f, -4.f}),
-        ws::box({1.88f, 0.3f, 0.5f}, {0.f, 0.55f, 0.5f}, rust),  // scorch across the doors
+        ws::box({1.9f, 0.3f, 1.1f}, {0.f, 0.58f, 0.3f}, rust),  // burnt through the doors
+        ws::box({1.9f, 0.22f, 0.7f}, {0.f, 0.62f, -1.3f}, rust),
+        ws::box({0.3f, 0.1f, 0.05f}, {0.6f, 0.62f, 2.06f}, hole),  // empty lamp sockets
+        ws::box({0.3f, 0.1f, 0.05f}, {-0.6f, 0.62f, 2.06f}, hole),
     };
     for (float x : {-0.86f, 0.86f})
         for (float z : {-1.35f, 1.3f}) {
-            s.push_back(segs(ws::cylinder(0.5f, 0.2f, {x, 0.25f, z}, ash, {0.f, 0.f, 90.f}), 7));
-            s.push_back(ws::box({1.88f, 0.2f, 0.8f}, {0.f, 0.58f, z}, hole));
+            s.push_back(segs(ws::cylinder(0.56f, 0.22f, {x * 1.04f, 0.28f, z}, ash, {0.f, 0.f, 90.f}), 7));
+            s.push_back(segs(ws::cylinder(0.3f, 0.24f, {x * 1.04f, 0.28f, z}, char1, {0.f, 0.f, 90.f}), 6));
+            s.push_back(ws::box({1.92f, 0.24f, 0.8f}, {0.f, 0.56f, z}, hole));
         }
     model(scene, wreck, "Car Wreck Look", std::move(s));
     blobShadow(scene, wreck, {2.6f, 1.f, 4.9f});

@@ -44,8 +44,7 @@ ws::GameObject& makeTree(ws::Scene& scene, const ws::Vec3& at, float yawDegrees,
            segs(ws::cylinder(0.14f, 1.2f * k, {0.35f * k, 3.f * k, 0.f}, bark, {0.f, 0.f, -35.f}), 5),
            segs(ws::sphere(2.8f * k, {0.f, 4.1f * k, 0.f}, leaf), 7),
            segs(ws::sphere(2.f * k, {0.8f * k, 3.6f * k, 0.4f * k}, light), 6),
-           segs(ws::sphere(1.9f * k, {-0.7f * k, 3.8f * k, -0.5f * k}, leaf), 6),
-           segs(ws::sphere(1.5f * k, {0.1f * k, 4.9f * k, -0.1f * k}, light), 6)});
+           segs(ws::sphere(1.9f * k, {-0.7f * k, 3.8f * k, -0.5f * k}, leaf), 6)});
     blobShadow(scene, tree, {2.6f * k, 1.f, 2.6f * k});
     return tree;
 }
@@ -82,10 +81,10 @@ ws::GameObject& makeMetalFence(ws::Scene& scene, const ws::Vec3& at, float yawDe
         shapes.push_back(ws::box({0.1f, 1.3f, 0.1f}, {x, 0.65f, 0.f}, green));
         shapes.push_back(segs(ws::sphere(0.14f, {x, 1.32f, 0.f}, gold), 5));
     }
-    const int bars = int(L / 0.16f);
+    const int bars = int(L / 0.22f);
     for (int i = 0; i < bars; ++i) {
         const float x = -L * 0.5f + 0.08f + float(i) * (L - 0.16f) / float(std::max(1, bars - 1));
-        shapes.push_back(ws::box({0.03f, 1.1f, 0.03f}, {x, 0.7f, 0.f}, green));
+        shapes.push_back(ws::box({0.035f, 1.1f, 0.035f}, {x, 0.7f, 0.f}, green));
     }
     model(scene, fence, "Metal Fence Look", std::move(shapes));
     return fence;
