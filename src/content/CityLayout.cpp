@@ -59,8 +59,10 @@ void roads(Builder& b) {
             };
             // The stretches between crossings, and out to the edge past the outer ones.
             for (size_t k = 0; k <= kLines.size(); ++k) {
-                const float s0 = k == 0 ? -kOuter : kLines[k - 1] + kRoadHalfWidth;
-                const float s1 = k == kLines.size() ? kOuter : kLines[k] - kRoadHalfWidth;
+                // Lines stop short of the zebra crossings either side of each crossing.
+                constexpr float kClear = kRoadHalfWidth + 4.f;
+                const float s0 = k == 0 ? -kOuter : kLines[k - 1] + kClear;
+                const float s1 = k == kLines.size() ? kOuter : kLines[k] - kClear;
                 if (s1 - s0 < 2.f) continue;
                 strip(-0.16f, s0, s1, 0.14f, kYellow);
                 strip(0.16f, s0, s1, 0.14f, kYellow);
@@ -117,8 +119,12 @@ void streetEdge(Builder& b, float cx, float cz, int side, BlockUse use) {
     } else if (pick == 3) {
         b.prop(makeElectricityPole(b.scene, at(0.f, kerbLine + 0.4f), yawOut + 90.f));
         b.prop(makeBox(b.scene, at(8.5f, wallLine), 15.f, 0.9f));
-    } else {
+    } else if (pick == 4 && use != BlockUse::Built) {
         b.prop(makeMetalFence(b.scene, at(0.f, kerbLine + 0.6f), yawOut, 6.f));
+    } else {
+        // Gas works dug into the pavement along the fronts: a length of main on its saddles.
+        b.prop(makeGasPipe(b.scene, at(0.f, wallLine - 0.6f), yawOut, 7.f));
+        b.prop(makeBarrel(b.scene, at(4.3f, wallLine - 0.6f), 0.f, 2));
     }
     // Parked cars in the lane by the kerb, nose along the street.
     const int parked = 1 + b.d.pick(2);
@@ -136,6 +142,14 @@ void builtBlock(Builder& b, float cx, float cz, int seed) {
         const Vec3 size = buildingSize(kind);
         const Vec3 at{cx + sx * (kBlockHalf - size.x * 0.5f), kPavementHeight, cz + sz * (kBlockHalf - size.z * 0.5f)};
         b.under(makeBuilding(b.scene, at, sz > 0.f ? 0.f : 180.f, kind, seed * 4 + q), b.buildings);
+    }
+    // Brick walls close the gaps between the four on each street side, so the yard behind
+    // them reads as a yard and not as a hole in the block.
+    for (int side = 0; side < 4; ++side) {
+        const float out = side % 2 == 0 ? 1.f : -1.f, face = out * (kBlockHalf - 0.3f);
+        ws::GameObject& wall = side < 2 ? street::makeWall(b.scene, {cx, kPavementHeight, cz + face}, 0.f, 4.4f)
+                                        : street::makeWall(b.scene, {cx + face, kPavementHeight, cz}, 90.f, 8.4f);
+        b.prop(wall);
     }
     // The yard between the four: bins and crates behind the buildings.
     b.prop(makeBox(b.scene, {cx + 0.4f, kPavementHeight, cz - 0.3f}, 20.f, 1.2f));
