@@ -35,7 +35,7 @@ View chosenView() {
     if (name == "street") return {{-25.f, 3.f, -12.f}, 4.f, 20.f, 62.f};
     float x, y, z, p, yw, fov;
     if (std::sscanf(name.c_str(), "%f,%f,%f,%f,%f,%f", &x, &y, &z, &p, &yw, &fov) == 6) return {{x, y, z}, p, yw, fov};
-    return {{0.f, 2.8f, kLineupZ - 24.f}, 3.f, 0.f, 48.f};
+    return {{0.f, 4.5f, kLineupZ - 24.f}, 9.f, 0.f, 46.f};
 }
 
 }  // namespace
