@@ -91,8 +91,9 @@ void addMissionHud(ws::Scene& s, Manager& manager) {
     ws::GameObject& statement = s.createObject("MissionPanel", &ui);
     statement.addComponent<ws::Widget>().stretch();
     ws::GameObject* card = &solidCard(s, statement, {0.5f, 0.f}, {0.f, 300.f}, {820.f, 330.f});
-    ws::Text& title = uikit::label(s, *card, "Title", missionLine(GlobalScripts::CurrLevelIndex), {0.5f, 0.f},
-                                   {0.f, 52.f}, {760.f, 50.f}, 40.f, uikit::kAccent);
+    ws::Text& title =
+        uikit::label(s, *card, "Title", missionLine(mission_table::clampIndex(GlobalScripts::CurrLevelIndex)),
+                     {0.5f, 0.f}, {0.f, 52.f}, {760.f, 50.f}, 40.f, uikit::kAccent);
     title.bold = true;
     ws::Text& typed =
         uikit::label(s, *card, "MissionText", "", {0.5f, 0.f}, {0.f, 140.f}, {740.f, 90.f}, 32.f, uikit::kWhite);

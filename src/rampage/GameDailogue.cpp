@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/scene/TouchInput.h"
 #include "platform/scenes/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "rampage/HorseSelection.h"
 #include "rampage/Manager.h"
 #include "rampage/MissionTable.h"
+#include "rampage/Missions.h"
 #include "state/GlobalScripts.h"
 #include "state/RampageReturn.h"
 #include "state/SettingsKeys.h"
@@ -62,6 +64,10 @@ void GameDailogue::DailoguePause() {
 
 void GameDailogue::Resume_btn() {
     ShowUI();
+    // Paused while the mission statement shows: the controls wait for its start button still.
+    if (Missions* statement = gameObject().scene()->findFirst<Missions>())
+        if (ws::GameObject* panel = statement->statementPanel.get(); panel != nullptr && panel->activeInHierarchy())
+            show(Controls, false);
     holdStill(false);
     show(PausePanel, false);
 }

@@ -164,7 +164,18 @@ TEST(StreetMissions, ALevelEnteredPastTheLastMissionPlaysTheLastOne) {
     Street s{0, 10};
     EXPECT_EQ(GlobalScripts::CurrLevelIndex, 9);
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/ScoreText"), "0/250");
+    EXPECT_EQ(shownText(s, "HUD/MissionPanel/Card/Title"), "MISSION 10 OF 10");
     EXPECT_LT(flatDistance(standsAt(s), s.object("SpawnPoint 9").transform().position()), 0.1f);
+}
+
+TEST(StreetMissions, HomeOnTheCompleteDialogGoesToTheModeChoiceWithTheScoreStored) {
+    Street s;
+    winWith(s, 44.f);
+    ASSERT_TRUE(s.hands.press("HOME"));
+    s.frames(3);
+    EXPECT_EQ(s.scene().name(), "ModeSelection");
+    EXPECT_EQ(s.game->settings().get(keys::Score), 44);
+    EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1);
 }
 
 TEST(StreetMissions, TheStatementIsTypedACharacterATenthOfASecondWhileTheControlsWait) {
@@ -183,6 +194,13 @@ TEST(StreetMissions, TheStatementIsTypedACharacterATenthOfASecondWhileTheControl
     EXPECT_EQ(shownText(s, "HUD/MissionPanel/Card/MissionText"), statement);
     EXPECT_TRUE(s.at("HUD/MissionPanel").activeInHierarchy()) << "it stays until the player starts";
     EXPECT_FALSE(s.at("HUD/Controls").activeInHierarchy());
+    // A pause over the statement gives the controls back only with the start.
+    ASSERT_TRUE(s.hands.press("PauseButton"));
+    s.frames(2);
+    ASSERT_TRUE(s.hands.press("RESUME"));
+    s.frames(2);
+    EXPECT_FALSE(s.at("HUD/Controls").activeInHierarchy());
+    EXPECT_TRUE(s.at("HUD/MissionPanel").activeInHierarchy());
 
     ASSERT_TRUE(s.hands.press("StartMission"));
     s.frames(2);
