@@ -113,6 +113,8 @@ void GameDailogue::Complete() {
         if (opened > ws::Settings::getInt(keys::Tank1)) ws::Settings::setInt(keys::Tank1, opened);
         lvlcomplete = true;
     }
+    // Won before the statement was closed: the dialog stands alone.
+    if (Missions* statement = gameObject().scene()->findFirst<Missions>()) show(statement->statementPanel, false);
     show(CompletePanel, true);
     // A durable write costs about a millisecond: only a changed score is written.
     const int score = Manager::currentscore;

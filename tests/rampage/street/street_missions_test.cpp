@@ -209,3 +209,18 @@ TEST(StreetMissions, TheStatementIsTypedACharacterATenthOfASecondWhileTheControl
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StreetMissions, AWinBeforeTheStatementIsClosedLeavesTheDialogAlone) {
+    Street s{Street::FromTheMenu{}};
+    s.game->settings().set(keys::Mode, ModeRampage);
+    GlobalScripts::CurrLevelIndex = 0;
+    ASSERT_TRUE(s.game->openFirst("GamePlay_Rampage"));
+    s.frames(2);
+    winWith(s, 30.f);
+    EXPECT_FALSE(s.at("HUD/MissionPanel").activeInHierarchy());
+    EXPECT_TRUE(s.hands.press("NEXT"));
+}
+
+}  // namespace
