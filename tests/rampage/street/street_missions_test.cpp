@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "creatures/DamageManagerPlayer.h"
 #include "platform/core/Time.h"
 #include "rampage/HorseSelection.h"
 #include "rampage/Manager.h"
@@ -221,6 +222,21 @@ TEST(StreetMissions, AWinBeforeTheStatementIsClosedLeavesTheDialogAlone) {
     winWith(s, 30.f);
     EXPECT_FALSE(s.at("HUD/MissionPanel").activeInHierarchy());
     EXPECT_TRUE(s.hands.press("NEXT"));
+}
+
+TEST(StreetMissions, ADeathAfterTheWinLeavesTheWinStanding) {
+    Street s;
+    winWith(s, 35.f);
+    s.animal(0).getComponent<DamageManagerPlayer>()->ApplyDamage(1000);
+    s.seconds(5.5f);
+    // The failure dialog opened under the complete one, which keeps its way on.
+    ASSERT_TRUE(s.at("HUD/FailedPanel").activeInHierarchy());
+    ASSERT_TRUE(s.hands.press("NEXT"));
+    s.frames(3);
+    EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1);
+    EXPECT_FLOAT_EQ(ws::Time::timeScale(), 1.f);
+    EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/ScoreText"), "0/50");
+    EXPECT_FALSE(s.at("HUD/FailedPanel").activeInHierarchy());
 }
 
 }  // namespace
