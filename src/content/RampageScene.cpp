@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/PlayableAnimals.h"
+#include "content/RampageMissionHud.h"
 #include "content/SceneLook.h"
 #include "platform/anim/scene/AnimationController.h"
 #include "platform/audio/scene/AudioListener.h"
@@ -263,6 +264,7 @@ void buildRampageScene(ws::Scene& s) {
     eye.addComponent<RampageCameraChoice>();
 
     const Hud hud = addHud(s, manager, dialogs);
+    addMissionHud(s, manager);
     const Animals animals = addAnimals(s, hud, eye);
     const int chosen = HorseSelection::playerSelectionIndex;
     if (chosen >= 0 && chosen < playable::kAnimalCount)

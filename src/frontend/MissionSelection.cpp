@@ -4,6 +4,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/TypedText.h"
+#include "state/RampageReturn.h"
 #include "state/SettingsKeys.h"
 
 WS_DEFINE_OPERATIONS(MissionSelection, t.add("SelectMission", &MissionSelection::SelectMission);
@@ -14,6 +15,11 @@ WS_DEFINE_OPERATIONS(MissionSelection, t.add("SelectMission", &MissionSelection:
 void MissionSelection::start() {
     object_list::setActive(launchmission.get(), false);
     object_list::setActive(BackMain.get(), true);
+    // Back from the last rampage mission: straight on the rampage list.
+    if (RampageReturn::toMissionList) {
+        RampageReturn::toMissionList = false;
+        if (ws::Settings::getInt(keys::Mode) == ModeRampage) selectMission();
+    }
 }
 
 void MissionSelection::SelectMission(int index) {

@@ -27,4 +27,24 @@ class GameDailogue : public ws::Component {
     void Resume_btn();
     void Restart();
     void Btn_Main();
+    /// The next mission; after the last one, the rampage mission list.
+    void Btn_Next();
+    /// The level is won: the mission index moves on (once per level), the complete dialog
+    /// shows and the score is paid into "Score".
+    void Complete();
+
+    /// The mission this level was entered with (Restart plays it again).
+    int playedIndex() const { return playedIndex_; }
+    /// The level just won was the last mission.
+    bool finishedLast() const { return finishedLast_; }
+
+  protected:
+    /// Remembers the mission played, brought into the table.
+    void beginLevel(int missionIndex);
+
+  private:
+    int playedIndex_ = 0;
+    bool finishedLast_ = false;
+    /// The score last written to "Score" by this level (-1: none yet).
+    int paid_ = -1;
 };

@@ -5,6 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/scene/TouchInput.h"
 #include "platform/scenes/SceneManager.h"
+#include "rampage/Manager.h"
+#include "state/GlobalScripts.h"
 #include "state/SharedInstance.h"
 
 WS_DEFINE_OPERATIONS(GameDialogs, t.add("OnFail", &GameDialogs::OnFail); t.add("Restart", &GameDialogs::Restart);
@@ -58,6 +60,9 @@ void GameDialogs::OnFail() {
 }
 
 void GameDialogs::Restart() {
+    // Lost after a win (the index moved on): the mission just played, again.
+    if (Manager* level = gameObject().scene()->findFirst<Manager>())
+        GlobalScripts::CurrLevelIndex = level->playedIndex();
     leave(0);
 }
 

@@ -19,6 +19,8 @@ class HorseSelection : public ws::Component {
     static inline int playerSelectionIndex = 0;
     /// The animal last shown; the choice reopens on it within one run of the program.
     static inline int checkAnimal = 0;
+    /// The rampage score the shop spends, as the last completed mission left it in "Score".
+    static inline int score = 0;
     static inline ws::Ref<HorseSelection> HorseSelection_ins;
 
     /// The animals' models, index = animal number.

@@ -27,6 +27,12 @@ struct Street : GameFixture {
         GlobalScripts::CurrLevelIndex = mission;
         EXPECT_TRUE(game->openFirst("GamePlay_Rampage"));
         frames(3);
+        startMission();
+    }
+    /// Taps the mission statement's start button, as a player does once they have read it.
+    void startMission() {
+        EXPECT_TRUE(hands.press("StartMission"));
+        frames(2);
     }
     struct FromTheMenu {};
     /// Nothing opened yet: the test walks in.
