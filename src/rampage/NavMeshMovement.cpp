@@ -59,8 +59,10 @@ void NavMeshMovement::update() {
         if (d < LookRadius && increment) {
             increment = false;
             ++incremented;
+            // Only the first of civilians frightened together raises the alarm, so one of
+            // them calls for help, not each in turn.
+            if (!Range) Globalscript::Civilliansound = true;
             Range = true;
-            Globalscript::Civilliansound = true;
             if (anim_ != nullptr) anim_->setBool("Run", true);
             ws::NavMeshAgent* a = agent();
             if (a != nullptr) a->setSpeed(5.f);
