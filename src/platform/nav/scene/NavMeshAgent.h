@@ -21,7 +21,8 @@ class NavSystem;
 /// templates); read-backs return defaults (no path, 0 distance, zero velocity) until it
 /// has joined, which happens once the scene's mesh exists. Disabling the component takes
 /// the agent out of the simulation (it costs nothing, keeps its place and loses its
-/// path); enabling puts it back.
+/// path); enabling puts it back where its object stands (where it was disabled, unless
+/// the object was moved meanwhile).
 class NavMeshAgent : public Component {
     WS_COMPONENT(NavMeshAgent)
   public:

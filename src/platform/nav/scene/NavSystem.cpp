@@ -79,6 +79,14 @@ void NavSystem::bake(Scene& scene) {
 void NavSystem::join(NavMeshAgent& agent) {
     if (agent.member_.epoch == epoch_ && crowd_ && crowd_->valid(agent.member_.id)) {
         crowd_->setEnabled(agent.member_.id, true);
+        // Whoever hid the agent may have moved its object meanwhile (a respawn, a
+        // teleport): it comes back where its object stands, not where it was hidden.
+        // Off the mesh the warp fails and the agent keeps its old place.
+        const Vec3 at = agent.transform().position();
+        if (at != crowd_->position(agent.member_.id) && crowd_->warp(agent.member_.id, at)) {
+            crowd_->setHeading(agent.member_.id, yawOf(agent.transform().rotation()));
+            place(agent);
+        }
         return;
     }
     World* w = World::current();

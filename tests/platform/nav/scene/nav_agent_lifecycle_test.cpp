@@ -91,3 +91,32 @@ TEST(NavAgentLifecycle, SceneWithoutGroundBakesNothingAndAgentsReadDefaults) {
     EXPECT_FALSE(a.isOnNavMesh());
     EXPECT_FLOAT_EQ(a.remainingDistance(), 0.f);
 }
+
+TEST(NavAgentLifecycle, AgentShownAgainStandsWhereItsObjectWasMoved) {
+    NavWorld w;
+    ws::NavMeshAgent& a = w.agent({-20, 0, -20});
+    w.frames(1);
+    a.setDestination({-20, 0, 20});
+    w.frames(25);
+    ws::GameObject& body = a.gameObject();
+    body.setActive(false);
+    const ws::Quat facingEast = glm::angleAxis(glm::radians(90.f), ws::Vec3(0, 1, 0));
+    body.transform().setPosition({20, 0, -20});
+    body.transform().setRotation(facingEast);
+    w.frames(5);
+    body.setActive(true);
+    EXPECT_LT(flat(body.transform().position(), {20, 0, -20}), 0.05f) << "shown where it was moved, at once";
+    w.frames(10);
+    EXPECT_LT(flat(body.transform().position(), {20, 0, -20}), 0.05f) << "and the crowd keeps it there";
+    EXPECT_NEAR(std::abs(glm::dot(body.transform().rotation(), facingEast)), 1.f, 1e-3f) << "facing as it was turned";
+    ASSERT_TRUE(a.setDestination({20, 0, 20}));
+    EXPECT_TRUE(w.runUntil(20.f, [&] {
+        return flat(body.transform().position(), {20, 0, 20}) < 0.5f;
+    })) << "walks on from its new place";
+
+    body.setActive(false);
+    body.transform().setPosition({500, 0, 500});
+    body.setActive(true);
+    w.frames(1);
+    EXPECT_LT(flat(body.transform().position(), {20, 0, 20}), 0.5f) << "moved off the mesh: it keeps its old place";
+}
