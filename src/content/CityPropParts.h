@@ -1,6 +1,6 @@
 #pragma once
-// Small building blocks shared by the city's makers: placing a root, hanging a model under it,
-// a blob shadow, and a repeatable dice so the same city is built every time.
+// Small building blocks shared by the street's and the city's makers: placing a root, hanging a
+// model under it, a blob shadow, and a repeatable dice so the same streets are built every time.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -43,9 +43,9 @@ inline ws::Shape wedge(const ws::Vec3& size, const ws::Vec3& at, const ws::Vec4&
 }
 
 /// A soft dark disc on the ground under a prop, so it sits on the street instead of floating.
-inline ws::MeshRenderer& blobShadow(ws::Scene& s, ws::GameObject& parent, const ws::Vec3& size) {
+inline ws::MeshRenderer& blobShadow(ws::Scene& s, ws::GameObject& parent, const ws::Vec3& size, int sides = 10) {
     ws::MeshRenderer& r =
-        model(s, parent, "Shadow", {segs(ws::cylinder(1.f, 0.02f, {0.f, 0.03f, 0.f}, ws::Vec4(1.f)), 10)});
+        model(s, parent, "Shadow", {segs(ws::cylinder(1.f, 0.02f, {0.f, 0.03f, 0.f}, ws::Vec4(1.f)), sides)});
     r.gameObject().transform().setLocalScale({size.x, 1.f, size.z});
     r.material.name = "GroundShadow";
     r.material.color = {0.f, 0.f, 0.02f, 0.3f};

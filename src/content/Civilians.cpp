@@ -162,14 +162,8 @@ void dressLimp(ws::GameObject& body) {
     ragdoll.totalMass = 65.f;
     ragdoll.kinematicWhileAnimated = false;
     auto find = [&](const char* name) -> ws::GameObject* {
-        std::vector<ws::Transform*> open{&body.transform()};
-        while (!open.empty()) {
-            ws::Transform* t = open.back();
-            open.pop_back();
-            if (t->gameObject().name() == name) return &t->gameObject();
-            for (ws::Transform* c : t->children()) open.push_back(c);
-        }
-        return nullptr;
+        ws::Transform* t = body.transform().findDescendant(name);
+        return t != nullptr ? &t->gameObject() : nullptr;
     };
     for (const Bone& b : bones) {
         ws::RagdollBone bone;

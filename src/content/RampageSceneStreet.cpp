@@ -43,14 +43,8 @@ const float kPoles[] = {12.f, 34.f, 56.f, 78.f, 100.f, 122.f};
 
 ws::GameObject* limb(ws::GameObject& dummy, const char* name) {
     // The limbs sit anywhere under the dummy's root.
-    std::vector<ws::Transform*> open{&dummy.transform()};
-    while (!open.empty()) {
-        ws::Transform* t = open.back();
-        open.pop_back();
-        if (t->gameObject().name() == name) return &t->gameObject();
-        for (ws::Transform* c : t->children()) open.push_back(c);
-    }
-    return nullptr;
+    ws::Transform* t = dummy.transform().findDescendant(name);
+    return t != nullptr ? &t->gameObject() : nullptr;
 }
 
 /// The dummy stands on a kinematic capsule until a blow; then its ragdoll takes over.

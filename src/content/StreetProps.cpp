@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CityPropParts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -14,72 +15,16 @@
 
 namespace street {
 namespace {
+using namespace city::parts;
 using ws::Shape;
 using ws::Vec3;
 using ws::Vec4;
 
 const Vec4 kTyre{0.1f, 0.1f, 0.11f, 1.f};
 const Vec4 kRim{0.72f, 0.73f, 0.75f, 1.f};
-const Vec4 kGlass{0.22f, 0.32f, 0.42f, 1.f};
 const Vec4 kTrim{0.18f, 0.19f, 0.2f, 1.f};
 const Vec4 kHeadLight{1.f, 0.96f, 0.78f, 1.f};
 const Vec4 kTailLight{0.85f, 0.1f, 0.08f, 1.f};
-const Vec4 kConcrete{0.72f, 0.7f, 0.66f, 1.f};
-
-ws::GameObject& placed(ws::Scene& s, const std::string& name, const Vec3& at, float yaw) {
-    ws::GameObject& o = s.createObject(name);
-    o.transform().setPosition(at);
-    o.transform().setEulerAngles({0.f, yaw, 0.f});
-    return o;
-}
-
-ws::MeshRenderer& model(ws::Scene& s, ws::GameObject& parent, const std::string& name, std::vector<Shape> shapes,
-                        const Vec3& at = Vec3(0.f)) {
-    ws::GameObject& o = s.createObject(name, &parent);
-    o.transform().setLocalPosition(at);
-    auto& r = o.addComponent<ws::MeshRenderer>();
-    r.setShapes(std::move(shapes));
-    return r;
-}
-
-Shape segs(Shape s, int n) {
-    s.segments = n;
-    return s;
-}
-
-/// A ramp whose high side is at -z (shorthand for the wedge shape).
-Shape wedge(const Vec3& size, const Vec3& at, const Vec4& color, const Vec3& rotation = Vec3(0.f)) {
-    Shape s = ws::box(size, at, color, rotation);
-    s.kind = ws::ShapeKind::Wedge;
-    return s;
-}
-
-/// A soft dark disc on the ground under a prop.
-ws::MeshRenderer& blobShadow(ws::Scene& s, ws::GameObject& parent, const Vec3& size) {
-    ws::MeshRenderer& r =
-        model(s, parent, "Shadow", {segs(ws::cylinder(1.f, 0.02f, {0.f, 0.03f, 0.f}, Vec4(1.f)), 12)});
-    r.gameObject().transform().setLocalScale({size.x, 1.f, size.z});
-    r.material.name = "GroundShadow";
-    r.material.color = {0.f, 0.f, 0.02f, 0.3f};
-    r.material.transparent = true;
-    r.castShadows = false;
-    return r;
-}
-
-/// A small generator for the block's variety: the same street every time.
-struct Dice {
-    unsigned state;
-    float next() {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 24);
-    }
-    int pick(int n) { return std::min(n - 1, int(next() * float(n))); }
-};
-
-Vec4 jitter(const Vec4& c, Dice& d) {
-    const float k = 0.96f + 0.08f * d.next();
-    return {glm::min(Vec3(c) * k, Vec3(1.f)), c.a};
-}
 
 }  // namespace
 
@@ -122,7 +67,7 @@ ws::GameObject& makeCar(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, 
             body.push_back(ws::box({1.88f, 0.2f, 0.86f}, {0.f, 0.66f, z}, kTrim));
         }
     model(scene, car, "Car Body", std::move(body));
-    blobShadow(scene, car, {2.3f, 1.f, 4.6f});
+    blobShadow(scene, car, {2.3f, 1.f, 4.6f}, 12);
     return car;
 }
 
@@ -164,7 +109,7 @@ ws::GameObject& makeLampPole(ws::Scene& scene, const ws::Vec3& at, float yawDegr
            ws::box({0.42f, 0.16f, 0.7f}, {0.f, 5.82f, 1.35f}, steel),
            ws::box({0.34f, 0.06f, 0.56f}, {0.f, 5.72f, 1.35f}, kHeadLight),
            segs(ws::sphere(0.22f, {0.f, 6.f, 0.f}, steel), 8)});
-    blobShadow(scene, pole, {0.9f, 1.f, 0.9f});
+    blobShadow(scene, pole, {0.9f, 1.f, 0.9f}, 12);
     return pole;
 }
 
@@ -207,7 +152,7 @@ ws::GameObject& makeDummy(ws::Scene& scene, const ws::Vec3& at, float yawDegrees
               ws::cylinder(0.15f, 0.05f, {0.f, -0.05f, 0.f}, strap),
               ws::box({0.13f, 0.07f, 0.24f}, {0.f, -0.44f, 0.04f}, strap)});
     }
-    blobShadow(scene, dummy, {0.8f, 1.f, 0.8f});
+    blobShadow(scene, dummy, {0.8f, 1.f, 0.8f}, 12);
     return dummy;
 }
 

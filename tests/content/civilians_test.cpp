@@ -35,14 +35,8 @@ ws::Bounds drawn(ws::GameObject& root) {
 }
 
 ws::GameObject* part(ws::GameObject& root, const std::string& name) {
-    std::vector<ws::Transform*> open{&root.transform()};
-    while (!open.empty()) {
-        ws::Transform* t = open.back();
-        open.pop_back();
-        if (t->gameObject().name() == name) return &t->gameObject();
-        for (ws::Transform* c : t->children()) open.push_back(c);
-    }
-    return nullptr;
+    ws::Transform* t = root.transform().findDescendant(name);
+    return t != nullptr ? &t->gameObject() : nullptr;
 }
 
 uint64_t lookHash(ws::GameObject& root) {

@@ -162,6 +162,13 @@ Transform* Transform::find(std::string_view path) const {
     return nullptr;
 }
 
+Transform* Transform::findDescendant(std::string_view name) const {
+    if (owner_->name() == name) return const_cast<Transform*>(this);
+    for (Transform* c : children_)
+        if (Transform* t = c->findDescendant(name)) return t;
+    return nullptr;
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_ != nullptr) t = t->parent_;

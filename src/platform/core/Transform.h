@@ -88,6 +88,8 @@ class Transform {
     const std::vector<Transform*>& children() const { return children_; }
     /// Child by name, or a "a/b/c" path of names; nullptr when absent.
     Transform* find(std::string_view path) const;
+    /// This transform or the first one anywhere below it named `name`; nullptr when absent.
+    Transform* findDescendant(std::string_view name) const;
     Transform& root();
     bool isChildOf(const Transform& other) const;
     int siblingIndex() const;

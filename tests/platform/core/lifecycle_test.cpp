@@ -152,6 +152,10 @@ TEST_F(Lifecycle, FindsByNameTagAndClass) {
     w.scene->createTemplate("Deer Template").addComponent<Probe>();
     EXPECT_EQ(w.scene->find("Deer"), &a);
     EXPECT_EQ(w.scene->find("Wolf/Head"), &head);
+    auto& jaw = w.scene->createObject("Jaw", &head);
+    EXPECT_EQ(b.transform().findDescendant("Jaw"), &jaw.transform()) << "any depth below";
+    EXPECT_EQ(b.transform().findDescendant("Wolf"), &b.transform()) << "the transform itself counts";
+    EXPECT_EQ(b.transform().findDescendant("Deer"), nullptr) << "nothing outside its subtree";
     EXPECT_EQ(w.scene->findWithTag("Predator"), &b);
     EXPECT_EQ(w.scene->findAllWithTag("Huntable").size(), 1u);
     EXPECT_EQ(w.scene->findAll<Probe>().size(), 1u) << "templates are never found";
