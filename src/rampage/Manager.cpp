@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "rampage/MissionTable.h"
+#include "rampage/RampageTally.h"
 #include "rampage/SmoothFollow.h"
 #include "state/GlobalScripts.h"
 #include "state/Globalscript.h"
@@ -30,6 +31,7 @@ void Manager::awake() {
 
 void Manager::start() {
     Globalscript::Score = 0.f;
+    RampageTally::reset();
     currentscore = 0;
     // A level entered past the last mission (or before the first) plays the nearest one.
     GlobalScripts::CurrLevelIndex = mission_table::clampIndex(GlobalScripts::CurrLevelIndex);
