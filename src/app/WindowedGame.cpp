@@ -81,6 +81,7 @@ int play(const Options& o, ws::gfx::Renderer& renderer, const WindowedHooks* hoo
     if (!(hooks ? hooks->start(game) : game.openFirst(o.scene))) return 2;
     ws::World& world = game.world();
     Clock::time_point last = Clock::now();
+    bool synced = true;  // the window opened with vsync
     for (int frame = 0; !world.quitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
         const Clock::time_point start = Clock::now();
         // A stall (a dragged window, a debugger) must not become one giant step.
@@ -93,12 +94,14 @@ int play(const Options& o, ws::gfx::Renderer& renderer, const WindowedHooks* hoo
         if (ws::InputSystem* input = ws::InputSystem::get(); input && input->state().wasKeyPressed("f11"))
             renderer.setFullscreen(!renderer.fullscreen());
         syncScreenSize(renderer);
-        // A window shows no more frames than its display refreshes. Where vsync is not
-        // honoured (Xvfb, some drivers) nothing else holds the loop back, and play asks for
-        // 1000 frames a second: pace to the display whatever the game's own target.
+        if (world.clock().vsync != synced) renderer.setVsync(synced = world.clock().vsync);
+        // A synced window shows no more frames than its display refreshes. Where vsync is
+        // not honoured (Xvfb, some drivers) nothing else holds the loop back, and play asks
+        // for 1000 frames a second: pace to the display whatever the game's own target.
+        // Unsynced, only the game's own target holds it back.
         const int asked = world.clock().targetFrameRate, display = renderer.refreshRate();
-        const int fps = asked > 0 ? std::min(asked, display) : display;
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
+        const int fps = asked > 0 ? (synced ? std::min(asked, display) : asked) : (synced ? display : 0);
+        if (fps > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
     }
     if (!hooks) std::printf("%s\n", game.sceneName().c_str());
     return 0;

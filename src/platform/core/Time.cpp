@@ -44,5 +44,11 @@ int Time::targetFrameRate() {
 void Time::setTargetFrameRate(int fps) {
     clock().targetFrameRate = fps;
 }
+bool Time::vsync() {
+    return clock().vsync;
+}
+void Time::setVsync(bool on) {
+    clock().vsync = on;
+}
 
 }  // namespace ws

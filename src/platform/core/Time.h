@@ -17,6 +17,7 @@ struct Clock {
                                       ///< at most World::kMaxPhysicsStepsPerFrame steps)
     int64_t frameCount = 0;           ///< frames completed since start (0 in the first frame)
     int targetFrameRate = 60;         ///< frames per second the game asks for; <= 0 unlimited
+    bool vsync = true;                ///< a window's frames wait for the display's refresh
     bool inPhysicsStep = false;
 };
 
@@ -35,6 +36,10 @@ class Time {
     static void setTimeScale(float scale);
     static int targetFrameRate();
     static void setTargetFrameRate(int fps);
+    /// Off: a window's frames are no longer tied to the display's refresh (only to the
+    /// target frame rate). Stays as set for the rest of the run.
+    static bool vsync();
+    static void setVsync(bool on);
 };
 
 }  // namespace ws
