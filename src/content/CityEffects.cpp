@@ -291,23 +291,23 @@ ws::GameObject& makeFireTemplate(ws::Scene& s) {
     // when the fire is taken away instead of vanishing at once.
     auto& flames = emitter(s, root, "Flames", {0.f, 0.6f, 0.f});
     streamFor(flames, 26.f, 7.2f);
-    look(flames, 0.7f, 1.7f, 0.75f, 0.3f, kFireHot, kFireEnd);
+    look(flames, 0.7f, 2.f, 0.95f, 0.3f, kFireHot, kFireEnd);
     flames.coneAngle = 16.f;
-    flames.shapeRadius = 0.24f;
+    flames.shapeRadius = 0.28f;
     flames.gravity = -0.12f;
     flames.burst = 6;
     flames.maxParticles = 40;
 
-    auto& core = emitter(s, root, "Flame Core", {0.f, 0.62f, 0.f});
+    auto& core = emitter(s, root, "Flame Core", {0.f, 0.66f, 0.f});
     streamFor(core, 14.f, 7.2f);
-    look(core, 0.4f, 1.2f, 0.5f, 0.45f, kCoreHot, kCoreEnd);
+    look(core, 0.4f, 1.3f, 0.6f, 0.45f, kCoreHot, kCoreEnd);
     core.coneAngle = 10.f;
     core.shapeRadius = 0.12f;
     core.maxParticles = 16;
 
     auto& smoke = emitter(s, root, "Smoke", {0.f, 1.3f, 0.f});
-    streamFor(smoke, 5.f, 5.4f);
-    look(smoke, 2.5f, 1.5f, 0.6f, 3.4f, {0.18f, 0.17f, 0.16f, 0.9f}, kSmokeEnd);
+    streamFor(smoke, 6.f, 5.4f);
+    look(smoke, 2.5f, 1.6f, 0.75f, 3.4f, {0.18f, 0.17f, 0.16f, 1.f}, kSmokeEnd);
     smoke.coneAngle = 14.f;
     smoke.shapeRadius = 0.2f;
     smoke.gravity = -0.03f;
@@ -422,7 +422,7 @@ ws::GameObject& makeBuildingExplosionTemplate(ws::Scene& s) {
     // (Emitters start within a ball round their point: it stands high enough that few start
     // under the street, and the cloud settles as it rolls.)
     auto& ring = emitter(s, root, "Dust Ring", {0.f, 2.5f, 0.f});
-    burstOnly(ring, 36);
+    burstOnly(ring, 44);
     look(ring, 2.7f, 10.f, 4.5f, 2.f, kDust, kDustEnd);
     ring.coneAngle = 88.f;  // nearly flat: out along the ground
     ring.shapeRadius = 5.f;
@@ -430,7 +430,7 @@ ws::GameObject& makeBuildingExplosionTemplate(ws::Scene& s) {
     ring.playOnAwake = false;
 
     auto& roll = emitter(s, root, "Dust Roll", {0.f, 3.f, 0.f});
-    streamFor(roll, 24.f, 1.1f);
+    streamFor(roll, 28.f, 1.1f);
     look(roll, 1.8f, 3.f, 5.f, 1.8f, {0.68f, 0.65f, 0.6f, 1.6f}, kDustEnd);
     roll.coneAngle = 75.f;
     roll.shapeRadius = 6.f;
@@ -439,8 +439,8 @@ ws::GameObject& makeBuildingExplosionTemplate(ws::Scene& s) {
 
     // The plume the falling floors push up the walls.
     auto& plume = emitter(s, root, "Dust Plume", {0.f, 5.f, 0.f});
-    burstOnly(plume, 18);
-    look(plume, 2.4f, 5.f, 5.5f, 1.8f, {0.64f, 0.61f, 0.57f, 1.5f}, kDustEnd);
+    burstOnly(plume, 22);
+    look(plume, 2.4f, 5.f, 6.f, 1.8f, {0.64f, 0.61f, 0.57f, 1.5f}, kDustEnd);
     plume.coneAngle = 30.f;
     plume.shapeRadius = 5.f;
     plume.gravity = -0.02f;

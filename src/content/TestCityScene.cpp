@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/CityEffects.h"
@@ -34,16 +35,22 @@ constexpr float kEffectsZ = kLineupZ - 28.f;
 /// (the block gives way to its rubble as the dust rises). `at` seconds of game time after the
 /// scene opens (WILDSHOT_CITY_FX_AT, default 0.5), and again every `every` seconds
 /// (WILDSHOT_CITY_FX_EVERY, default 0: once), so a screenshot after N frames shows the effects
-/// N / 60 - at seconds old.
+/// N / 60 - at seconds old. WILDSHOT_CITY_FX picks which: "all" (the default), "gas", "car",
+/// "building", "none", or "wrecks" (twenty cars blowing up at once in rows behind the corner,
+/// to see what a wrecked street costs once they burn on).
 class EffectsShow : public ws::Component {
     WS_COMPONENT(EffectsShow)
   public:
     ws::Ref<ws::GameObject> gasCylinder, fire, carExplosion, buildingDust;
-    ws::Ref<ws::GameObject> wreck, car, building, rubble;
+    ws::Ref<ws::GameObject> building, rubble;
+    /// Each car and the wreck it turns into.
+    std::vector<std::pair<ws::Ref<ws::GameObject>, ws::Ref<ws::GameObject>>> cars;
     ws::Vec3 drumAt{0.f};
+    bool drum = true;
     float at = 0.5f;
     float every = 0.f;
 
+    void start() override { next_ = at; }
     void update() override {
         if (ws::Time::time() < next_ || gasCylinder.get() == nullptr) return;
         next_ = every > 0.f ? ws::Time::time() + every : 1e30;
@@ -51,13 +58,14 @@ class EffectsShow : public ws::Component {
         for (const ws::Ref<ws::GameObject>& o : shown_)
             if (ws::GameObject* left = o.get()) ws::World::current()->remove(*left);
         shown_.clear();
-        const ws::Quat still{1.f, 0.f, 0.f, 0.f};
-        ws::GameObject& drum = s.instantiate(*gasCylinder, drumAt, still);
-        ws::GameObject& flames = s.instantiate(*fire, drumAt, still);
-        flames.transform().setParent(&drum.transform(), true);
-        shown_.emplace_back(&drum);
-        if (car) car->setActive(false);
-        if (wreck) {
+        if (drum) {
+            ws::GameObject& burnt = s.instantiate(*gasCylinder, drumAt, ws::Quat(1.f, 0.f, 0.f, 0.f));
+            ws::GameObject& flames = s.instantiate(*fire, drumAt, ws::Quat(1.f, 0.f, 0.f, 0.f));
+            flames.transform().setParent(&burnt.transform(), true);
+            shown_.emplace_back(&burnt);
+        }
+        for (auto& [car, wreck] : cars) {
+            car->setActive(false);
             wreck->setActive(true);
             ws::GameObject& blast =
                 s.instantiate(*carExplosion, wreck->transform().position(), wreck->transform().rotation());
@@ -73,7 +81,6 @@ class EffectsShow : public ws::Component {
             shown_.emplace_back(&dust);
         }
     }
-    void start() override { next_ = at; }
 
   private:
     double next_ = 0.0;
@@ -86,28 +93,39 @@ float envSeconds(const char* name, float fallback) {
 }
 
 void addEffectsShow(ws::Scene& s) {
+    const char* which = std::getenv("WILDSHOT_CITY_FX");
+    const std::string fx = which != nullptr ? which : "all";
     ws::GameObject& show = s.createObject("Effects Show");
-    auto& e = show.addComponent<EffectsShow>();
-    e.gasCylinder = &city_fx::makeGasCylinderTemplate(s);
-    e.fire = &city_fx::makeFireTemplate(s);
-    e.carExplosion = &city_fx::makeCarExplosionTemplate(s);
-    e.buildingDust = &city_fx::makeBuildingExplosionTemplate(s);
-    e.drumAt = {-14.f, 0.f, kEffectsZ};
-    e.wreck = &city::makeCarWreck(s, {-5.f, 0.f, kEffectsZ}, 30.f);
-    e.wreck->setActive(false);
-    e.car = &street::makeCar(s, {-5.f, 0.f, kEffectsZ}, 30.f, 1);
-    const ws::Vec3 block{42.f, 0.f, kEffectsZ + 12.f};
     // A stretch of the city's asphalt under them, so fire, smoke and dust are seen on the
     // ground they will burn on.
     auto& road = s.createObject("Effects Road", &show).addComponent<ws::MeshRenderer>();
     road.setShapes({ws::box({90.f, 0.02f, 12.f}, {17.f, 0.01f, kEffectsZ - 1.f}, {0.25f, 0.26f, 0.28f, 1.f})});
     road.castShadows = false;
-    e.building = &city::makeBuilding(s, block, 0.f, city::BuildingKind::Apartment, 4);
-    e.building->addComponent<Building>();
-    e.rubble = &city::makeRubble(s, block, 0.f, city::BuildingKind::Apartment, 4);
-    e.rubble->setActive(false);
+    auto& e = show.addComponent<EffectsShow>();
+    e.gasCylinder = &city_fx::makeGasCylinderTemplate(s);
+    e.fire = &city_fx::makeFireTemplate(s);
+    e.carExplosion = &city_fx::makeCarExplosionTemplate(s);
+    e.buildingDust = &city_fx::makeBuildingExplosionTemplate(s);
     e.at = envSeconds("WILDSHOT_CITY_FX_AT", 0.5f);
     e.every = envSeconds("WILDSHOT_CITY_FX_EVERY", 0.f);
+    e.drumAt = {-14.f, 0.f, kEffectsZ};
+    e.drum = fx == "all" || fx == "gas";
+    auto addCar = [&](const Vec3& at, float yaw, int tint) {
+        ws::GameObject& wreck = city::makeCarWreck(s, at, yaw);
+        wreck.setActive(false);
+        e.cars.emplace_back(&street::makeCar(s, at, yaw, tint), &wreck);
+    };
+    if (fx == "all" || fx == "car") addCar({-5.f, 0.f, kEffectsZ}, 30.f, 1);
+    if (fx == "wrecks")
+        for (int i = 0; i < 20; ++i)
+            addCar({-22.f + 7.f * float(i % 5), 0.f, kEffectsZ - 2.f + 7.f * float(i / 5)}, 20.f * float(i % 3), i % 4);
+    if (fx == "all" || fx == "building") {
+        const Vec3 block{42.f, 0.f, kEffectsZ + 12.f};
+        e.building = &city::makeBuilding(s, block, 0.f, city::BuildingKind::Apartment, 4);
+        e.building->addComponent<Building>();
+        e.rubble = &city::makeRubble(s, block, 0.f, city::BuildingKind::Apartment, 4);
+        e.rubble->setActive(false);
+    }
 }
 
 struct View {
@@ -125,6 +143,7 @@ View chosenView() {
     if (name == "fx-gas") return {{-14.f, 1.9f, kEffectsZ - 6.5f}, 8.f, 0.f, 55.f};
     if (name == "fx-car") return {{-5.f, 3.2f, kEffectsZ - 11.f}, 9.f, 0.f, 55.f};
     if (name == "fx-building") return {{42.f, 9.f, kEffectsZ - 30.f}, 6.f, 0.f, 60.f};
+    if (name == "fx-wrecks") return {{-8.f, 10.f, kEffectsZ - 20.f}, 20.f, 0.f, 60.f};
     float x, y, z, p, yw, fov;
     if (std::sscanf(name.c_str(), "%f,%f,%f,%f,%f,%f", &x, &y, &z, &p, &yw, &fov) == 6) return {{x, y, z}, p, yw, fov};
     return {{0.f, 4.5f, kLineupZ - 24.f}, 9.f, 0.f, 46.f};
