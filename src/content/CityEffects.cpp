@@ -290,17 +290,17 @@ ws::GameObject& makeFireTemplate(ws::Scene& s) {
     // Everything stops feeding a little before 8 s, so the last flame and smoke have faded
     // when the fire is taken away instead of vanishing at once.
     auto& flames = emitter(s, root, "Flames", {0.f, 0.6f, 0.f});
-    streamFor(flames, 26.f, 7.2f);
-    look(flames, 0.7f, 2.f, 0.95f, 0.3f, kFireHot, kFireEnd);
-    flames.coneAngle = 16.f;
-    flames.shapeRadius = 0.28f;
-    flames.gravity = -0.12f;
+    streamFor(flames, 28.f, 7.1f);
+    look(flames, 0.8f, 2.6f, 1.05f, 0.25f, kFireHot, kFireEnd);
+    flames.coneAngle = 12.f;
+    flames.shapeRadius = 0.26f;
+    flames.gravity = -0.2f;
     flames.burst = 6;
     flames.maxParticles = 40;
 
     auto& core = emitter(s, root, "Flame Core", {0.f, 0.66f, 0.f});
     streamFor(core, 14.f, 7.2f);
-    look(core, 0.4f, 1.3f, 0.6f, 0.45f, kCoreHot, kCoreEnd);
+    look(core, 0.45f, 1.5f, 0.7f, 0.45f, kCoreHot, kCoreEnd);
     core.coneAngle = 10.f;
     core.shapeRadius = 0.12f;
     core.maxParticles = 16;
