@@ -1,4 +1,4 @@
-// The rampage city's effects: the oil drum's blast and fire, the car's explosion that burns on
+// The rampage city's effects: the oil drum's blast and fire, the car's explosion that burns
 // on its wreck, and the dust of a building coming down. Particles are soft discs drawn with
 // alpha blending on the software renderer, so what costs is how many there are and how much
 // of the screen each covers: bursts are short and dense, what stays is a handful of small ones.
@@ -306,8 +306,9 @@ ws::GameObject& makeFireTemplate(ws::Scene& s) {
     core.maxParticles = 16;
 
     auto& smoke = emitter(s, root, "Smoke", {0.f, 1.3f, 0.f});
-    streamFor(smoke, 6.f, 5.4f);
-    look(smoke, 2.5f, 1.6f, 0.75f, 3.4f, {0.18f, 0.17f, 0.16f, 1.f}, kSmokeEnd);
+    // Thin: a yard of drums may burn at once, and smoke puffs are the costly part to draw.
+    streamFor(smoke, 4.5f, 5.4f);
+    look(smoke, 2.5f, 1.6f, 0.7f, 3.f, {0.18f, 0.17f, 0.16f, 1.1f}, kSmokeEnd);
     smoke.coneAngle = 14.f;
     smoke.shapeRadius = 0.2f;
     smoke.gravity = -0.03f;
