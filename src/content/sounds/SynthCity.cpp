@@ -151,7 +151,7 @@ Samples brickWallCrumble(SynthRandom& rng) {
         addAt(s, noiseBurst(rng, 0.08, 2500.0f, 800.0f, 1.0f, Pass::Band, 0.0005f, 0.015f), at, 0.8f);
     }
     lowCut(s, 70.0f);
-    punch(s, 2.0f);
+    punch(s, 1.2f);  // gently: a wall is hit again and again
     fadeEdges(s, 0.0, 0.15);
     return s;
 }
@@ -162,8 +162,8 @@ Samples gasCylinderBlast(SynthRandom& rng) {
     addAt(s, noiseBurst(rng, 1.5, 6000.0f, 400.0f, 0.7f, Pass::Low, 0.002f, 0.3f), 0.0, 1.0f);
     addAt(s, shell(rng, 0.8, 240.0f), 0.0, 0.6f);
     addAt(s, blastCrunch(rng, 0.5f), 0.0, 0.7f);
-    // The gas catching: a roaring whoomph of flame that burns on, then a little hiss. (A
-    // long bright hiss here drowned the blast on a phone's speaker.)
+    // The gas catching: a roaring whoomph of flame that burns on, then a little hiss (a long
+    // bright hiss would drown the blast on a phone's speaker).
     addAt(s, noiseBurst(rng, 2.0, 500.0f, 1400.0f, 1.0f, Pass::Band, 0.12f, 0.7f), 0.08, 0.7f);
     addAt(s, noiseBurst(rng, 1.6, 4500.0f, 3000.0f, 1.2f, Pass::High, 0.3f, 0.6f), 0.3, 0.1f);
     addAt(s, crackle(rng, 2.2, 200.0f, 0.9f, 2000.0f), 0.1, 0.4f);
@@ -255,7 +255,7 @@ Samples rampageMusic(SynthRandom& rng) {
     // 8 bars at 132 bpm in D minor: pounding drums and a growling bass riff, doubled an octave
     // up with a fifth on top (a power chord) and a chord stab on each bar's downbeat. The
     // doubling, the snare's crack and the kick's click are what a phone's speaker plays: the
-    // bass and the boom of the kick alone are below it, and the music was all but silent there.
+    // bass and the boom of the kick lie below it.
     const double beat = 60.0 / 132.0;
     const int bars = 8;
     const std::size_t loop = std::size_t(frames(beat * 4 * bars));
