@@ -361,16 +361,17 @@ ws::GameObject& makeCarExplosionTemplate(ws::Scene& s) {
     // The first seconds: the whole car ablaze under a column of black smoke.
     auto& blaze = emitter(s, root, "Blaze", {0.f, 1.3f, 0.1f});
     streamFor(blaze, 30.f, 4.f);
-    look(blaze, 0.8f, 2.4f, 1.1f, 0.5f, kFireHot, kFireEnd);
+    look(blaze, 0.85f, 3.f, 1.3f, 0.45f, kFireHot, kFireEnd);
     blaze.coneAngle = 20.f;
     blaze.shapeRadius = 1.f;
     blaze.gravity = -0.12f;
     blaze.maxParticles = 40;
     goesAfter(blaze, 5.f);
 
-    auto& column = emitter(s, root, "Smoke Column", {0.f, 2.1f, 0.f});
+    // Rising from above the flames, so they are seen burning under it.
+    auto& column = emitter(s, root, "Smoke Column", {0.f, 3.f, 0.f});
     streamFor(column, 10.f, 5.f);
-    look(column, 3.6f, 3.f, 1.4f, 4.f, kSmokeDark, kSmokeEnd);
+    look(column, 3.6f, 3.f, 1.4f, 4.f, {0.17f, 0.16f, 0.15f, 1.05f}, kSmokeEnd);
     column.coneAngle = 14.f;
     column.shapeRadius = 0.7f;
     column.gravity = -0.03f;
@@ -380,7 +381,7 @@ ws::GameObject& makeCarExplosionTemplate(ws::Scene& s) {
 
     // What keeps burning on the wreck: a small fire in the engine bay and a thin smoke, a
     // dozen particles for as long as the wreck stands.
-    auto& lick = emitter(s, root, "Wreck Flames", {0.f, 1.08f, 0.95f});
+    auto& lick = emitter(s, root, "Wreck Flames", {0.f, 1.15f, 0.75f});  // at the windscreen, seen round the roof
     lick.emissionRate = 12.f;
     look(lick, 0.6f, 1.5f, 0.75f, 0.35f, kFireHot, kFireEnd);
     lick.coneAngle = 14.f;
