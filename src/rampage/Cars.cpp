@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "rampage/AudioScript.h"
 #include "rampage/CityContact.h"
 
@@ -12,6 +13,10 @@ using namespace city_contact;
 namespace {
 constexpr float kPush = 25.f;
 }  // namespace
+
+void Cars::awake() {
+    ws::Time::setVsync(false);
+}
 
 void Cars::onCollisionEnter(const ws::Collision& contact) {
     if (held) return;

@@ -21,6 +21,9 @@ class Cars : public ws::Component {
     /// Closing speed (m/s) at which a thrown car blows up on what it meets.
     float landingSpeed = 4.f;
 
+    /// A city full of cars is a heavy scene to draw: from here on the window's frames are
+    /// not held to the display's refresh.
+    void awake() override;
     void onCollisionEnter(const ws::Collision& contact) override;
     /// A striking trigger coming in counts as a contact.
     void onTriggerEnter(ws::Collider& other) override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Time.h"
 #include "platform/physics/TriangleMesh.h"
 #include "platform/physics/scene/Collider.h"
 #include "rampage/Barrel.h"
@@ -453,3 +454,11 @@ TEST(CityBuilding, PunchShocksComingInCountLikeHeadButtsAndItsRubbleShowsAsItCom
 }
 
 }  // namespace
+
+TEST(CityObjects, ACarInTheSceneUntiesTheWindowsFramesFromTheDisplay) {
+    CityFixture city;
+    ASSERT_TRUE(ws::Time::vsync());
+    city.prop("Car", kAt, true).addComponent<Cars>();
+    city.frames(1);
+    EXPECT_FALSE(ws::Time::vsync());
+}
