@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace ws {
+class Scene;
+}  // namespace ws
+
+/// The city's people: civilians walking loops along the pavements of city::makeCity, round
+/// one block or round two neighbours over the zebra crossings between them.
+namespace city {
+
+/// Metres from a block's middle to the walking line along its pavements (the buildings
+/// stand 14 m out, the kerb 18 m).
+inline constexpr float kWalkLine = 16.f;
+
+/// Every loop the crowd walks, as the route points in walking order (a loop: the last
+/// point leads back to the first). Round one block: 12 points; round two: 22.
+std::vector<std::vector<ws::Vec3>> civilianLoops();
+
+/// `count` civilians (men and women in turn, looks and starting places from `seed`) on
+/// the loops, spread so every street has some, each with a route object, its agent's
+/// marker and its limp-body template; the walkways they walk on (addWalkways), and the
+/// piece that clears the crowd's shared alarm as the scene starts. Call after makeCity.
+void addCivilians(ws::Scene& scene, int count = 50, int seed = 15);
+
+}  // namespace city
+
+/// Clears the civilians' shared alarm (NavMeshMovement::Range and the call for help) when
+/// its scene starts: a scene closed while people were fleeing must not leave the next one
+/// believing they still are.
+class CrowdStart : public ws::Component {
+    WS_COMPONENT(CrowdStart)
+  public:
+    void awake() override;
+};
