@@ -12,6 +12,7 @@
 #include "content/Civilians.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "rampage/Attack_on_Civillian.h"
 #include "rampage/NavMeshMovement.h"
 #include "state/Globalscript.h"
 
@@ -121,6 +122,28 @@ void addCivilians(ws::Scene& scene, int count, int seed) {
         if (auto* walker = person.getComponent<NavMeshMovement>())
             if (ws::GameObject* limp = walker->PedsRagdoll.get()) onLayer(*limp, kLimpLayer);
     }
+}
+
+namespace {
+/// N·s of each blow on a person's 65 kg limp body: the kick sends it some 5 m, the shock
+/// about 2 m up, the body knocks it down a couple of metres off.
+constexpr float kKickBlow = 450.f, kHandsBlow = 350.f, kBodyBlow = 250.f, kShockBlow = 380.f;
+
+void arm(ws::GameObject& part, ForceDirection how, float blow) {
+    auto& strike = part.addComponent<Attack_on_Civillian>();
+    strike.forcedirection = how;
+    strike.pushForce = blow;
+}
+}  // namespace
+
+void strikeCivilians(ws::GameObject& animal, ws::GameObject& kick, ws::GameObject& hands) {
+    arm(kick, ForceDirection::Up_Farward, kKickBlow);
+    arm(hands, ForceDirection::Up_Farward, kHandsBlow);
+    arm(animal, ForceDirection::Forward, kBodyBlow);
+}
+
+void shockCivilians(ws::GameObject& shock) {
+    arm(shock, ForceDirection::Up, kShockBlow);
 }
 
 }  // namespace city

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 
 namespace ws {
+class GameObject;
 class Scene;
 }  // namespace ws
 
@@ -25,6 +26,13 @@ std::vector<std::vector<ws::Vec3>> civilianLoops();
 /// marker and its limp-body template; the walkways they walk on (addWalkways), and the
 /// piece that clears the crowd's shared alarm as the scene starts. Call after makeCity.
 void addCivilians(ws::Scene& scene, int count = 50, int seed = 15);
+
+/// Arms a playable animal against the crowd: its kick's foot throws people forward and up
+/// hardest, its hands (lifting a car) a little less, its body bowls them over as it walks
+/// into them. On the striking parts' own objects (their triggers) and on the animal.
+void strikeCivilians(ws::GameObject& animal, ws::GameObject& kick, ws::GameObject& hands);
+/// The ground punch's shock throws the people it reaches straight up.
+void shockCivilians(ws::GameObject& shock);
 
 }  // namespace city
 

@@ -4,6 +4,7 @@
 // dust and shock effects of its jumps and punches.
 #include <string>
 
+#include "content/CityCrowd.h"
 #include "content/PlayableAnimals.h"
 #include "content/RampageScene.h"
 #include "creatures/DamageManagerPlayer.h"
@@ -159,6 +160,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
     reach.isTrigger = true;
     reach.size = {5.f, 5.f, 7.f};
     reach.center = {0.f, 0.f, -3.5f};  // the template emits upwards: its local -Z is down
+    city::shockCivilians(shock);
     ws::GameObject& streak = trail(s);
     const Shot shot = cannonShot(s);
     for (int k = 0; k < playable::kAnimalCount; ++k) {
@@ -179,6 +181,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
             striker(s, *rig.footR, "KickCollider", "Tail", Vec3(rig.radius * 0.9f), {0.f, 0.f, rig.radius * 0.3f});
         ws::BoxCollider& hands = striker(s, *rig.carryPoint, "HandCollider", "Head",
                                          {rig.radius * 2.2f, rig.radius, rig.radius * 1.2f}, Vec3(0.f));
+        city::strikeCivilians(a, kick.gameObject(), hands.gameObject());
 
         auto& health = a.addComponent<DamageManagerPlayer>();
         health.HP = 100;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/CityCrowd.h"
 #include "content/CityProps.h"
 #include "content/StreetProps.h"
 #include "content/UiKit.h"
@@ -43,6 +44,7 @@ View chosenView() {
 void buildTestCity(ws::Scene& s) {
     ws::RenderSettings::current() = ws::RenderSettings{};
     city::makeCity(s);
+    city::addCivilians(s);
 
     // The line-up's own ground: paving, with the buildings in a row at the back.
     ws::GameObject& ground = s.createObject("Lineup Ground");
