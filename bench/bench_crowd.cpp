@@ -6,13 +6,17 @@
 // a run, so people ahead of it flee, call for help and calm down again behind it.
 //
 // Each frame is timed on its own; the counters give the median and the 99th percentile of
-// the frames of the run (milliseconds). Run it on two cores: `taskset -c 5,6 bench_crowd`.
+// the frames of the run (milliseconds), and the allocations per frame. Run it on two cores: `taskset -c 5,6
+// bench_crowd`.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,25 @@
 #include "platform/physics/scene/Rigidbody.h"
 #include "rampage/NavMeshMovement.h"
 
+// Every allocation of the process is counted, so a frame's allocations can be read off. (The
+// replacements pair malloc with free, which the compiler cannot see through.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 constexpr float kFrame = 0.02f;
@@ -43,8 +66,9 @@ struct City {
     ws::World world;
     ws::GameObject* beast = nullptr;
     float lap = 0.f;  // metres walked round the middle block
+    bool roaming = true;
 
-    explicit City(int civilians) {
+    City(int civilians, bool beastRoams) : roaming(beastRoams) {
         ws::Log::setEcho(false);
         ws::Random::seed(7);
         world.addSystem(std::make_unique<ws::PhysicsSystem>());
@@ -71,6 +95,10 @@ struct City {
 
     /// The beast a step further round the middle block, down the middle of the streets.
     void walk() {
+        if (!roaming) {
+            beast->transform().setPosition({0.f, 0.f, 400.f});  // far outside the city
+            return;
+        }
         const float side = 2.f * city::kStreetLine, round = 4.f * side;
         lap = std::fmod(lap + 6.f * kFrame, round);
         const float t = std::fmod(lap, side) - city::kStreetLine;
@@ -89,19 +117,23 @@ struct City {
     }
 };
 
-void cityFrames(benchmark::State& state, int civilians) {
-    static std::unique_ptr<City> cities[2];
-    std::unique_ptr<City>& c = cities[civilians > 0 ? 1 : 0];
-    if (!c) c = std::make_unique<City>(civilians);
+void cityFrames(benchmark::State& state, int civilians, bool beastRoams) {
+    static std::unique_ptr<City> cities[2][2];
+    std::unique_ptr<City>& c = cities[civilians > 0 ? 1 : 0][beastRoams ? 1 : 0];
+    if (!c) c = std::make_unique<City>(civilians, beastRoams);
     std::vector<double> ms;
     ms.reserve(kFrames);
+    const long allocationsBefore = gAllocations.load();
+    long frames = 0;
     for (auto _ : state) {
+        ++frames;
         const auto t0 = std::chrono::steady_clock::now();
         c->frame();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(s);
         ms.push_back(s * 1000.0);
     }
+    state.counters["allocs_per_frame"] = double(gAllocations.load() - allocationsBefore) / double(frames);
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
@@ -113,7 +145,17 @@ void cityFrames(benchmark::State& state, int civilians) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(cityFrames, no_civilians, 0)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(cityFrames, civilians_50, 50)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cityFrames, no_civilians, 0, true)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cityFrames, civilians_50_walking, 50, false)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cityFrames, civilians_50_beast_roaming, 50, true)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
