@@ -35,6 +35,8 @@ struct Builder {
     ws::GameObject& cars;
     std::vector<Shape> road, walks, lawns;
     Dice d{11u};
+    /// The ground's object, which also carries the pavements' solid slabs.
+    ws::GameObject* ground = nullptr;
 
     template <class T>
     T& under(T& o, ws::GameObject& parent) {
@@ -87,6 +89,12 @@ void pavement(Builder& b, float x0, float x1, float z0, float z1) {
     const float cx = (x0 + x1) * 0.5f, cz = (z0 + z1) * 0.5f, w = x1 - x0, dp = z1 - z0;
     b.walks.push_back(ws::box({w, kPavementHeight, dp}, {cx, kPavementHeight * 0.5f, cz}, kKerb));
     b.walks.push_back(ws::box({w - 0.6f, 0.01f, dp - 0.6f}, {cx, kPavementHeight + 0.004f, cz}, jitter(kPaving, b.d)));
+    // Solid too: what stands on it, and what is knocked over on it, rests on its top.
+    if (b.ground != nullptr) {
+        auto& slab = b.ground->addComponent<ws::BoxCollider>();
+        slab.size = {w, kPavementHeight, dp};
+        slab.center = {cx, kPavementHeight * 0.5f, cz};
+    }
 }
 
 void streetEdge(Builder& b, float cx, float cz, int side, BlockUse use) {
@@ -292,6 +300,7 @@ ws::GameObject& makeCity(ws::Scene& scene) {
               {},
               {},
               {}};
+    b.ground = &ground;
     roads(b);
     // The pavement ring outside the outer streets, in front of the backdrop.
     const float o = kOuter, e = kOuter + 6.f;
