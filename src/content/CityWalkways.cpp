@@ -134,9 +134,10 @@ ws::GameObject& addWalkways(ws::Scene& scene) {
         for (ws::Collider* c : group->getComponentsInChildren<ws::Collider>(true)) {
             Solid s;
             if (c->isTrigger || !solidOf(*c, s)) continue;
+            // By the maker's name (a scene may number its props after it).
             const std::string& what = c->gameObject().name();
-            if (what == "Umbrella") s.size.x = s.size.z = kParasolFootprint;
-            if (what == "Bus Stop") {
+            if (what.rfind("Umbrella", 0) == 0) s.size.x = s.size.z = kParasolFootprint;
+            if (what.rfind("Bus Stop", 0) == 0) {
                 s.centre -= c->transform().forward() * ((s.size.z - kShelterBack) * 0.5f);
                 s.size.z = kShelterBack;
             }
