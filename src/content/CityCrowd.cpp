@@ -10,8 +10,11 @@
 #include "content/CityProps.h"
 #include "content/CityWalkways.h"
 #include "content/Civilians.h"
+#include "content/RampageScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/scene/PhysicsSystem.h"
 #include "rampage/Attack_on_Civillian.h"
 #include "rampage/NavMeshMovement.h"
 #include "state/Globalscript.h"
@@ -117,6 +120,7 @@ void addCivilians(ws::Scene& scene, int count, int seed) {
         ws::GameObject& person = civilians::makeCivilian(scene, female, dice.pick(civilians::kLooks), route.front());
         person.setName(person.name() + " #" + std::to_string(k));
         person.transform().setParent(&crowd.transform(), true);
+        person.setLayer(kCrowdLayer);
         ws::GameObject& way = civilians::giveRoute(scene, person, route);
         way.transform().setParent(&crowd.transform(), true);
         if (auto* walker = person.getComponent<NavMeshMovement>())
@@ -148,7 +152,21 @@ void shockCivilians(ws::GameObject& shock) {
 
 }  // namespace city
 
+namespace {
+void passThroughWreckage(bool pass) {
+    ws::PhysicsSystem* p = ws::PhysicsSystem::get();
+    if (p == nullptr) return;
+    for (int layer : {rampage_scene::kCarLayer, rampage_scene::kPropLayer, rampage_scene::kCarriedLayer})
+        p->physicsWorld().setLayersCollide(city::kCrowdLayer, layer, !pass);
+}
+}  // namespace
+
 void CrowdStart::awake() {
     NavMeshMovement::resetAlarm();
     Globalscript::Civilliansound = false;
+    passThroughWreckage(true);
+}
+
+void CrowdStart::onDestroy() {
+    passThroughWreckage(false);
 }

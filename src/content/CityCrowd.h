@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/PhysicsLayers.h"
 
 namespace ws {
 class GameObject;
@@ -16,6 +17,9 @@ namespace city {
 /// Metres from a block's middle to the walking line along its pavements (the buildings
 /// stand 14 m out, the kerb 18 m).
 inline constexpr float kWalkLine = 16.f;
+/// The people's layer: the ignore-raycast layer, out of the rays that look for the ground
+/// under each of them every frame (a ray starts inside its own person's capsule).
+inline constexpr int kCrowdLayer = ws::kIgnoreRaycastLayer;
 
 /// Every loop the crowd walks, as the route points in walking order (a loop: the last
 /// point leads back to the first). Round one block: 12 points; round two: 22.
@@ -38,9 +42,12 @@ void shockCivilians(ws::GameObject& shock);
 
 /// Clears the civilians' shared alarm (NavMeshMovement::Range and the call for help) when
 /// its scene starts: a scene closed while people were fleeing must not leave the next one
-/// believing they still are.
+/// believing they still are. While its scene is open, people pass through the city's props
+/// and cars (they walk round them while they stand; once knocked loose, a walker's capsule,
+/// which nothing stops, would shove a fallen lamp post or a car along the pavement).
 class CrowdStart : public ws::Component {
     WS_COMPONENT(CrowdStart)
   public:
     void awake() override;
+    void onDestroy() override;
 };
