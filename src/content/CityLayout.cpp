@@ -47,8 +47,16 @@ struct Builder {
 };
 
 void roads(Builder& b) {
+    // The asphalt in tiles: fog is worked out at the corners of the triangles, and one slab
+    // the size of the city would wash the road near the camera with the haze of its far corners.
     const float span = 2.f * kOuter + 60.f;
-    b.road.push_back(ws::box({span, 0.1f, span}, {0.f, -0.06f, 0.f}, kAsphalt));
+    constexpr int kTiles = 14;
+    const float tile = span / float(kTiles);
+    for (int i = 0; i < kTiles; ++i)
+        for (int j = 0; j < kTiles; ++j)
+            b.road.push_back(ws::box(
+                {tile, 0.1f, tile},
+                {-span * 0.5f + tile * (float(i) + 0.5f), -0.06f, -span * 0.5f + tile * (float(j) + 0.5f)}, kAsphalt));
     for (float line : kLines) {
         // Along x at z = line and along z at x = line: the yellow middle, dashed lanes, edges.
         for (int axis = 0; axis < 2; ++axis) {

@@ -195,6 +195,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera, const w
         ws::BoxCollider& hands = striker(s, *rig.carryPoint, "HandCollider", "Head",
                                          {rig.radius * 2.2f, rig.radius, rig.radius * 1.2f}, Vec3(0.f));
         city::strikeCivilians(a, kick.gameObject(), hands.gameObject());
+        kick.gameObject().addComponent<StrikeKnock>();
 
         auto& health = a.addComponent<DamageManagerPlayer>();
         health.HP = 100;
@@ -242,6 +243,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera, const w
         // Over the ground a stride ahead of the chest, high enough to see a car's roof.
         controls.offsetForPickup = {0.f, rig.height * 0.8f, rig.radius + 1.f};
 
+        a.addComponent<StrikerWindow>();
         auto& carry = a.addComponent<CarCarry>();
         carry.carryPoint = ws::Ref<ws::GameObject>(rig.carryPoint);
         carry.offsetForPickup = controls.offsetForPickup;
