@@ -39,8 +39,21 @@ struct WalkwayPatch {
     float x0, z0, x1, z1, y;
 };
 std::vector<WalkwayPatch> walkwayPatches();
+/// The walkway's height at (x, z): the pavement's on a block or the outer ring, else the
+/// crossing's.
+float walkwayHeight(float x, float z);
 
 }  // namespace city
+
+/// On a civilian whose agent leaves its object to its owner (updatePosition off): after
+/// each frame's navigation it stands the object where the agent walks, at the walkway's
+/// height. Cheaper than the engine's ground ray for each of fifty people every frame, and
+/// exact on walkways that are flat by make.
+class WalkwayFooting : public ws::Component {
+    WS_COMPONENT(WalkwayFooting)
+  public:
+    void lateUpdate() override;
+};
 
 /// On "City Walkways": takes the walkway layer out of every contact but the limp bodies',
 /// and the obstacles' layer out of all.
