@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "content/CityCrowd.h"
 #include "content/PlayableAnimals.h"
 #include "content/RampageMissionHud.h"
 #include "content/SceneLook.h"
@@ -333,6 +334,7 @@ void buildRampageScene(ws::Scene& s) {
 
     const City city = addCity(s);
     addCitySounds(s, manager, city);
+    city::addCivilians(s);
 
     // The main camera: the orbit camera, and the chase camera the camera button turns. It
     // starts behind the mission's start, where the placement puts the animal.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/CityCrowd.h"
 #include "content/CityEffects.h"
 #include "content/CityProps.h"
 #include "content/StreetProps.h"
@@ -154,6 +155,7 @@ View chosenView() {
 void buildTestCity(ws::Scene& s) {
     ws::RenderSettings::current() = ws::RenderSettings{};
     city::makeCity(s);
+    city::addCivilians(s);
     addEffectsShow(s);
 
     // The line-up's own ground: paving, with the buildings in a row at the back.
