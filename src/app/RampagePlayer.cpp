@@ -1,0 +1,392 @@
+#include "app/RampagePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/RampageReport.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/scene/TouchJoystick.h"
+#include "platform/physics/scene/Collider.h"
+#include "platform/ui/ScreenWidgets.h"
+#include "platform/ui/Widget.h"
+#include "rampage/Barrel.h"
+#include "rampage/Building.h"
+#include "rampage/Cars.h"
+#include "rampage/CityProps.h"
+#include "rampage/Manager.h"
+#include "rampage/Missions.h"
+#include "rampage/MyThirdPersonCharacter.h"
+#include "rampage/MyThirdPersonUserControl.h"
+#include "rampage/wallHited.h"
+#include "state/Globalscript.h"
+
+namespace {
+
+using ws::Vec3;
+
+/// Real seconds between two taps on the same menu button (a tap takes two frames to land).
+constexpr double kMenuTapEvery = 0.25;
+/// Metres a second the brawler covers at the stick's reach (for choosing what is near).
+constexpr float kPace = 4.f;
+/// Seconds a wreck takes once there: a body blow, a car's punch, a building's three.
+constexpr float kBodySeconds = 1.f, kCarSeconds = 2.5f, kBuildingSeconds = 8.f;
+/// Real seconds between progress checks while walking, and the metres that count as progress.
+constexpr double kCheckEvery = 1.5;
+constexpr float kProgress = 0.8f;
+/// Stuck this many checks running: the object is given up.
+constexpr int kStuckLimit = 4;
+/// The longest time given to one object, and the longest strike at it, real seconds.
+constexpr double kTargetSeconds = 60.0;
+constexpr double kBodyStrikeSeconds = 3.0, kCarStrikeSeconds = 9.0, kBuildingStrikeSeconds = 20.0;
+/// Within this of its outline (metres, flat) the body is at an object, and the punch's point.
+constexpr float kBodyReach = 0.7f, kPunchReach = 1.6f;
+/// Frames the punch button is held for one ground punch.
+constexpr int kPunchFrames = 40;
+/// A prop pushed this far (metres) or tilted this much (degrees) from where it stood is down.
+constexpr float kMoved = 0.4f, kTilted = 10.f;
+
+bool shows(const ws::Ref<ws::GameObject>& o) {
+    const ws::GameObject* g = o.get();
+    return g != nullptr && g->activeInHierarchy();
+}
+
+float flat(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+/// The world box of what the object is made of: its own collider, else its children's.
+ws::Bounds outline(const ws::GameObject& o) {
+    if (const ws::Collider* c = o.getComponent<ws::Collider>(); c != nullptr && c->enabled()) return c->bounds();
+    if (const ws::Collider* c = o.getComponentInChildren<ws::Collider>()) return c->bounds();
+    ws::Bounds b;
+    b.add(o.transform().position());
+    return b;
+}
+
+/// Flat distance from `p` to the box (0 inside it).
+float toOutline(const Vec3& p, const ws::Bounds& b) {
+    const float dx = std::max({b.min.x - p.x, 0.f, p.x - b.max.x});
+    const float dz = std::max({b.min.z - p.z, 0.f, p.z - b.max.z});
+    return std::hypot(dx, dz);
+}
+
+/// The point of the box's footprint nearest `p`.
+Vec3 nearestOn(const Vec3& p, const ws::Bounds& b) {
+    return {std::clamp(p.x, b.min.x, b.max.x), 0.f, std::clamp(p.z, b.min.z, b.max.z)};
+}
+
+ws::GameObject* mainCamera(ws::Scene& scene, MyThirdPersonUserControl& input) {
+    if (ws::GameObject* cam = input.m_Cam.get()) return cam;
+    return scene.findWithTag("MainCamera");
+}
+
+const ws::Widget* shownControl(ws::Scene& scene, const char* name) {
+    for (const auto& o : scene.objects())
+        if (!o->isTemplate() && o->activeInHierarchy() && o->name() == name)
+            if (const auto* w = o->getComponent<ws::Widget>()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+RampagePlayer::RampagePlayer(const Style& style) : style_(style), dice_(style.seed * 2654435761u + 1u) {}
+
+void RampagePlayer::think(double realSeconds) {
+    hands_.beginFrame();
+    ws::World* world = ws::World::current();
+    ws::Scene* scene = world ? world->scene() : nullptr;
+    if (std::getenv("WS_RDEBUG") && int(clock_ * 60) % 60 == 0) {
+        MyThirdPersonUserControl* in = scene ? scene->findFirst<MyThirdPersonUserControl>() : nullptr;
+        const Vec3 p = in ? in->transform().position() : Vec3(0.f);
+        std::fprintf(stderr, "t=%.1f scene=%s outcome=%d animal=%d at %.1f %.1f %.1f phase=%d cur=%d targets=%zu score=%.2f wrecked=%d given=%d punches=%d gp=%d shocks=%zu\n",
+                     clock_, scene ? scene->name().c_str() : "-", scene ? int(RampageReport::outcome(*scene)) : -1,
+                     in != nullptr, p.x, p.y, p.z, int(phase_), current_, targets_.size(), Globalscript::Score, wrecked_, givenUp_, punches_, in && in->getComponent<MyThirdPersonCharacter>()->groundPunch ? 1 : 0, scene ? [&]{ size_t n=0; for (auto& o: scene->objects()) if (!o->isTemplate() && o->name().find("GroundImpact")!=std::string::npos) ++n; return n;}() : 0);
+    }
+    if (scene != nullptr) {
+        if (RampageReport::outcome(*scene) != RampageReport::Outcome::Playing) {
+            hands_.releaseAll();
+        } else {
+            const Missions* statement = scene->findFirst<Missions>();
+            const Manager* manager = scene->findFirst<Manager>();
+            const bool menuTapDue = lastTap_ < 0.0 || clock_ - lastTap_ >= kMenuTapEvery;
+            if (statement != nullptr && shows(statement->statementPanel)) {
+                // Read, and on with it.
+                hands_.liftStick();
+                if (menuTapDue && tapButton(*scene, "StartMission")) lastTap_ = clock_;
+            } else if (manager != nullptr && shows(manager->PausePanel)) {
+                hands_.liftStick();
+                if (menuTapDue && tapButton(*scene, "RESUME")) lastTap_ = clock_;
+            } else {
+                play(*scene, realSeconds);
+            }
+        }
+    }
+    clock_ += realSeconds;
+}
+
+bool RampagePlayer::tapButton(ws::Scene& scene, const char* name) {
+    if (hands_.pressing()) return false;
+    for (const ws::ScreenButton& b : ws::screen_widgets::buttons(scene)) {
+        if (b.name != name && b.label != name) continue;
+        if (!b.interactable || b.covered) continue;
+        hands_.press(b.rect.center());
+        return true;
+    }
+    return false;
+}
+
+bool RampagePlayer::pressControl(ws::Scene& scene, const char* name, int frames) {
+    if (hands_.pressing()) return false;
+    const ws::Widget* control = shownControl(scene, name);
+    if (control == nullptr) return false;
+    hands_.press(control->rect().center(), frames);
+    return true;
+}
+
+void RampagePlayer::gather(ws::Scene& scene) {
+    gathered_ = true;
+    auto add = [&](ws::GameObject& o, Blow blow, float worth) {
+        // What scores nothing is no target (it is still knocked about on the way).
+        if (worth <= 0.f || o.isTemplate() || !o.activeInHierarchy()) return;
+        for (const Target& t : targets_)
+            if (t.object.get() == &o) return;
+        Target t;
+        t.object = ws::Ref<ws::GameObject>(&o);
+        t.blow = blow;
+        t.worth = worth;
+        t.placedAt = o.transform().position();
+        t.placedTurn = o.transform().rotation();
+        targets_.push_back(t);
+    };
+    for (WoodFence* c : scene.findAll<WoodFence>()) add(c->gameObject(), Blow::Body, c->score);
+    for (MetalFence* c : scene.findAll<MetalFence>()) add(c->gameObject(), Blow::Body, c->score);
+    for (StreetLightpole* c : scene.findAll<StreetLightpole>()) add(c->gameObject(), Blow::Body, c->score);
+    for (Tree* c : scene.findAll<Tree>()) add(c->gameObject(), Blow::Body, c->score);
+    for (Box* c : scene.findAll<Box>()) add(c->gameObject(), Blow::Body, c->score);
+    for (Barrel* c : scene.findAll<Barrel>()) add(c->gameObject(), Blow::Body, c->score);
+    for (wallHited* c : scene.findAll<wallHited>()) add(c->gameObject(), Blow::Body, c->Score);
+    for (Cars* c : scene.findAll<Cars>()) add(c->gameObject(), Blow::Punch, c->score);
+    for (Building* c : scene.findAll<Building>())
+        if (!c->collapsed()) add(c->gameObject(), Blow::Punch, c->Score);
+    if (!targets_.empty()) return;
+    // A street without the city's scoring: what can be knocked about all the same, so the
+    // beast still goes round it (the walls and poles run into, the cars punched).
+    for (const auto& o : scene.objects()) {
+        if (o->isTemplate() || o->transform().parent() == nullptr) continue;
+        const std::string& name = o->name();
+        const ws::GameObject& parent = o->transform().parent()->gameObject();
+        (void)parent;
+        if (name.rfind("Car ", 0) == 0) add(*o, Blow::Punch, 1.f);
+    }
+    for (const auto& o : scene.objects()) {
+        if (o->isTemplate()) continue;
+        const std::string& name = o->name();
+        if (name.rfind("Wall ", 0) == 0 || name.rfind("LampPole ", 0) == 0 || name.rfind("Dummy ", 0) == 0)
+            add(*o, Blow::Body, 1.f);
+    }
+}
+
+bool RampagePlayer::wreckedNow(const Target& t) const {
+    const ws::GameObject* o = t.object.get();
+    if (o == nullptr || !o->activeInHierarchy()) return true;  // exploded, or collapsed and gone
+    if (const Building* b = o->getComponent<Building>()) return b->collapsed();
+    if (o->getComponent<Cars>() != nullptr) return false;  // a car is down when it has exploded
+    const float tilt = glm::degrees(
+        2.f * std::acos(std::clamp(std::abs(glm::dot(o->transform().rotation(), t.placedTurn)), 0.f, 1.f)));
+    return flat(o->transform().position(), t.placedAt) > kMoved || tilt > kTilted;
+}
+
+RampagePlayer::Target* RampagePlayer::choose(const Vec3& at) {
+    Target* best = nullptr;
+    float bestRate = 0.f;
+    for (Target& t : targets_) {
+        if (t.finished) continue;
+        if (wreckedNow(t)) {
+            // Wrecked by something else on the way (a thrown car, a stray blow).
+            t.finished = true;
+            continue;
+        }
+        const ws::GameObject& o = *t.object;
+        const Vec3 where = o.transform().position();
+        // Along the streets, a block's corner costs its two sides.
+        const float walk = std::abs(where.x - at.x) + std::abs(where.z - at.z);
+        const bool building = o.getComponent<Building>() != nullptr;
+        const float work = t.blow == Blow::Body ? kBodySeconds : building ? kBuildingSeconds : kCarSeconds;
+        // Score per second of the player's time, with a little of the seed's taste.
+        dice_ = dice_ * 6364136223846793005ull + 1442695040888963407ull;
+        const float taste = 1.f + 0.1f * float((dice_ >> 40) & 0xffff) / 65535.f;
+        const float rate = t.worth * taste / (walk / kPace + work);
+        if (best == nullptr || rate > bestRate) {
+            best = &t;
+            bestRate = rate;
+        }
+    }
+    return best;
+}
+
+void RampagePlayer::finish(Target& t, bool wrecked) {
+    t.finished = true;
+    (wrecked ? wrecked_ : givenUp_)++;
+    current_ = -1;
+    phase_ = Phase::Choose;
+    hands_.liftStick();
+}
+
+void RampagePlayer::steerTowards(ws::Scene& scene, const Vec3& from, const Vec3& point, float speed) {
+    const ws::Widget* stick = shownControl(scene, "MoveJoystick");
+    MyThirdPersonUserControl* input = scene.findFirst<MyThirdPersonUserControl>();
+    ws::GameObject* cam = input != nullptr ? mainCamera(scene, *input) : nullptr;
+    if (stick == nullptr || cam == nullptr) {
+        hands_.liftStick();
+        return;
+    }
+    Vec3 way = point - from;
+    way.y = 0.f;
+    const float length = glm::length(way);
+    if (length < 1e-3f) {
+        hands_.steer(stick->rect().center(), 1.f, {0.f, 0.f});
+        return;
+    }
+    way /= length;
+    // The stick moves the animal the way the camera looks: forward along its flat forward,
+    // sideways along its right.
+    Vec3 forward = cam->transform().forward();
+    forward.y = 0.f;
+    forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : ws::kForward;
+    Vec3 right = cam->transform().right();
+    right.y = 0.f;
+    right = glm::length(right) > 1e-4f ? glm::normalize(right) : ws::kRight;
+    ws::Vec2 push(glm::dot(way, right), glm::dot(way, forward));
+    if (glm::length(push) > 1e-4f) push = glm::normalize(push) * speed;
+    const auto* joystick = stick->gameObject().getComponent<ws::TouchJoystick>();
+    hands_.steer(stick->rect().center(), joystick != nullptr ? joystick->radius : 70.f, push);
+}
+
+void RampagePlayer::play(ws::Scene& scene, double dt) {
+    (void)dt;
+    MyThirdPersonUserControl* input = scene.findFirst<MyThirdPersonUserControl>();
+    const MyThirdPersonCharacter* body = input ? input->getComponent<MyThirdPersonCharacter>() : nullptr;
+    if (input == nullptr || body == nullptr || body->dead || shownControl(scene, "MoveJoystick") == nullptr) {
+        // No beast to play, or its controls are away (a car lifted, the mission won).
+        hands_.liftStick();
+        return;
+    }
+    if (!gathered_) gather(scene);
+    const Vec3 at = input->transform().position();
+    const bool streets = scene.find("City") != nullptr;
+
+    if (phase_ == Phase::Choose || current_ < 0) {
+        Target* next = choose(at);
+        if (next == nullptr) {
+            hands_.liftStick();
+            return;
+        }
+        current_ = int(next - targets_.data());
+        phase_ = Phase::Approach;
+        targetSince_ = phaseSince_ = checkTime_ = clock_;
+        checkAt_ = at;
+        stuck_ = 0;
+        const ws::Bounds box = outline(*next->object);
+        route_.plan(at, next->blow == Blow::Body ? box.center() : nearestOn(at, box), next->object.get(), streets);
+    }
+    Target& t = targets_[size_t(current_)];
+    if (wreckedNow(t)) {
+        finish(t, true);
+        return;
+    }
+    const ws::GameObject& object = *t.object;
+    const ws::Bounds box = outline(object);
+    const ws::GameObject* punchPoint = body->PunchImpactPosition.get();
+    const Vec3 hitsAt = punchPoint != nullptr ? punchPoint->transform().position() : at;
+
+    if (phase_ == Phase::Approach) {
+        const bool there = t.blow == Blow::Body ? toOutline(at, box) < kBodyReach + 0.6f
+                                                : toOutline(hitsAt, box) < kPunchReach && toOutline(at, box) < 6.f;
+        if (there) {
+            phase_ = Phase::Strike;
+            phaseSince_ = clock_;
+            scoreAtStrike_ = Globalscript::Score;
+            punches_ = 0;
+        } else if (clock_ - targetSince_ > kTargetSeconds) {
+            finish(t, false);
+            return;
+        } else {
+            if (clock_ - checkTime_ >= kCheckEvery) {
+                stuck_ = flat(at, checkAt_) < kProgress ? stuck_ + 1 : 0;
+                checkAt_ = at;
+                checkTime_ = clock_;
+                if (stuck_ >= kStuckLimit) {
+                    finish(t, false);
+                    return;
+                }
+                if (stuck_ > 0) {
+                    // Something in the way: a hop and a sidestep, then the way is planned again.
+                    dodgeUntil_ = clock_ + 0.8;
+                    dodgeSide_ = -dodgeSide_;
+                    pressControl(scene, "JumpBtn");
+                    route_.plan(at, t.blow == Blow::Body ? box.center() : nearestOn(at, box), &object, streets);
+                }
+            }
+            Vec3 goal =
+                route_.left() > 0 ? route_.next(at) : (t.blow == Blow::Body ? box.center() : nearestOn(at, box));
+            if (clock_ < dodgeUntil_) {
+                Vec3 ahead = goal - at;
+                ahead.y = 0.f;
+                if (glm::length(ahead) > 1e-3f) ahead = glm::normalize(ahead);
+                goal = at + Vec3(-ahead.z, 0.f, ahead.x) * (4.f * dodgeSide_) - ahead;
+            }
+            // Slow down for the last steps onto a punching spot, so the beast stops on it.
+            const float speed =
+                t.blow == Blow::Punch && route_.left() == 0 && toOutline(hitsAt, box) < 4.f ? 0.5f : 1.f;
+            steerTowards(scene, at, goal, speed);
+            return;
+        }
+    }
+
+    // Striking.
+    const bool building = object.getComponent<Building>() != nullptr;
+    if (t.blow == Blow::Body) {
+        // Into it at full tilt, a kick for good measure.
+        steerTowards(scene, at, box.center(), 1.f);
+        if (!hands_.pressing() && clock_ - phaseSince_ > 0.3) pressControl(scene, "KickBtn");
+        const bool scored = Globalscript::Score > scoreAtStrike_ + 1e-4f;
+        if (scored && clock_ - phaseSince_ > 0.5) {
+            finish(t, true);
+            return;
+        }
+        if (clock_ - phaseSince_ > kBodyStrikeSeconds) finish(t, scored);
+        return;
+    }
+    // Ground punches beside it: stand still, facing it.
+    Vec3 toward = nearestOn(at, box) - at;
+    toward.y = 0.f;
+    const Vec3 facing = input->transform().forward();
+    const float off =
+        glm::length(toward) > 0.5f
+            ? glm::degrees(std::acos(std::clamp(
+                  glm::dot(glm::normalize(toward), glm::normalize(Vec3(facing.x, 0.f, facing.z))), -1.f, 1.f)))
+            : 0.f;
+    if (off > 35.f && !hands_.pressing())
+        steerTowards(scene, at, nearestOn(at, box), 0.3f);  // turn on the spot
+    else
+        hands_.liftStick();
+    if (!hands_.pressing() && off <= 35.f && pressControl(scene, "PunchBtn", kPunchFrames)) ++punches_;
+    const double limit = building ? kBuildingStrikeSeconds : kCarStrikeSeconds;
+    if (clock_ - phaseSince_ > limit || clock_ - targetSince_ > kTargetSeconds) {
+        finish(t, false);
+        return;
+    }
+    // Punches that do not reach: closer, and again.
+    if (toOutline(hitsAt, box) > kPunchReach + 1.f) {
+        phase_ = Phase::Approach;
+        phaseSince_ = checkTime_ = clock_;
+        checkAt_ = at;
+        route_.plan(at, nearestOn(at, box), &object, streets);
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/RampageHands.h"
+#include "app/RampageRoute.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace ws {
+class Scene;
+}
+class MyThirdPersonCharacter;
+
+/// The built-in brawler: plays an open rampage mission like a player, through the input
+/// system only. It presses the statement's SMASH IT (and RESUME on a pause), then wrecks the
+/// city from object to object: it picks the next thing worth wrecking near it, walks there
+/// along the streets with its left thumb on the move stick, and brings it down the way that
+/// thing gives way — fences, poles, trees, walls, crates and barrels by running into them
+/// (and kicking), cars and buildings by ground punches (the shock of a punch is what wrecks
+/// them) — then moves on, never back to what it has wrecked. Its score comes from many
+/// objects, never from rubbing one.
+///
+/// It reads the scene (where things stand, what is wrecked, the score, which panels and
+/// buttons show) and never writes to it: no transform, flag or call into the animal, the
+/// city or the display. It can take over a mission at any moment: call think() before every
+/// frame.
+class RampagePlayer {
+  public:
+    struct Style {
+        /// Chooses between equally good next targets.
+        uint64_t seed = 1;
+    };
+
+    explicit RampagePlayer(const Style& style);
+    RampagePlayer() : RampagePlayer(Style{}) {}
+
+    /// Looks, decides and queues this frame's input. `realSeconds` is the length of the
+    /// frame about to run.
+    void think(double realSeconds);
+    /// Lets go of the stick and the buttons (the run is over).
+    void letGo() { hands_.releaseAll(); }
+
+    /// City objects it went for and wrecked, and those it gave up on.
+    int wrecked() const { return wrecked_; }
+    int givenUp() const { return givenUp_; }
+
+  private:
+    /// What brings a city object down.
+    enum class Blow {
+        Body,  ///< run into it (the body's colliders), kick it
+        Punch  ///< ground-punch beside it (the shock's colliders)
+    };
+    struct Target {
+        ws::Ref<ws::GameObject> object;
+        Blow blow = Blow::Body;
+        float worth = 0.f;
+        ws::Vec3 placedAt{0.f};
+        ws::Quat placedTurn{1.f, 0.f, 0.f, 0.f};
+        bool finished = false;  ///< wrecked, or given up
+    };
+    enum class Phase { Choose, Approach, Strike };
+
+    void play(ws::Scene& scene, double dt);
+    void gather(ws::Scene& scene);
+    bool wreckedNow(const Target& t) const;
+    Target* choose(const ws::Vec3& at);
+    void finish(Target& t, bool wrecked);
+    /// Steers the stick towards `point` (flat), at `speed` of full deflection.
+    void steerTowards(ws::Scene& scene, const ws::Vec3& from, const ws::Vec3& point, float speed);
+    /// Taps or holds a shown on-screen control called `name`; false when none shows.
+    bool pressControl(ws::Scene& scene, const char* name, int frames = 1);
+    bool tapButton(ws::Scene& scene, const char* name);
+
+    Style style_;
+    RampageHands hands_;
+    RampageRoute route_;
+    std::vector<Target> targets_;
+    bool gathered_ = false;
+    double gatheredAt_ = -1.0;
+    int current_ = -1;
+    Phase phase_ = Phase::Choose;
+    double clock_ = 0.0;        ///< real seconds played
+    double phaseSince_ = 0.0;   ///< when the phase began
+    double targetSince_ = 0.0;  ///< when the object was chosen
+    double lastTap_ = -1.0;
+    /// Progress while walking: where the animal stood, and when, at the last check.
+    ws::Vec3 checkAt_{0.f};
+    double checkTime_ = 0.0;
+    int stuck_ = 0;
+    double dodgeUntil_ = -1.0;
+    float dodgeSide_ = 1.f;
+    float scoreAtStrike_ = 0.f;
+    int punches_ = 0;
+    int wrecked_ = 0, givenUp_ = 0;
+    uint64_t dice_ = 1;
+};
