@@ -44,6 +44,33 @@ void RampageHands::liftStick() {
     stickDown_ = false;
 }
 
+void RampageHands::dragView(const ws::Vec4& area, float pixels) {
+    ws::InputState* in = input();
+    if (in == nullptr || area.z <= 0.f || area.w <= 0.f) return;
+    const ws::Vec2 low = ws::screen_widgets::toScreen({area.x, area.y});
+    const ws::Vec2 high = ws::screen_widgets::toScreen({area.x + area.z, area.y + area.w});
+    if (!viewDown_) {
+        viewAt_ = (low + high) * 0.5f;
+        in->pushTouchDown(kViewFinger, viewAt_);
+        viewDown_ = true;
+        return;
+    }
+    if (pixels == 0.f) return;
+    const float next = viewAt_.x + pixels, margin = 4.f;
+    if (next < low.x + margin || next > high.x - margin) {
+        liftView();
+        return;
+    }
+    viewAt_.x = next;
+    in->pushTouchMove(kViewFinger, viewAt_);
+}
+
+void RampageHands::liftView() {
+    if (!viewDown_) return;
+    if (ws::InputState* in = input()) in->pushTouchUp(kViewFinger, viewAt_);
+    viewDown_ = false;
+}
+
 void RampageHands::press(const ws::Vec2& at, int frames) {
     ws::InputState* in = input();
     if (in == nullptr || pressing()) return;
@@ -58,4 +85,5 @@ void RampageHands::releaseAll() {
     pressFrames_ = 0;
     lifting_ = false;
     liftStick();
+    liftView();
 }

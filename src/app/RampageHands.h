@@ -10,6 +10,7 @@ class RampageHands {
     /// Finger numbers no real first fingers use, so a player's own touches stay apart.
     static constexpr int kStickFinger = 5;
     static constexpr int kButtonFinger = 6;
+    static constexpr int kViewFinger = 7;
 
     /// Lifts the button finger when its press is over. Call once before each frame's actions.
     void beginFrame();
@@ -24,12 +25,19 @@ class RampageHands {
     void press(const ws::Vec2& at, int frames = 1);
     /// The right thumb is down, or was lifted for the frame about to run.
     bool pressing() const { return pressFrames_ > 0 || lifting_; }
+    /// A finger on the camera-drag area (`area`: x, y, width, height in canvas units) slid
+    /// `pixels` window pixels sideways this frame. The first call puts it down at the area's
+    /// middle; at the area's edge it is lifted, to land in the middle again next time.
+    void dragView(const ws::Vec4& area, float pixels);
+    void liftView();
     /// Lets go of everything.
     void releaseAll();
 
   private:
     bool stickDown_ = false;
     ws::Vec2 stickAt_{0.f};
+    bool viewDown_ = false;
+    ws::Vec2 viewAt_{0.f};
     int pressFrames_ = 0;
     bool lifting_ = false;
     ws::Vec2 pressAt_{0.f};

@@ -23,6 +23,7 @@
 #include "rampage/Missions.h"
 #include "rampage/MyThirdPersonCharacter.h"
 #include "rampage/MyThirdPersonUserControl.h"
+#include "rampage/ob.h"
 #include "rampage/wallHited.h"
 #include "state/Globalscript.h"
 
@@ -48,6 +49,11 @@ constexpr double kBodyStrikeSeconds = 3.0, kCarStrikeSeconds = 9.0, kBuildingStr
 constexpr float kBodyReach = 0.7f, kPunchReach = 1.6f;
 /// Frames the punch button is held for one ground punch.
 constexpr int kPunchFrames = 40;
+/// Degrees a frame of the orbit camera's turn a window pixel of drag gives (as a player's
+/// thumb learns it), the fastest turn it asks for, and how far off the way the view may look.
+constexpr float kTurnPerPixel = 0.0125f;
+constexpr float kFastestTurn = 2.f;
+constexpr float kLooksAlong = 20.f;
 /// A prop pushed this far (metres) or tilted this much (degrees) from where it stood is down.
 constexpr float kMoved = 0.4f, kTilted = 10.f;
 
@@ -268,6 +274,31 @@ void RampagePlayer::steerTowards(ws::Scene& scene, const Vec3& from, const Vec3&
     hands_.steer(stick->rect().center(), joystick != nullptr ? joystick->radius : 70.f, push);
 }
 
+void RampagePlayer::aimView(ws::Scene& scene, const Vec3& way) {
+    const ob* orbit = scene.findFirst<ob>();
+    const ws::Widget* area = shownControl(scene, "CameraArea Middle");
+    MyThirdPersonUserControl* input = scene.findFirst<MyThirdPersonUserControl>();
+    ws::GameObject* cam = input != nullptr ? mainCamera(scene, *input) : nullptr;
+    if (orbit == nullptr || !orbit->enabled() || area == nullptr || cam == nullptr || std::hypot(way.x, way.z) < 1.f) {
+        hands_.liftView();
+        return;
+    }
+    const Vec3 looks = cam->transform().forward();
+    const float error =
+        ws::deltaAngle(glm::degrees(std::atan2(looks.x, looks.z)), glm::degrees(std::atan2(way.x, way.z)));
+    if (std::abs(error) < kLooksAlong && std::abs(orbit->velocityX) < 0.3f) {
+        hands_.liftView();
+        return;
+    }
+    // A drag that sets the view turning at a rate that closes the gap, slowing as it does.
+    const float wanted = std::clamp(error * 0.04f, -kFastestTurn, kFastestTurn);
+    if (std::getenv("WS_RDEBUG") && int(clock_ * 60) % 20 == 0)
+        std::fprintf(stderr, "  view err=%.1f vel=%.2f\n", error, orbit->velocityX);
+    const float pixels = std::clamp((wanted - orbit->velocityX) / kTurnPerPixel, -40.f, 40.f);
+    const ws::Rect r = area->rect();
+    hands_.dragView({r.min.x, r.min.y, r.size().x, r.size().y}, pixels);
+}
+
 void RampagePlayer::play(ws::Scene& scene, double dt) {
     (void)dt;
     MyThirdPersonUserControl* input = scene.findFirst<MyThirdPersonUserControl>();
@@ -345,11 +376,13 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
             const float speed =
                 t.blow == Blow::Punch && route_.left() == 0 && toOutline(hitsAt, box) < 4.f ? 0.5f : 1.f;
             steerTowards(scene, at, goal, speed);
+            aimView(scene, goal - at);
             return;
         }
     }
 
     // Striking.
+    hands_.liftView();
     const bool building = object.getComponent<Building>() != nullptr;
     if (t.blow == Blow::Body) {
         // Into it at full tilt, a kick for good measure.

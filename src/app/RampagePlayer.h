@@ -70,6 +70,8 @@ class RampagePlayer {
     void finish(Target& t, bool wrecked);
     /// Steers the stick towards `point` (flat), at `speed` of full deflection.
     void steerTowards(ws::Scene& scene, const ws::Vec3& from, const ws::Vec3& point, float speed);
+    /// Drags the camera-drag area so the orbit camera comes round to look along `way`.
+    void aimView(ws::Scene& scene, const ws::Vec3& way);
     /// Taps or holds a shown on-screen control called `name`; false when none shows.
     bool pressControl(ws::Scene& scene, const char* name, int frames = 1);
     bool tapButton(ws::Scene& scene, const char* name);
