@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/input/scene/TouchJoystick.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/ui/ScreenWidgets.h"
@@ -44,9 +43,9 @@ constexpr float kProgress = 0.8f;
 constexpr int kStuckLimit = 4;
 /// The longest time given to one object, and the longest strike at it, real seconds.
 constexpr double kTargetSeconds = 60.0;
-constexpr double kBodyStrikeSeconds = 3.0, kCarStrikeSeconds = 9.0, kBuildingStrikeSeconds = 20.0;
+constexpr double kBodyStrikeSeconds = 3.0, kCarStrikeSeconds = 7.0, kBuildingStrikeSeconds = 20.0;
 /// Within this of its outline (metres, flat) the body is at an object, and the punch's point.
-constexpr float kBodyReach = 0.7f, kPunchReach = 1.6f;
+constexpr float kBodyReach = 0.7f;
 /// Frames the punch button is held for one ground punch.
 constexpr int kPunchFrames = 40;
 /// Degrees a frame of the orbit camera's turn a window pixel of drag gives (as a player's
@@ -54,6 +53,17 @@ constexpr int kPunchFrames = 40;
 constexpr float kTurnPerPixel = 0.0125f;
 constexpr float kFastestTurn = 2.f;
 constexpr float kLooksAlong = 20.f;
+/// The view within this of the way (degrees) and the next turn this far off (metres): a sprint
+/// of this many frames.
+constexpr float kSprintsAlong = 8.f;
+constexpr float kSprintStretch = 10.f;
+constexpr int kSprintFrames = 12;
+/// Ground punches at a car before it is lifted and thrown instead, and the seconds the lift
+/// and the throw's flight are given.
+constexpr int kPunchesBeforeLift = 3;
+/// Metres from a car's side the beast punches and lifts from.
+constexpr float kCarStandOff = 1.3f;
+constexpr double kLiftSeconds = 4.0, kThrowSeconds = 3.0;
 /// A prop pushed this far (metres) or tilted this much (degrees) from where it stood is down.
 constexpr float kMoved = 0.4f, kTilted = 10.f;
 
@@ -66,12 +76,15 @@ float flat(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-/// The world box of what the object is made of: its own collider, else its children's.
+/// The world box of what the object is made of, as it looks: its solid colliders, else what
+/// is drawn of it, else the point it stands on.
 ws::Bounds outline(const ws::GameObject& o) {
-    if (const ws::Collider* c = o.getComponent<ws::Collider>(); c != nullptr && c->enabled()) return c->bounds();
-    if (const ws::Collider* c = o.getComponentInChildren<ws::Collider>()) return c->bounds();
     ws::Bounds b;
-    b.add(o.transform().position());
+    for (const ws::Collider* c : o.getComponentsInChildren<ws::Collider>())
+        if (c->enabled() && !c->isTrigger) b.add(c->bounds());
+    if (b.empty())
+        for (const ws::MeshRenderer* r : o.getComponentsInChildren<ws::MeshRenderer>()) b.add(r->worldBounds());
+    if (b.empty()) b.add(o.transform().position());
     return b;
 }
 
@@ -107,13 +120,6 @@ void RampagePlayer::think(double realSeconds) {
     hands_.beginFrame();
     ws::World* world = ws::World::current();
     ws::Scene* scene = world ? world->scene() : nullptr;
-    if (std::getenv("WS_RDEBUG") && int(clock_ * 60) % 60 == 0) {
-        MyThirdPersonUserControl* in = scene ? scene->findFirst<MyThirdPersonUserControl>() : nullptr;
-        const Vec3 p = in ? in->transform().position() : Vec3(0.f);
-        std::fprintf(stderr, "t=%.1f scene=%s outcome=%d animal=%d at %.1f %.1f %.1f phase=%d cur=%d targets=%zu score=%.2f wrecked=%d given=%d punches=%d gp=%d shocks=%zu\n",
-                     clock_, scene ? scene->name().c_str() : "-", scene ? int(RampageReport::outcome(*scene)) : -1,
-                     in != nullptr, p.x, p.y, p.z, int(phase_), current_, targets_.size(), Globalscript::Score, wrecked_, givenUp_, punches_, in && in->getComponent<MyThirdPersonCharacter>()->groundPunch ? 1 : 0, scene ? [&]{ size_t n=0; for (auto& o: scene->objects()) if (!o->isTemplate() && o->name().find("GroundImpact")!=std::string::npos) ++n; return n;}() : 0);
-    }
     if (scene != nullptr) {
         if (RampageReport::outcome(*scene) != RampageReport::Outcome::Playing) {
             hands_.releaseAll();
@@ -184,16 +190,11 @@ void RampagePlayer::gather(ws::Scene& scene) {
     // A street without the city's scoring: what can be knocked about all the same, so the
     // beast still goes round it (the walls and poles run into, the cars punched).
     for (const auto& o : scene.objects()) {
-        if (o->isTemplate() || o->transform().parent() == nullptr) continue;
-        const std::string& name = o->name();
-        const ws::GameObject& parent = o->transform().parent()->gameObject();
-        (void)parent;
-        if (name.rfind("Car ", 0) == 0) add(*o, Blow::Punch, 1.f);
-    }
-    for (const auto& o : scene.objects()) {
         if (o->isTemplate()) continue;
         const std::string& name = o->name();
-        if (name.rfind("Wall ", 0) == 0 || name.rfind("LampPole ", 0) == 0 || name.rfind("Dummy ", 0) == 0)
+        if (name.rfind("Car ", 0) == 0)
+            add(*o, Blow::Punch, 1.f);
+        else if (name.rfind("Wall ", 0) == 0 || name.rfind("LampPole ", 0) == 0 || name.rfind("Dummy ", 0) == 0)
             add(*o, Blow::Body, 1.f);
     }
 }
@@ -237,6 +238,7 @@ RampagePlayer::Target* RampagePlayer::choose(const Vec3& at) {
 }
 
 void RampagePlayer::finish(Target& t, bool wrecked) {
+    lifting_ = false;
     t.finished = true;
     (wrecked ? wrecked_ : givenUp_)++;
     current_ = -1;
@@ -274,29 +276,56 @@ void RampagePlayer::steerTowards(ws::Scene& scene, const Vec3& from, const Vec3&
     hands_.steer(stick->rect().center(), joystick != nullptr ? joystick->radius : 70.f, push);
 }
 
-void RampagePlayer::aimView(ws::Scene& scene, const Vec3& way) {
+bool RampagePlayer::aimView(ws::Scene& scene, const Vec3& way) {
     const ob* orbit = scene.findFirst<ob>();
     const ws::Widget* area = shownControl(scene, "CameraArea Middle");
     MyThirdPersonUserControl* input = scene.findFirst<MyThirdPersonUserControl>();
     ws::GameObject* cam = input != nullptr ? mainCamera(scene, *input) : nullptr;
     if (orbit == nullptr || !orbit->enabled() || area == nullptr || cam == nullptr || std::hypot(way.x, way.z) < 1.f) {
         hands_.liftView();
-        return;
+        return false;
     }
     const Vec3 looks = cam->transform().forward();
     const float error =
         ws::deltaAngle(glm::degrees(std::atan2(looks.x, looks.z)), glm::degrees(std::atan2(way.x, way.z)));
     if (std::abs(error) < kLooksAlong && std::abs(orbit->velocityX) < 0.3f) {
         hands_.liftView();
-        return;
+        return std::abs(error) < kSprintsAlong;
     }
     // A drag that sets the view turning at a rate that closes the gap, slowing as it does.
     const float wanted = std::clamp(error * 0.04f, -kFastestTurn, kFastestTurn);
-    if (std::getenv("WS_RDEBUG") && int(clock_ * 60) % 20 == 0)
-        std::fprintf(stderr, "  view err=%.1f vel=%.2f\n", error, orbit->velocityX);
     const float pixels = std::clamp((wanted - orbit->velocityX) / kTurnPerPixel, -40.f, 40.f);
     const ws::Rect r = area->rect();
     hands_.dragView({r.min.x, r.min.y, r.size().x, r.size().y}, pixels);
+    return std::abs(error) < kSprintsAlong;
+}
+
+void RampagePlayer::begin(Target& t, const Vec3& at, float punchAhead, bool streets) {
+    const ws::Bounds box = outline(*t.object);
+    if (t.blow == Blow::Body) {
+        face_ = spot_ = box.center();
+    } else {
+        // Square to the side nearest the beast, not at a corner, the punch's reach from it.
+        face_ = nearestOn(at, box);
+        const Vec3 centre = box.center();
+        const Vec3 half = box.size() * 0.5f;
+        const bool acrossX = std::abs(at.x - centre.x) - half.x > std::abs(at.z - centre.z) - half.z;
+        Vec3 out(0.f);
+        if (acrossX) {
+            out.x = at.x < centre.x ? -1.f : 1.f;
+            face_.x = at.x < centre.x ? box.min.x : box.max.x;
+            face_.z = std::clamp(at.z, box.min.z + std::min(2.f, half.z), box.max.z - std::min(2.f, half.z));
+        } else {
+            out.z = at.z < centre.z ? -1.f : 1.f;
+            face_.z = at.z < centre.z ? box.min.z : box.max.z;
+            face_.x = std::clamp(at.x, box.min.x + std::min(2.f, half.x), box.max.x - std::min(2.f, half.x));
+        }
+        face_.y = 0.f;
+        // A car close enough for the hands to reach down onto it as well.
+        const bool car = t.object->getComponent<Building>() == nullptr;
+        spot_ = face_ + out * (car ? kCarStandOff : std::max(punchAhead - 0.4f, 1.5f));
+    }
+    route_.plan(at, spot_, t.object.get(), streets);
 }
 
 void RampagePlayer::play(ws::Scene& scene, double dt) {
@@ -306,16 +335,21 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
     if (input == nullptr || body == nullptr || body->dead || shownControl(scene, "MoveJoystick") == nullptr) {
         // No beast to play, or its controls are away (a car lifted, the mission won).
         hands_.liftStick();
+        hands_.liftView();
         return;
     }
     if (!gathered_) gather(scene);
     const Vec3 at = input->transform().position();
     const bool streets = scene.find("City") != nullptr;
+    const ws::GameObject* punchPoint = body->PunchImpactPosition.get();
+    const Vec3 hitsAt = punchPoint != nullptr ? punchPoint->transform().position() : at;
+    const float punchAhead = flat(hitsAt, at);
 
     if (phase_ == Phase::Choose || current_ < 0) {
         Target* next = choose(at);
         if (next == nullptr) {
             hands_.liftStick();
+            hands_.liftView();
             return;
         }
         current_ = int(next - targets_.data());
@@ -323,8 +357,7 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
         targetSince_ = phaseSince_ = checkTime_ = clock_;
         checkAt_ = at;
         stuck_ = 0;
-        const ws::Bounds box = outline(*next->object);
-        route_.plan(at, next->blow == Blow::Body ? box.center() : nearestOn(at, box), next->object.get(), streets);
+        begin(*next, at, punchAhead, streets);
     }
     Target& t = targets_[size_t(current_)];
     if (wreckedNow(t)) {
@@ -333,20 +366,19 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
     }
     const ws::GameObject& object = *t.object;
     const ws::Bounds box = outline(object);
-    const ws::GameObject* punchPoint = body->PunchImpactPosition.get();
-    const Vec3 hitsAt = punchPoint != nullptr ? punchPoint->transform().position() : at;
+    if (clock_ - targetSince_ > kTargetSeconds) {
+        finish(t, false);
+        return;
+    }
 
     if (phase_ == Phase::Approach) {
-        const bool there = t.blow == Blow::Body ? toOutline(at, box) < kBodyReach + 0.6f
-                                                : toOutline(hitsAt, box) < kPunchReach && toOutline(at, box) < 6.f;
+        // A body blow is struck by walking on into the thing; a punch from the spot before it.
+        const bool there = t.blow == Blow::Body ? toOutline(at, box) < kBodyReach + 0.6f : flat(at, spot_) < 0.9f;
         if (there) {
             phase_ = Phase::Strike;
             phaseSince_ = clock_;
             scoreAtStrike_ = Globalscript::Score;
             punches_ = 0;
-        } else if (clock_ - targetSince_ > kTargetSeconds) {
-            finish(t, false);
-            return;
         } else {
             if (clock_ - checkTime_ >= kCheckEvery) {
                 stuck_ = flat(at, checkAt_) < kProgress ? stuck_ + 1 : 0;
@@ -361,22 +393,24 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
                     dodgeUntil_ = clock_ + 0.8;
                     dodgeSide_ = -dodgeSide_;
                     pressControl(scene, "JumpBtn");
-                    route_.plan(at, t.blow == Blow::Body ? box.center() : nearestOn(at, box), &object, streets);
+                    route_.plan(at, spot_, &object, streets);
                 }
             }
-            Vec3 goal =
-                route_.left() > 0 ? route_.next(at) : (t.blow == Blow::Body ? box.center() : nearestOn(at, box));
+            Vec3 goal = route_.left() > 0 ? route_.next(at) : (t.blow == Blow::Body ? box.center() : spot_);
             if (clock_ < dodgeUntil_) {
                 Vec3 ahead = goal - at;
                 ahead.y = 0.f;
                 if (glm::length(ahead) > 1e-3f) ahead = glm::normalize(ahead);
                 goal = at + Vec3(-ahead.z, 0.f, ahead.x) * (4.f * dodgeSide_) - ahead;
             }
-            // Slow down for the last steps onto a punching spot, so the beast stops on it.
-            const float speed =
-                t.blow == Blow::Punch && route_.left() == 0 && toOutline(hitsAt, box) < 4.f ? 0.5f : 1.f;
+            // Easing off for the last steps onto a punching spot, so the beast stops on it.
+            const float speed = t.blow == Blow::Punch && route_.left() == 0 && flat(at, spot_) < 2.5f ? 0.7f : 1.f;
             steerTowards(scene, at, goal, speed);
-            aimView(scene, goal - at);
+            const bool lookingAlong = aimView(scene, goal - at);
+            // A long straight stretch with the view along it: flat out (the sprint runs the way
+            // the camera looks, whatever the stick says).
+            if (lookingAlong && clock_ >= dodgeUntil_ && flat(at, goal) > kSprintStretch && !hands_.pressing())
+                pressControl(scene, "SprintBtn", kSprintFrames);
             return;
         }
     }
@@ -396,30 +430,58 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
         if (clock_ - phaseSince_ > kBodyStrikeSeconds) finish(t, scored);
         return;
     }
-    // Ground punches beside it: stand still, facing it.
-    Vec3 toward = nearestOn(at, box) - at;
+    Vec3 toward = face_ - at;
     toward.y = 0.f;
-    const Vec3 facing = input->transform().forward();
+    Vec3 facing = input->transform().forward();
+    facing.y = 0.f;
     const float off =
-        glm::length(toward) > 0.5f
-            ? glm::degrees(std::acos(std::clamp(
-                  glm::dot(glm::normalize(toward), glm::normalize(Vec3(facing.x, 0.f, facing.z))), -1.f, 1.f)))
+        glm::length(toward) > 0.3f && glm::length(facing) > 1e-3f
+            ? glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(toward), glm::normalize(facing)), -1.f, 1.f)))
             : 0.f;
-    if (off > 35.f && !hands_.pressing())
-        steerTowards(scene, at, nearestOn(at, box), 0.3f);  // turn on the spot
+    // A car the punches leave whole goes up over the head and is thrown down the street.
+    if (!building && (lifting_ || (punches_ >= kPunchesBeforeLift && !hands_.pressing()))) {
+        if (!lifting_ && off > 8.f) {
+            steerTowards(scene, at, face_, 0.3f);  // square to it: the hands reach straight ahead
+            if (clock_ - phaseSince_ > kCarStrikeSeconds) finish(t, false);
+            return;
+        }
+        hands_.liftStick();
+        if (!lifting_) {
+            if (!tapButton(scene, "CarPickBtn")) {
+                if (clock_ - phaseSince_ > kCarStrikeSeconds) finish(t, false);
+                return;
+            }
+            lifting_ = true;
+            liftSince_ = clock_;
+            thrown_ = false;
+            return;
+        }
+        if (!thrown_ && tapButton(scene, "CarThrowBtn")) {
+            thrown_ = true;
+            liftSince_ = clock_;
+        }
+        if (clock_ - liftSince_ > (thrown_ ? kThrowSeconds : kLiftSeconds)) {
+            lifting_ = false;
+            finish(t, wreckedNow(t));
+        }
+        return;
+    }
+    // Ground punches from the spot: stand still, square to it.
+    if (off > 25.f && !hands_.pressing())
+        steerTowards(scene, at, face_, 0.3f);  // turn on the spot
     else
         hands_.liftStick();
-    if (!hands_.pressing() && off <= 35.f && pressControl(scene, "PunchBtn", kPunchFrames)) ++punches_;
+    if (!hands_.pressing() && off <= 25.f && pressControl(scene, "PunchBtn", kPunchFrames)) ++punches_;
     const double limit = building ? kBuildingStrikeSeconds : kCarStrikeSeconds;
-    if (clock_ - phaseSince_ > limit || clock_ - targetSince_ > kTargetSeconds) {
+    if (clock_ - phaseSince_ > limit) {
         finish(t, false);
         return;
     }
-    // Punches that do not reach: closer, and again.
-    if (toOutline(hitsAt, box) > kPunchReach + 1.f) {
+    // Pushed off the spot (a car rolled, the beast slid): back onto it.
+    if (flat(at, spot_) > 2.5f) {
         phase_ = Phase::Approach;
         phaseSince_ = checkTime_ = clock_;
         checkAt_ = at;
-        route_.plan(at, nearestOn(at, box), &object, streets);
+        route_.plan(at, spot_, &object, streets);
     }
 }

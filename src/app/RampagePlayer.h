@@ -64,14 +64,18 @@ class RampagePlayer {
     enum class Phase { Choose, Approach, Strike };
 
     void play(ws::Scene& scene, double dt);
+    /// Sets out for `t`: where to stand (a body blow: the thing itself; a punch: square to
+    /// its nearest side, `punchAhead` metres out) and the way there.
+    void begin(Target& t, const ws::Vec3& at, float punchAhead, bool streets);
     void gather(ws::Scene& scene);
     bool wreckedNow(const Target& t) const;
     Target* choose(const ws::Vec3& at);
     void finish(Target& t, bool wrecked);
     /// Steers the stick towards `point` (flat), at `speed` of full deflection.
     void steerTowards(ws::Scene& scene, const ws::Vec3& from, const ws::Vec3& point, float speed);
-    /// Drags the camera-drag area so the orbit camera comes round to look along `way`.
-    void aimView(ws::Scene& scene, const ws::Vec3& way);
+    /// Drags the camera-drag area so the orbit camera comes round to look along `way`; true
+    /// when it looks along it closely enough to sprint that way.
+    bool aimView(ws::Scene& scene, const ws::Vec3& way);
     /// Taps or holds a shown on-screen control called `name`; false when none shows.
     bool pressControl(ws::Scene& scene, const char* name, int frames = 1);
     bool tapButton(ws::Scene& scene, const char* name);
@@ -96,6 +100,11 @@ class RampagePlayer {
     float dodgeSide_ = 1.f;
     float scoreAtStrike_ = 0.f;
     int punches_ = 0;
+    /// A car lifted (and thrown), and since when.
+    bool lifting_ = false, thrown_ = false;
+    double liftSince_ = 0.0;
+    /// Where the beast stands to punch, and the point of the side it punches.
+    ws::Vec3 spot_{0.f}, face_{0.f};
     int wrecked_ = 0, givenUp_ = 0;
     uint64_t dice_ = 1;
 };
