@@ -45,7 +45,7 @@ std::string noRampage(const std::string& scene) {
 }
 
 std::string ranOut(long maxFrames) {
-    return "the mission had no result after " + std::to_string(maxFrames) + " frames (--max-frames)";
+    return "the mission had no result after " + std::to_string(maxFrames) + " frames";
 }
 
 RampagePlayer::Style rampageStyle(const Options& o) {
@@ -69,8 +69,9 @@ int headlessRampage(const Options& o) {
     const bool done =
         playRampageMission(*driver, player, report, o.maxFrames < 0 ? kDefaultMaxFrames : o.maxFrames, kFrame, error);
     if (!done) {
-        std::fprintf(stderr, "wildshot: autoplay: %s\n", error.c_str());
-        if (report.finished()) std::printf("%s\n", report.json().c_str());  // gave up: the figures so far
+        const bool gaveUp = report.finished();
+        std::fprintf(stderr, "wildshot: autoplay: %s%s\n", error.c_str(), gaveUp ? " (--max-frames)" : "");
+        if (gaveUp) std::printf("%s\n", report.json().c_str());  // the figures so far
         return report.frames() <= 1 && error == noRampage(game.sceneName()) ? 2 : 1;
     }
     std::printf("%s\n", report.json().c_str());
@@ -110,7 +111,7 @@ int windowedRampage(const Options& o) {
         if (report.frames() == 1 && RampageReport::outcome(*game.world().scene()) == RampageReport::Outcome::NoLevel)
             error = noRampage(game.sceneName());
         else if (report.frames() >= maxFrames) {
-            error = ranOut(maxFrames);
+            error = ranOut(maxFrames) + " (--max-frames)";
             report.giveUp(game.world());
         } else if (game.sceneName() != scene)
             error = "the mission was left for \"" + game.sceneName() + "\" before its result";

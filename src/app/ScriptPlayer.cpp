@@ -16,6 +16,7 @@
 #include "app/RampageReport.h"
 #include "app/ScriptSteps.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Button.h"
@@ -205,7 +206,12 @@ class Player {
         RampageReport report;
         report.begin(driver_.game().world());
         std::string error;
-        if (!playRampageMission(driver_, player, report, kAutoplayFrames, kFrame, error)) return error;
+        // Every blow logs a line; the run's JSON line says what matters.
+        const bool echo = ws::LogSink::echo();
+        ws::Log::setEcho(false);
+        const bool done = playRampageMission(driver_, player, report, kAutoplayFrames, kFrame, error);
+        ws::Log::setEcho(echo);
+        if (!done) return error;
         std::printf("%s\n", report.json().c_str());
         return "";
     }
