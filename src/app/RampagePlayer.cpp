@@ -105,14 +105,24 @@ ws::GameObject* mainCamera(ws::Scene& scene, MyThirdPersonUserControl& input) {
     return scene.findWithTag("MainCamera");
 }
 
-const ws::Widget* shownControl(ws::Scene& scene, const char* name) {
-    for (const auto& o : scene.objects())
-        if (!o->isTemplate() && o->activeInHierarchy() && o->name() == name)
-            if (const auto* w = o->getComponent<ws::Widget>()) return w;
-    return nullptr;
-}
-
 }  // namespace
+
+const ws::Widget* RampagePlayer::shownControl(ws::Scene& scene, const char* name) {
+    // The display's controls, looked up once per scene: the city has thousands of objects.
+    if (controlsOf_ != &scene) {
+        controls_.clear();
+        controlsOf_ = &scene;
+    }
+    ws::Ref<ws::GameObject>& known = controls_[name];
+    if (known.get() == nullptr) {
+        ws::GameObject* hud = scene.find("HUD");
+        ws::Transform* t = hud != nullptr ? hud->transform().findDescendant(name) : nullptr;
+        if (t == nullptr) return nullptr;
+        known = ws::Ref<ws::GameObject>(&t->gameObject());
+    }
+    const ws::GameObject* o = known.get();
+    return o->activeInHierarchy() ? o->getComponent<ws::Widget>() : nullptr;
+}
 
 RampagePlayer::RampagePlayer(const Style& style) : style_(style), dice_(style.seed * 2654435761u + 1u) {}
 
@@ -332,8 +342,9 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
     (void)dt;
     MyThirdPersonUserControl* input = scene.findFirst<MyThirdPersonUserControl>();
     const MyThirdPersonCharacter* body = input ? input->getComponent<MyThirdPersonCharacter>() : nullptr;
-    if (input == nullptr || body == nullptr || body->dead || shownControl(scene, "MoveJoystick") == nullptr) {
-        // No beast to play, or its controls are away (a car lifted, the mission won).
+    if (input == nullptr || body == nullptr || body->dead ||
+        (!lifting_ && shownControl(scene, "MoveJoystick") == nullptr)) {
+        // No beast to play, or its controls are away (the mission won).
         hands_.liftStick();
         hands_.liftView();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace ws {
 class Scene;
-}
+class Widget;
+}  // namespace ws
 class MyThirdPersonCharacter;
 
 /// The built-in brawler: plays an open rampage mission like a player, through the input
@@ -79,8 +81,12 @@ class RampagePlayer {
     /// Taps or holds a shown on-screen control called `name`; false when none shows.
     bool pressControl(ws::Scene& scene, const char* name, int frames = 1);
     bool tapButton(ws::Scene& scene, const char* name);
+    /// The display's control called `name` (under "HUD") while it shows; null otherwise.
+    const ws::Widget* shownControl(ws::Scene& scene, const char* name);
 
     Style style_;
+    std::map<std::string, ws::Ref<ws::GameObject>> controls_;
+    const ws::Scene* controlsOf_ = nullptr;
     RampageHands hands_;
     RampageRoute route_;
     std::vector<Target> targets_;
