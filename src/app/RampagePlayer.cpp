@@ -41,6 +41,13 @@ constexpr double kCheckEvery = 1.5;
 constexpr float kProgress = 0.8f;
 /// Stuck this many checks running: the object is given up.
 constexpr int kStuckLimit = 4;
+/// Seconds of a sidestep round what the beast ran into.
+constexpr double kDodgeSeconds = 1.2;
+/// Seconds without headway before the punching spot is moved along the side, how far, and
+/// how often before the object is given up.
+constexpr double kNoHeadwaySeconds = 8.0;
+constexpr float kDetourShift = 5.f;
+constexpr int kDetours = 2;
 /// The longest time given to one object, and the longest strike at it, real seconds.
 constexpr double kTargetSeconds = 60.0;
 constexpr double kBodyStrikeSeconds = 3.0, kCarStrikeSeconds = 7.0, kBuildingStrikeSeconds = 20.0;
@@ -93,11 +100,6 @@ float toOutline(const Vec3& p, const ws::Bounds& b) {
     const float dx = std::max({b.min.x - p.x, 0.f, p.x - b.max.x});
     const float dz = std::max({b.min.z - p.z, 0.f, p.z - b.max.z});
     return std::hypot(dx, dz);
-}
-
-/// The point of the box's footprint nearest `p`.
-Vec3 nearestOn(const Vec3& p, const ws::Bounds& b) {
-    return {std::clamp(p.x, b.min.x, b.max.x), 0.f, std::clamp(p.z, b.min.z, b.max.z)};
 }
 
 ws::GameObject* mainCamera(ws::Scene& scene, MyThirdPersonUserControl& input) {
@@ -315,27 +317,64 @@ void RampagePlayer::begin(Target& t, const Vec3& at, float punchAhead, bool stre
     if (t.blow == Blow::Body) {
         face_ = spot_ = box.center();
     } else {
-        // Square to the side nearest the beast, not at a corner, the punch's reach from it.
-        face_ = nearestOn(at, box);
+        // Square to a side, not at a corner, the punch's reach from it: the side the street
+        // reaches (a building's back may face a yard shut in by others), nearest the beast.
         const Vec3 centre = box.center();
         const Vec3 half = box.size() * 0.5f;
-        const bool acrossX = std::abs(at.x - centre.x) - half.x > std::abs(at.z - centre.z) - half.z;
-        Vec3 out(0.f);
-        if (acrossX) {
-            out.x = at.x < centre.x ? -1.f : 1.f;
-            face_.x = at.x < centre.x ? box.min.x : box.max.x;
-            face_.z = std::clamp(at.z, box.min.z + std::min(2.f, half.z), box.max.z - std::min(2.f, half.z));
-        } else {
-            out.z = at.z < centre.z ? -1.f : 1.f;
-            face_.z = at.z < centre.z ? box.min.z : box.max.z;
-            face_.x = std::clamp(at.x, box.min.x + std::min(2.f, half.x), box.max.x - std::min(2.f, half.x));
-        }
-        face_.y = 0.f;
         // A car close enough for the hands to reach down onto it as well.
         const bool car = t.object->getComponent<Building>() == nullptr;
-        spot_ = face_ + out * (car ? kCarStandOff : std::max(punchAhead - 0.4f, 1.5f));
+        const float standOff = car ? kCarStandOff : std::max(punchAhead - 0.4f, 1.5f);
+        float best = 1e30f;
+        for (int side = 0; side < 4; ++side) {
+            const bool acrossX = side < 2;
+            const float sign = side % 2 == 0 ? -1.f : 1.f;
+            Vec3 face(0.f), out(0.f);
+            if (acrossX) {
+                out.x = sign;
+                face.x = sign < 0.f ? box.min.x : box.max.x;
+                face.z = std::clamp(at.z, box.min.z + std::min(2.f, half.z), box.max.z - std::min(2.f, half.z));
+            } else {
+                out.z = sign;
+                face.z = sign < 0.f ? box.min.z : box.max.z;
+                face.x = std::clamp(at.x, box.min.x + std::min(2.f, half.x), box.max.x - std::min(2.f, half.x));
+            }
+            const Vec3 spot = face + out * standOff;
+            float cost = std::abs(spot.x - at.x) + std::abs(spot.z - at.z);
+            // Facing the beast already, or open to the street: else a side it may not reach.
+            const bool facesBeast = glm::dot(out, Vec3(at.x - centre.x, 0.f, at.z - centre.z)) > 0.f;
+            if (streets && !RampageRoute::clear(spot, RampageRoute::onStreet(spot), t.object.get())) cost += 1000.f;
+            if (!facesBeast) cost += 2.f * standOff;
+            if (cost < best) {
+                best = cost;
+                face_ = face;
+                out_ = out;
+                spot_ = spot;
+            }
+        }
     }
+    detours_ = 0;
+    setOff(at, t, streets);
+}
+
+void RampagePlayer::setOff(const Vec3& at, const Target& t, bool streets) {
     route_.plan(at, spot_, t.object.get(), streets);
+    bestLeft_ = route_.remaining(at);
+    headwayAt_ = clock_;
+}
+
+bool RampagePlayer::detour(const Vec3& at, const Target& t, bool streets) {
+    if (t.blow == Blow::Body || detours_ >= kDetours) return false;
+    // Something stands before that side: along it, first one way, then the other.
+    ++detours_;
+    const ws::Bounds box = outline(*t.object);
+    const Vec3 along(-out_.z, 0.f, out_.x);
+    const float shift = (detours_ % 2 == 1 ? 1.f : -1.f) * kDetourShift;
+    const Vec3 moved = face_ + along * shift;
+    const Vec3 onSide(std::clamp(moved.x, box.min.x, box.max.x), 0.f, std::clamp(moved.z, box.min.z, box.max.z));
+    spot_ += onSide - face_;
+    face_ = onSide;
+    setOff(at, t, streets);
+    return true;
 }
 
 void RampagePlayer::play(ws::Scene& scene, double dt) {
@@ -391,6 +430,17 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
             scoreAtStrike_ = Globalscript::Score;
             punches_ = 0;
         } else {
+            // Headway: the way left to walk shrinks. Without it for a while the spot is moved
+            // along the side, and then the object given up.
+            if (const float left = route_.remaining(at); left < bestLeft_ - kProgress) {
+                bestLeft_ = left;
+                headwayAt_ = clock_;
+            } else if (clock_ - headwayAt_ > kNoHeadwaySeconds) {
+                if (!detour(at, t, streets)) {
+                    finish(t, false);
+                    return;
+                }
+            }
             if (clock_ - checkTime_ >= kCheckEvery) {
                 stuck_ = flat(at, checkAt_) < kProgress ? stuck_ + 1 : 0;
                 checkAt_ = at;
@@ -400,11 +450,10 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
                     return;
                 }
                 if (stuck_ > 0) {
-                    // Something in the way: a hop and a sidestep, then the way is planned again.
-                    dodgeUntil_ = clock_ + 0.8;
+                    // Something in the way: a hop and a sidestep round it.
+                    dodgeUntil_ = clock_ + kDodgeSeconds;
                     dodgeSide_ = -dodgeSide_;
                     pressControl(scene, "JumpBtn");
-                    route_.plan(at, spot_, &object, streets);
                 }
             }
             Vec3 goal = route_.left() > 0 ? route_.next(at) : (t.blow == Blow::Body ? box.center() : spot_);
@@ -412,7 +461,7 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
                 Vec3 ahead = goal - at;
                 ahead.y = 0.f;
                 if (glm::length(ahead) > 1e-3f) ahead = glm::normalize(ahead);
-                goal = at + Vec3(-ahead.z, 0.f, ahead.x) * (4.f * dodgeSide_) - ahead;
+                goal = at + Vec3(-ahead.z, 0.f, ahead.x) * (5.f * dodgeSide_) - ahead * 0.5f;
             }
             // Easing off for the last steps onto a punching spot, so the beast stops on it.
             const float speed = t.blow == Blow::Punch && route_.left() == 0 && flat(at, spot_) < 2.5f ? 0.7f : 1.f;
@@ -493,6 +542,6 @@ void RampagePlayer::play(ws::Scene& scene, double dt) {
         phase_ = Phase::Approach;
         phaseSince_ = checkTime_ = clock_;
         checkAt_ = at;
-        route_.plan(at, spot_, &object, streets);
+        setOff(at, t, streets);
     }
 }

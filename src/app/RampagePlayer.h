@@ -69,6 +69,11 @@ class RampagePlayer {
     /// Sets out for `t`: where to stand (a body blow: the thing itself; a punch: square to
     /// its nearest side, `punchAhead` metres out) and the way there.
     void begin(Target& t, const ws::Vec3& at, float punchAhead, bool streets);
+    /// Plans the way to the spot afresh and starts measuring headway.
+    void setOff(const ws::Vec3& at, const Target& t, bool streets);
+    /// Moves the punching spot along the side (something stands before it); false when
+    /// there is no other spot to try.
+    bool detour(const ws::Vec3& at, const Target& t, bool streets);
     void gather(ws::Scene& scene);
     bool wreckedNow(const Target& t) const;
     Target* choose(const ws::Vec3& at);
@@ -111,6 +116,11 @@ class RampagePlayer {
     double liftSince_ = 0.0;
     /// Where the beast stands to punch, and the point of the side it punches.
     ws::Vec3 spot_{0.f}, face_{0.f};
+    /// The side's outward normal, the spots tried along it, and the headway on the way there.
+    ws::Vec3 out_{0.f};
+    int detours_ = 0;
+    float bestLeft_ = 0.f;
+    double headwayAt_ = 0.0;
     int wrecked_ = 0, givenUp_ = 0;
     uint64_t dice_ = 1;
 };

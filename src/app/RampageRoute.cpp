@@ -148,3 +148,13 @@ Vec3 RampageRoute::next(const Vec3& at) {
     }
     return points_.front();
 }
+
+float RampageRoute::remaining(const Vec3& at) const {
+    float left = 0.f;
+    Vec3 from = at;
+    for (const Vec3& p : points_) {
+        left += flat(from, p);
+        from = p;
+    }
+    return left;
+}

@@ -20,6 +20,8 @@ class RampageRoute {
     /// The point to head for from `at`: the farthest of the next waypoints in clear sight
     /// (the ones passed are dropped). The goal itself once nothing else is left.
     ws::Vec3 next(const ws::Vec3& at);
+    /// Metres left to walk from `at` along the waypoints to the goal.
+    float remaining(const ws::Vec3& at) const;
     /// Waypoints left before the goal.
     int left() const { return int(points_.size()) - 1; }
 
