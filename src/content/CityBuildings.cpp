@@ -205,10 +205,10 @@ ws::GameObject& makeRubble(ws::Scene& scene, const ws::Vec3& at, float yawDegree
     return rubble;
 }
 
-ws::GameObject& makeCarWreck(ws::Scene& scene, const ws::Vec3& at, float yawDegrees) {
+ws::GameObject& makeCarWreck(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, ws::GameObject* parent) {
     const Vec4 char1{0.13f, 0.12f, 0.11f, 1.f}, char2{0.3f, 0.27f, 0.25f, 1.f}, rust{0.56f, 0.3f, 0.15f, 1.f};
     const Vec4 ash{0.35f, 0.34f, 0.33f, 1.f}, hole{0.05f, 0.05f, 0.05f, 1.f};
-    ws::GameObject& wreck = placed(scene, "Car Wreck", at, yawDegrees);
+    ws::GameObject& wreck = placed(scene, "Car Wreck", at, yawDegrees, parent);
     auto& box = wreck.addComponent<ws::BoxCollider>();
     box.size = {1.9f, 1.5f, 4.2f};
     box.center = {0.f, 0.75f, 0.f};

@@ -35,6 +35,8 @@ struct Builder {
     ws::GameObject& cars;
     std::vector<Shape> road, walks, lawns;
     Dice d{11u};
+    /// The ground's object, which also carries the pavements' solid slabs.
+    ws::GameObject* ground = nullptr;
 
     template <class T>
     T& under(T& o, ws::GameObject& parent) {
@@ -45,8 +47,16 @@ struct Builder {
 };
 
 void roads(Builder& b) {
+    // The asphalt in tiles: fog is worked out at the corners of the triangles, and one slab
+    // the size of the city would wash the road near the camera with the haze of its far corners.
     const float span = 2.f * kOuter + 60.f;
-    b.road.push_back(ws::box({span, 0.1f, span}, {0.f, -0.06f, 0.f}, kAsphalt));
+    constexpr int kTiles = 14;
+    const float tile = span / float(kTiles);
+    for (int i = 0; i < kTiles; ++i)
+        for (int j = 0; j < kTiles; ++j)
+            b.road.push_back(ws::box(
+                {tile, 0.1f, tile},
+                {-span * 0.5f + tile * (float(i) + 0.5f), -0.06f, -span * 0.5f + tile * (float(j) + 0.5f)}, kAsphalt));
     for (float line : kLines) {
         // Along x at z = line and along z at x = line: the yellow middle, dashed lanes, edges.
         for (int axis = 0; axis < 2; ++axis) {
@@ -87,6 +97,12 @@ void pavement(Builder& b, float x0, float x1, float z0, float z1) {
     const float cx = (x0 + x1) * 0.5f, cz = (z0 + z1) * 0.5f, w = x1 - x0, dp = z1 - z0;
     b.walks.push_back(ws::box({w, kPavementHeight, dp}, {cx, kPavementHeight * 0.5f, cz}, kKerb));
     b.walks.push_back(ws::box({w - 0.6f, 0.01f, dp - 0.6f}, {cx, kPavementHeight + 0.004f, cz}, jitter(kPaving, b.d)));
+    // Solid too: what stands on it, and what is knocked over on it, rests on its top.
+    if (b.ground != nullptr) {
+        auto& slab = b.ground->addComponent<ws::BoxCollider>();
+        slab.size = {w, kPavementHeight, dp};
+        slab.center = {cx, kPavementHeight * 0.5f, cz};
+    }
 }
 
 void streetEdge(Builder& b, float cx, float cz, int side, BlockUse use) {
@@ -292,6 +308,7 @@ ws::GameObject& makeCity(ws::Scene& scene) {
               {},
               {},
               {}};
+    b.ground = &ground;
     roads(b);
     // The pavement ring outside the outer streets, in front of the backdrop.
     const float o = kOuter, e = kOuter + 6.f;

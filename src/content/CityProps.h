@@ -30,8 +30,9 @@ ws::GameObject& makeBuilding(ws::Scene& scene, const ws::Vec3& at, float yawDegr
 ws::GameObject& makeRubble(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, BuildingKind kind, int seed);
 
 /// A burnt-out car shell of the parked car's size (about 4.2 x 1.5 x 1.9 m): charred body,
-/// no glass, bare rims. Swapped in where a car has exploded. Root "Car Wreck", BoxCollider.
-ws::GameObject& makeCarWreck(ws::Scene& scene, const ws::Vec3& at, float yawDegrees);
+/// no glass, bare rims. Swapped in where a car has exploded. Root "Car Wreck", BoxCollider;
+/// under `parent` when given (a stored template's root makes it part of the template).
+ws::GameObject& makeCarWreck(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, ws::GameObject* parent = nullptr);
 /// A street tree on a grate: a trunk under two or three merged crowns; `variant` (0…2) picks
 /// its size and green. Root "Tree", a CapsuleCollider round the trunk up to the crown's top.
 ws::GameObject& makeTree(ws::Scene& scene, const ws::Vec3& at, float yawDegrees, int variant);

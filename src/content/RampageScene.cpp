@@ -21,13 +21,16 @@
 #include "platform/physics/scene/Rigidbody.h"
 #include "platform/ui/Binding.h"
 #include "platform/ui/Button.h"
+#include "rampage/Cars.h"
 #include "rampage/GameDialogs.h"
 #include "rampage/GameManager.h"
 #include "rampage/HorseSelection.h"
 #include "rampage/Manager.h"
+#include "rampage/MissionTable.h"
 #include "rampage/PlayersHolder.h"
 #include "rampage/SmoothFollow.h"
 #include "rampage/ob.h"
+#include "state/GlobalScripts.h"
 
 namespace {
 using ws::Vec3;
@@ -56,6 +59,7 @@ constexpr float kCarryPickTime = 0.4f;    ///< share of "car pick" at which the 
 constexpr float kCarryThrowTime = 0.45f;  ///< share of "car throw" at which the car leaves them
 constexpr int kUpperBody = 1;
 constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thrower this long
+constexpr double kReachSeconds = 3.0;  ///< longest reach for a car before the hands close
 }  // namespace
 
 WS_DEFINE_OPERATIONS(ArmButtons, t.add("PickTheCar", &ArmButtons::PickTheCar);
@@ -139,8 +143,10 @@ MyThirdPersonUserControl* ArmButtons::shown() {
 }
 
 void ArmButtons::PickTheCar() {
-    if (MyThirdPersonUserControl* in = shown())
-        if (auto* body = in->getComponent<MyThirdPersonCharacter>()) body->PickTheCar();
+    MyThirdPersonUserControl* in = shown();
+    if (in == nullptr) return;
+    if (auto* carry = in->getComponent<CarCarry>()) carry->reserve();
+    if (auto* body = in->getComponent<MyThirdPersonCharacter>()) body->PickTheCar();
 }
 
 void ArmButtons::ThrowTheCar() {
@@ -160,10 +166,37 @@ void ArmButtons::update() {
     if (ws::Text* t = punchLabel.get()) t->text = armed ? "FIRE" : "PUNCH";
 }
 
+ws::Rigidbody* CarCarry::probe() const {
+    const ws::Transform& t = transform();
+    const Vec3 origin =
+        t.position() + t.right() * offsetForPickup.x + t.up() * offsetForPickup.y + t.forward() * offsetForPickup.z;
+    ws::RayHit hit;
+    if (!ws::Physics::raycast(origin, -t.up(), hit, 7.f, CarLayer) || hit.collider == nullptr) return nullptr;
+    return hit.collider->attachedRigidbody();
+}
+
+void CarCarry::reserve() {
+    if (car.get() != nullptr) return;
+    ws::Rigidbody* body = probe();
+    Cars* wreckable = body != nullptr ? body->getComponent<Cars>() : nullptr;
+    if (wreckable == nullptr) return;
+    if (ws::GameObject* before = reserved_.get(); before != nullptr && before != &body->gameObject())
+        if (auto* c = before->getComponent<Cars>()) c->held = false;
+    wreckable->held = true;
+    reserved_ = ws::Ref<ws::GameObject>(&body->gameObject());
+    reservedUntil_ = ws::Time::time() + kReachSeconds;
+}
+
 void CarCarry::update() {
     if (ws::GameObject* flying = thrown_.get(); flying != nullptr && ws::Time::time() >= clearAt_) {
         flying->setLayer(carLayer);
         thrown_ = {};
+    }
+    if (ws::GameObject* r = reserved_.get();
+        r != nullptr && car.get() == nullptr && ws::Time::time() > reservedUntil_) {
+        // The reach ended with nothing in the hands: the car is fair game again.
+        if (auto* c = r->getComponent<Cars>()) c->held = false;
+        reserved_ = {};
     }
     auto* anim = getComponent<ws::AnimationController>();
     if (anim == nullptr || anim->animator().layerCount() <= kUpperBody) return;
@@ -179,12 +212,7 @@ void CarCarry::onDisable() {
 }
 
 void CarCarry::take() {
-    const ws::Transform& t = transform();
-    const Vec3 origin =
-        t.position() + t.right() * offsetForPickup.x + t.up() * offsetForPickup.y + t.forward() * offsetForPickup.z;
-    ws::RayHit hit;
-    if (!ws::Physics::raycast(origin, -t.up(), hit, 7.f, CarLayer) || hit.collider == nullptr) return;
-    ws::Rigidbody* body = hit.collider->attachedRigidbody();
+    ws::Rigidbody* body = probe();
     if (body == nullptr) return;
     ws::GameObject& taken = body->gameObject();
     ws::GameObject* hands = carryPoint.get();
@@ -195,6 +223,10 @@ void CarCarry::take() {
     taken.transform().setLocalPosition(Vec3(0.f));
     taken.transform().setLocalRotation(ws::quatFromEuler({0.f, 90.f, 0.f}));  // held across the shoulders
     car = ws::Ref<ws::GameObject>(&taken);
+    if (ws::GameObject* r = reserved_.get(); r != nullptr && r != &taken)
+        if (auto* c = r->getComponent<Cars>()) c->held = false;
+    reserved_ = {};
+    if (auto* c = taken.getComponent<Cars>()) c->held = true;
 }
 
 void CarCarry::release(bool thrown) {
@@ -206,7 +238,13 @@ void CarCarry::release(bool thrown) {
     if (body == nullptr) return;
     body->setKinematic(false);
     body->wakeUp();
+    auto* wreckable = held->getComponent<Cars>();
+    if (wreckable != nullptr) wreckable->held = false;
     if (thrown) {
+        // A thrown car is the animal's blow: what it lands on takes a head's strike, and it
+        // blows up as it comes down.
+        held->setTag("Head");
+        if (wreckable != nullptr) wreckable->thrown = true;
         body->setVelocity(transform().forward() * throwSpeed + ws::kUp * throwLift);
         body->setAngularVelocity(transform().right() * 2.5f);
         thrown_ = ws::Ref<ws::GameObject>(held);
@@ -215,15 +253,6 @@ void CarCarry::release(bool thrown) {
         held->setLayer(carLayer);
     }
 }
-
-namespace rampage_scene {
-
-ws::Vec3 spawnPoint(int mission) {
-    // Down the middle of the road, ten metres apart, the first near the block's start.
-    return {0.f, 0.f, 10.f + 11.f * float(mission)};
-}
-
-}  // namespace rampage_scene
 
 void buildRampageScene(ws::Scene& s) {
     using namespace rampage_scene;
@@ -242,13 +271,17 @@ void buildRampageScene(ws::Scene& s) {
     voice.playOnAwake = false;
     voice.ignoreTimeScale = true;  // the dialog stops the game as it opens
 
-    addStreet(s);
+    const City city = addCity(s);
+    addCitySounds(s, manager, city);
 
-    // The main camera: the orbit camera, and the chase camera the camera button turns.
+    // The main camera: the orbit camera, and the chase camera the camera button turns. It
+    // starts behind the mission's start, where the placement puts the animal.
+    const int mission = mission_table::clampIndex(GlobalScripts::CurrLevelIndex);
+    const ws::Transform& start = city.starts[size_t(mission)]->transform();
     ws::GameObject& eye = s.createObject("Main Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition(spawnPoint(0) + Vec3(0.f, 6.f, -9.f));
-    eye.transform().lookAt(spawnPoint(0) + Vec3(0.f, 2.f, 0.f));
+    eye.transform().setPosition(start.position() - start.forward() * 9.f + Vec3(0.f, 6.f, 0.f));
+    eye.transform().lookAt(start.position() + Vec3(0.f, 2.f, 0.f));
     ws::Camera& cam = eye.addComponent<ws::Camera>();
     cam.fieldOfView = 60.f;
     cam.nearClip = 0.2f;
@@ -265,20 +298,15 @@ void buildRampageScene(ws::Scene& s) {
 
     const Hud hud = addHud(s, manager, dialogs);
     addMissionHud(s, manager);
-    const Animals animals = addAnimals(s, hud, eye);
+    const Animals animals = addAnimals(s, hud, eye, start.position());
     const int chosen = HorseSelection::playerSelectionIndex;
     if (chosen >= 0 && chosen < playable::kAnimalCount)
         hud.animalName->getComponent<ws::Text>()->text = playable::animalName(chosen);
 
-    // The start points, one per mission, and the placement.
-    ws::GameObject& points = s.createObject("SpawnPoints");
+    // The placement, on the city's mission starts.
     ws::GameObject& holderObject = s.createObject("PlayersHolder");
     PlayersHolder& holder = holderObject.addComponent<PlayersHolder>();
-    for (int i = 0; i < kMissions; ++i) {
-        ws::GameObject& p = s.createObject("SpawnPoint " + std::to_string(i), &points);
-        p.transform().setPosition(spawnPoint(i));
-        holder.SpawnPoint.emplace_back(&p);
-    }
+    for (ws::GameObject* p : city.starts) holder.SpawnPoint.emplace_back(p);
     for (int k = 0; k < 5; ++k) {
         holder.Players.emplace_back(animals.roots[size_t(k)]);
         holder.CameraTarget.emplace_back(animals.cameraTargets[size_t(k)]);

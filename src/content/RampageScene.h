@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/physics/scene/Rigidbody.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -19,10 +20,11 @@ class Scene;
 }  // namespace ws
 class GameDialogs;
 
-/// The rampage scene, "GamePlay_Rampage": a street block on a city afternoon with parked
-/// cars, walls, lamp poles and training dummies, the five playable animals (hidden until
+/// The rampage scene, "GamePlay_Rampage": the city on an afternoon, every building, car and
+/// prop in it ready to be wrecked for score, the five playable animals (hidden until
 /// PlayersHolder shows the chosen one at the mission's start point), the orbit and chase
-/// cameras, the level manager with its heads-up display, the pause and the failure dialog.
+/// cameras, the city's sounds, the level manager with its heads-up display, the pause and
+/// the failure dialog.
 void buildRampageScene(ws::Scene& scene);
 
 /// On an effect copy: removes it `seconds` of game time after it starts.
@@ -83,29 +85,22 @@ class ShowroomSpin : public ws::Component {
     void update() override;
 };
 
-/// A training dummy that goes limp when it is struck: a kick or a lift (the animal's
-/// striking colliders), the animal's own body or a car coming at it fast, or a cannon shot
-/// (the damage message). Its ragdoll takes over with a push away from the blow. On the
-/// dummy, beside its ragdoll.
-class DummyKnock : public ws::Component {
-    WS_COMPONENT(DummyKnock)
-    WS_OPERATIONS
+/// A loose city thing (a parked car, a crate, a bus shelter, a barrel) stands kinematic,
+/// costing the physics nothing, until the animal (its body or a striking part) or something
+/// flying touches it: then its body is handed to the simulation to be shoved about. On the
+/// thing, beside its wrecking rule.
+class LooseWhenTouched : public ws::Component {
+    WS_COMPONENT(LooseWhenTouched)
   public:
-    /// Closing speed (m/s) of a body that knocks it down.
-    float knockSpeed = 2.5f;
-    /// N·s of the push a blow gives.
-    float push = 160.f;
-
-    void ApplyDamage(float amount);
-    void onTriggerEnter(ws::Collider& other) override;
     void onCollisionEnter(const ws::Collision& hit) override;
+    void onTriggerEnter(ws::Collider& other) override;
 
   private:
-    void knock(const ws::Vec3& from, const ws::Vec3& point);
+    void letGo(const ws::GameObject* other, const ws::Rigidbody* otherBody);
 };
 
-/// Which of the street's layers meet: a car in the brawler's hands passes through the
-/// brawler. On the street's ground; acts when it wakes.
+/// Which of the city's layers meet: a car in the brawler's hands passes through the
+/// brawler. Acts when it wakes.
 class RampageLayers : public ws::Component {
     WS_COMPONENT(RampageLayers)
   public:
@@ -159,15 +154,22 @@ class CarCarry : public ws::Component {
     /// The car held now.
     ws::Ref<ws::GameObject> car;
 
+    /// The lift begins: the car under the probe is kept from the lifting hands' blow.
+    void reserve();
+
     void update() override;
     void onDisable() override;
 
   private:
+    ws::Rigidbody* probe() const;
     void take();
     void release(bool thrown);
     /// Game time at which the thrown car meets the animal's body again.
     double clearAt_ = -1.0;
     ws::Ref<ws::GameObject> thrown_;
+    /// The car reserved for the lift, until the hands take it or the reach ends.
+    ws::Ref<ws::GameObject> reserved_;
+    double reservedUntil_ = -1.0;
 };
 
 /// The display's side of the shown animal: the car and weapon buttons reach the animal the
@@ -196,13 +198,9 @@ class ArmButtons : public ws::Component {
 
 namespace rampage_scene {
 
-/// The street runs along +Z from the origin; its length in metres.
-inline constexpr float kStreetLength = 150.f;
-/// Start points, one per mission: down the middle of the road, facing along it.
 inline constexpr int kMissions = 10;
-ws::Vec3 spawnPoint(int mission);
-/// Physics layers of the street: what the animal stands on, the cars it can lift, the
-/// animal's own colliders and what stops it standing up from a crouch.
+/// Physics layers of the city: what the animal stands on, the cars it can lift, the
+/// animal's own colliders, the props and buildings, and a car in its hands.
 inline constexpr int kStreetLayer = 8;
 inline constexpr int kCarLayer = 13;
 inline constexpr int kAnimalLayer = 14;
@@ -211,8 +209,53 @@ inline constexpr int kCarriedLayer = 16;
 /// What the animal stands on and what keeps it crouched: the street, the props, the cars.
 inline constexpr uint32_t kStandOn = (1u << kStreetLayer) | (1u << kPropLayer) | (1u << kCarLayer);
 
-/// The street, its props and the dummies.
-void addStreet(ws::Scene& scene);
+/// How each kind of city object is dressed, by the name of its root as the city's makers
+/// give it. The scores are tuned so a mission's target (30 … 250) takes a few minutes of
+/// wrecking and is reached from many objects: the whole city, each object struck once, is
+/// worth several times the last target (buildings and cars carry most of it), and fences,
+/// walls, lights, trees and crates score again at every contact.
+struct CityKind {
+    /// Every body stands kinematic as the level starts, costing nothing.
+    enum class Body {
+        Held,   ///< its wrecking rule lets it go at the first blow
+        Loose,  ///< let go by any touch of the animal or of something flying, then shoved about
+    };
+    const char* root;  ///< the root's name
+    const char* kind;  ///< what the mission's tally counts it under
+    float score;       ///< per scoring contact (a building: its collapse; a car or barrel: once)
+    float mass;        ///< kg
+    Body body;
+    bool gravity;  ///< pulled down from the start (trees and walls only once struck)
+};
+// clang-format off
+inline constexpr CityKind kCityKinds[] = {
+    // root              tally            score   mass      body                    gravity
+    {"Building",         "building",      8.f,    40000.f,  CityKind::Body::Held,   true},
+    {"Car",              "car",           4.f,    1100.f,   CityKind::Body::Loose,  true},
+    {"Barrel",           "barrel",        2.5f,   60.f,     CityKind::Body::Loose,  true},
+    {"Tree",             "tree",          1.5f,   250.f,    CityKind::Body::Held,   false},
+    {"Wall",             "wall",          1.5f,   300.f,    CityKind::Body::Held,   false},
+    {"Wood Fence",       "fence",         1.f,    40.f,     CityKind::Body::Held,   true},
+    {"Metal Fence",      "fence",         1.f,    60.f,     CityKind::Body::Held,   true},
+    {"Street Light",     "street_light",  0.5f,   120.f,    CityKind::Body::Held,   true},
+    {"Box",              "box",           1.f,    30.f,     CityKind::Body::Loose,  true},
+    {"Electricity Pole", "pole",          0.f,    300.f,    CityKind::Body::Held,   true},
+    {"Gas Pipe",         "gas_pipe",      0.f,    400.f,    CityKind::Body::Held,   true},
+    {"Bus Stop",         "bus_stop",      0.f,    350.f,    CityKind::Body::Loose,  true},
+    {"Umbrella",         "umbrella",      0.f,    20.f,     CityKind::Body::Loose,  true},
+};
+// clang-format on
+
+/// The city (city::makeCity) with every prop dressed, and its mission start markers.
+struct City {
+    ws::GameObject* root = nullptr;
+    ws::GameObject* fire = nullptr;  ///< the fire template a blown barrel leaves
+    std::array<ws::GameObject*, kMissions> starts{};
+};
+City addCity(ws::Scene& scene);
+/// The city's sound player (its twenty clips, the rampage music playing) and the objects the
+/// manager looks up: the fire holder tagged "fire" and the sound it restarts.
+void addCitySounds(ws::Scene& scene, Manager& manager, const City& city);
 /// The heads-up display's parts the animals' controls show, hide and press.
 struct Hud {
     ws::GameObject* canvas = nullptr;
@@ -240,7 +283,7 @@ struct Animals {
     std::array<ws::GameObject*, 5> cameraTargets{};
     std::array<ws::GameObject*, 5> companions{};
 };
-Animals addAnimals(ws::Scene& scene, const Hud& hud, ws::GameObject& camera);
+Animals addAnimals(ws::Scene& scene, const Hud& hud, ws::GameObject& camera, const ws::Vec3& start);
 
 }  // namespace rampage_scene
 

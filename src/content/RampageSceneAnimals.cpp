@@ -47,6 +47,26 @@ ws::GameObject& dust(ws::Scene& s, const char* name, int burst, float speed, flo
     return t;
 }
 
+/// Metres above the punch point at which the character drops its ground punch's shock.
+constexpr float kShockDrop = 6.7f;
+
+/// A ground punch's shock: a "Head" blow over a square stride around the fist, from the
+/// height it is dropped at down to the street, with its ring of dust where the fist lands.
+/// The character places it unturned, so its dust rides on a child turned to face up.
+ws::GameObject& groundShock(ws::Scene& s) {
+    ws::GameObject& shock = s.createTemplate("GroundImpact");
+    shock.setTag("Head");
+    shock.addComponent<ws::Rigidbody>().isKinematic = true;
+    auto& reach = shock.addComponent<ws::BoxCollider>();
+    reach.isTrigger = true;
+    reach.size = {5.f, kShockDrop + 0.5f, 5.f};
+    reach.center = {0.f, -kShockDrop * 0.5f, 0.f};
+    ws::GameObject& ring = dust(s, "GroundImpact Dust", 90, 9.f, 1.f, 2.f);
+    ws::GameObject& onGround = s.instantiate(ring, &shock);
+    onGround.transform().setLocalPosition({0.f, -kShockDrop, 0.f});
+    return shock;
+}
+
 /// The trail behind a high jump: sparks of grit streaming off the animal.
 ws::GameObject& trail(ws::Scene& s) {
     ws::GameObject& t = s.createTemplate("JumpTrail");
@@ -148,21 +168,14 @@ void RemoveAfter::start() {
 
 namespace rampage_scene {
 
-Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera) {
+Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera, const ws::Vec3& start) {
     Animals out;
     ws::GameObject& landing = dust(s, "LandingDust", 40, 4.f, 0.7f, 1.6f);
-    ws::GameObject& shock = dust(s, "GroundImpact", 90, 9.f, 1.f, 2.f);
-    // The shock's reach: from where it appears down to the street, what it meets it hits.
-    shock.setTag("Head");
-    shock.addComponent<ws::Rigidbody>().isKinematic = true;
-    auto& reach = shock.addComponent<ws::BoxCollider>();
-    reach.isTrigger = true;
-    reach.size = {5.f, 5.f, 7.f};
-    reach.center = {0.f, 0.f, -3.5f};  // the template emits upwards: its local -Z is down
+    ws::GameObject& shock = groundShock(s);
     ws::GameObject& streak = trail(s);
     const Shot shot = cannonShot(s);
     for (int k = 0; k < playable::kAnimalCount; ++k) {
-        const playable::AnimalRig rig = playable::buildAnimal(s, k, spawnPoint(0));
+        const playable::AnimalRig rig = playable::buildAnimal(s, k, start);
         ws::GameObject& a = *rig.root;
         a.setName(std::string("Player ") + playable::animalName(k));
         a.setTag("Player");

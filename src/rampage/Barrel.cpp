@@ -13,8 +13,16 @@ constexpr double kFireSeconds = 8.0;
 }  // namespace
 
 void Barrel::onCollisionEnter(const ws::Collision& contact) {
+    struck(otherOf(contact));
+}
+
+void Barrel::onTriggerEnter(ws::Collider& other) {
+    struck(otherOf(other));
+}
+
+void Barrel::struck(const ws::GameObject* other) {
     // A second contact reported in the same step must not blow it up twice.
-    if (!touchedBy(contact, "Player") || !gameObject().activeInHierarchy()) return;
+    if (!touchedBy(other, "Player") || !gameObject().activeInHierarchy()) return;
     push(*this, kPush);
     ws::Scene& scene = *gameObject().scene();
     const ws::Vec3 at = transform().position();
@@ -26,6 +34,7 @@ void Barrel::onCollisionEnter(const ws::Collision& contact) {
         if (cylinder != nullptr) flames->transform().setParent(&cylinder->transform(), true);
         ws::World::current()->remove(*flames, kFireSeconds);
     }
-    addScore(score);
+    wrecked(counted_, "barrel");
+    addScore(*this, score);
     if (AudioScript* a = sounds()) a->PlayGasCylinderSound();
 }

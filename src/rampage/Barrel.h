@@ -15,4 +15,10 @@ class Barrel : public ws::Component {
     ws::Ref<ws::GameObject> fire;
 
     void onCollisionEnter(const ws::Collision& contact) override;
+    /// A striking trigger coming in counts as a contact.
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/physics/scene/Rigidbody.h"
 #include "rampage/AudioScript.h"
 #include "rampage/CityContact.h"
+#include "rampage/RampageTally.h"
 
 using namespace city_contact;
 
@@ -27,9 +28,16 @@ constexpr float kSettleSeconds = 1.f;
 }  // namespace
 
 void Building::onCollisionEnter(const ws::Collision& contact) {
-    const ws::GameObject* other = contact.collider != nullptr ? &contact.collider->gameObject() : contact.gameObject;
+    struck(otherOf(contact));
+}
+
+void Building::onTriggerEnter(ws::Collider& other) {
+    struck(otherOf(other));
+}
+
+void Building::struck(const ws::GameObject* other) {
     ws::Log::line("Head " + (other != nullptr ? other->name() : std::string()));
-    if (!touchedBy(contact, "Head")) return;
+    if (!touchedBy(other, "Head")) return;
     ++AttackingHit;
     if (AttackingHit == kCollapsingHit) {
         collapse();
@@ -68,7 +76,9 @@ void Building::collapse() {
         ws::GameObject& copy = gameObject().scene()->instantiate(*dust, transform().position(), transform().rotation());
         ws::World::current()->remove(copy, kDustSeconds);
     }
-    addScore(Score);
+    if (ws::GameObject* heap = Rubble.get()) heap->setActive(true);
+    RampageTally::destroyed("building");
+    addScore(*this, Score);
     if (AudioScript* a = sounds()) a->playHousesounds();
     invokeRepeating("sinkCheck", sinkCheckSeconds, sinkCheckSeconds);
 }

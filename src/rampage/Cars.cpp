@@ -1,5 +1,7 @@
 #include "rampage/Cars.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "rampage/AudioScript.h"
@@ -12,8 +14,21 @@ constexpr float kPush = 25.f;
 }  // namespace
 
 void Cars::onCollisionEnter(const ws::Collision& contact) {
+    if (held) return;
+    if (touchedBy(contact, "Head")) {
+        explode();
+        return;
+    }
+    if (thrown && glm::length(contact.relativeVelocity) >= landingSpeed) explode();
+}
+
+void Cars::onTriggerEnter(ws::Collider& other) {
+    if (!held && touchedBy(otherOf(other), "Head")) explode();
+}
+
+void Cars::explode() {
     // Hidden at the first blow; a second contact of the same step finds it gone.
-    if (!touchedBy(contact, "Head") || !gameObject().activeInHierarchy()) return;
+    if (!gameObject().activeInHierarchy()) return;
     ws::Log::line("car");
     push(*this, kPush);
     ws::Scene& scene = *gameObject().scene();
@@ -23,6 +38,7 @@ void Cars::onCollisionEnter(const ws::Collision& contact) {
     ws::GameObject* blast = CarExpolosion.get() != nullptr ? &scene.instantiate(*CarExpolosion, at, turn) : nullptr;
     gameObject().setActive(false);
     if (blast != nullptr && wreck != nullptr) blast->transform().setParent(&wreck->transform(), true);
-    addScore(score);
+    wrecked(counted_, "car");
+    addScore(*this, score);
     if (AudioScript* a = sounds()) a->PlayCarsounds();
 }

@@ -4,12 +4,19 @@
 /// The street furniture the animal knocks about with its body ("Player" colliders): each
 /// contact pushes the object along its own forward and, for most, adds `score` and plays
 /// its sound. Nothing ever breaks for good: a fence hit again is pushed and scores again.
+/// A solid contact and a tagged trigger coming in are the same contact; the first one that
+/// counts also counts the object as wrecked for the mission's tally.
 
 class WoodFence : public ws::Component {
     WS_COMPONENT(WoodFence)
   public:
     float score = 0.f;
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 class MetalFence : public ws::Component {
@@ -17,6 +24,11 @@ class MetalFence : public ws::Component {
   public:
     float score = 0.f;
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 class StreetLightpole : public ws::Component {
@@ -24,6 +36,11 @@ class StreetLightpole : public ws::Component {
   public:
     float score = 0.1f;
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 /// Falls once struck: gravity comes on before the body is let go.
@@ -32,6 +49,11 @@ class Tree : public ws::Component {
   public:
     float score = 0.f;
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 /// Pushed over, worth nothing.
@@ -39,12 +61,22 @@ class Electricitypole : public ws::Component {
     WS_COMPONENT(Electricitypole)
   public:
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 class GasPipeline : public ws::Component {
     WS_COMPONENT(GasPipeline)
   public:
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 /// Already loose bodies: only pushed.
@@ -52,12 +84,22 @@ class Busstop : public ws::Component {
     WS_COMPONENT(Busstop)
   public:
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 class Embralla : public ws::Component {
     WS_COMPONENT(Embralla)
   public:
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };
 
 class Box : public ws::Component {
@@ -65,4 +107,9 @@ class Box : public ws::Component {
   public:
     float score = 0.f;
     void onCollisionEnter(const ws::Collision& contact) override;
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };

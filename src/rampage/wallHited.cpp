@@ -6,9 +6,18 @@
 using namespace city_contact;
 
 void wallHited::onCollisionEnter(const ws::Collision& contact) {
-    if (!touchedBy(contact, "Player") && !touchedBy(contact, "Tail")) return;
-    addScore(Score);
+    struck(otherOf(contact));
+}
+
+void wallHited::onTriggerEnter(ws::Collider& other) {
+    struck(otherOf(other));
+}
+
+void wallHited::struck(const ws::GameObject* other) {
+    if (!touchedBy(other, "Player") && !touchedBy(other, "Tail")) return;
+    addScore(*this, Score);
     makeDynamic(*this);
     gravityOn(*this);
+    wrecked(counted_, "wall");
     if (AudioScript* a = sounds()) a->playBrickWallCollisionSound();
 }

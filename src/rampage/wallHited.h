@@ -8,4 +8,10 @@ class wallHited : public ws::Component {
   public:
     float Score = 0.f;
     void onCollisionEnter(const ws::Collision& contact) override;
+    /// A striking trigger coming in counts as a contact.
+    void onTriggerEnter(ws::Collider& other) override;
+
+  private:
+    void struck(const ws::GameObject* other);
+    bool counted_ = false;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/physics/TriangleMesh.h"
@@ -10,6 +12,7 @@
 #include "rampage/Cars.h"
 #include "rampage/CityFixture.h"
 #include "rampage/CityProps.h"
+#include "rampage/RampageTally.h"
 #include "rampage/wallHited.h"
 #include "state/Globalscript.h"
 
@@ -187,6 +190,86 @@ TEST(CityObjects, EachKindStruckByItsTagScoresMovesSoundsAndLeavesItsEffects) {
     }
 }
 
+/// The tally's kind of each case's class.
+std::string tallyKind(const std::string& kind) {
+    static const std::map<std::string, std::string> kinds = {{"WoodFence", "fence"},
+                                                             {"MetalFence", "fence"},
+                                                             {"StreetLightpole", "street_light"},
+                                                             {"Tree", "tree"},
+                                                             {"Electricitypole", "pole"},
+                                                             {"GasPipeline", "gas_pipe"},
+                                                             {"Busstop", "bus_stop"},
+                                                             {"Embralla", "umbrella"},
+                                                             {"Box", "box"},
+                                                             {"Barrel", "barrel"},
+                                                             {"Cars", "car"}};
+    const auto it = kinds.find(kind);
+    return it != kinds.end() ? it->second : "wall";
+}
+
+/// A striking part as the animal's are: a trigger tagged `tag` riding on a kinematic body,
+/// moved into the prop; it pushes nothing, it only comes in.
+void strikeWithTrigger(CityFixture& city, ws::GameObject& prop, const char* tag) {
+    ws::GameObject& part = city.scene->createObject(std::string("Striking ") + tag);
+    part.setTag(tag);
+    part.transform().setPosition(kAt - ws::Vec3(3.f, 0.f, 0.f));
+    auto& box = part.addComponent<ws::BoxCollider>();
+    box.size = ws::Vec3(0.6f);
+    box.isTrigger = true;
+    part.addComponent<ws::Rigidbody>().isKinematic = true;
+    city.frames(2);
+    part.transform().setPosition(kAt - ws::Vec3(0.6f, 0.f, 0.f));
+    city.frames(3);
+    // Out again and back in: a second strike of the same part.
+    part.transform().setPosition(kAt - ws::Vec3(3.f, 0.f, 0.f));
+    city.frames(3);
+    if (prop.activeSelf()) {
+        part.transform().setPosition(kAt - ws::Vec3(0.6f, 0.f, 0.f));
+        if (auto* body = prop.getComponent<ws::Rigidbody>()) body->setVelocity(ws::Vec3(0.f));
+        prop.transform().setPosition(kAt);
+        city.frames(3);
+    }
+    part.transform().setPosition({0.f, 5.f, -60.f});
+    city.frames(1);
+}
+
+TEST(CityObjects, AStrikingTriggerOfItsTagCountsAsTheContactAndTheTallyCountsTheObjectOnce) {
+    for (const StrikeCase& c : strikeCases()) {
+        SCOPED_TRACE(c.kind);
+        CityFixture city;
+        RampageTally::reset();
+        ws::GameObject& prop = city.prop("Prop", kAt, c.startsKinematic);
+        c.equip(prop, *city.scene);
+        city.frames(1);
+        strikeWithTrigger(city, prop, c.tag);
+
+        const bool once = c.push == StrikeCase::Hidden;
+        EXPECT_FLOAT_EQ(Globalscript::Score, once ? c.score : 2.f * c.score) << "each strike scores";
+        EXPECT_FALSE(prop.getComponent<ws::Rigidbody>()->isKinematic);
+        EXPECT_EQ(prop.activeSelf(), c.push != StrikeCase::Hidden);
+        const auto& destroyed = RampageTally::destroyedByKind();
+        ASSERT_EQ(destroyed.size(), 1u);
+        EXPECT_EQ(destroyed.begin()->first, tallyKind(c.kind));
+        EXPECT_EQ(destroyed.begin()->second, 1) << "wrecked once, however often struck";
+        EXPECT_EQ(RampageTally::objectsHit(), c.score > 0.f ? 1 : 0) << "one distinct object, if it scored";
+    }
+}
+
+TEST(CityObjects, AStrikingTriggerOfAnotherTagDoesNothing) {
+    for (const StrikeCase& c : strikeCases()) {
+        SCOPED_TRACE(c.kind);
+        CityFixture city;
+        RampageTally::reset();
+        ws::GameObject& prop = city.prop("Prop", kAt, c.startsKinematic);
+        c.equip(prop, *city.scene);
+        city.frames(1);
+        strikeWithTrigger(city, prop, c.wrongTag);
+        EXPECT_EQ(Globalscript::Score, 0.f);
+        EXPECT_TRUE(prop.activeSelf());
+        EXPECT_TRUE(RampageTally::destroyedByKind().empty());
+    }
+}
+
 TEST(CityObjects, AWrongTagDoesNothing) {
     for (const StrikeCase& c : strikeCases()) {
         SCOPED_TRACE(c.kind);
@@ -336,6 +419,37 @@ TEST(CityBuilding, RubbleThatLandsOnSomethingStaysStillAndALaterButtShakesItWith
     EXPECT_EQ(Globalscript::Score, score) << "only the third butt scores";
     city.frames(60);
     EXPECT_FALSE(city.building->shaking());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CityBuilding, PunchShocksComingInCountLikeHeadButtsAndItsRubbleShowsAsItComesDown) {
+    BuildingCase city(true);
+    RampageTally::reset();
+    ws::GameObject& heap = city.scene->createObject("Heap");
+    heap.setActive(false);
+    city.building->Rubble = ws::Ref<ws::GameObject>(&heap);
+    for (int i = 0; i < 3; ++i) {
+        // A fresh shock each time, as each punch drops its own.
+        ws::GameObject& shock = city.scene->createObject("Shock");
+        shock.setTag("Head");
+        shock.transform().setPosition({-2.5f, 4.f, 0.f});
+        auto& box = shock.addComponent<ws::BoxCollider>();
+        box.size = ws::Vec3(2.f);
+        box.isTrigger = true;
+        shock.addComponent<ws::Rigidbody>().isKinematic = true;
+        city.frames(3);
+        EXPECT_EQ(city.building->AttackingHit, i + 1);
+        EXPECT_EQ(heap.activeSelf(), i == 2);
+        city.world.remove(shock);
+        city.frames(1);
+    }
+    EXPECT_TRUE(city.building->collapsed());
+    EXPECT_FLOAT_EQ(Globalscript::Score, 3.5f);
+    EXPECT_EQ(RampageTally::destroyedByKind().at("building"), 1);
+    EXPECT_EQ(RampageTally::objectsHit(), 1);
 }
 
 }  // namespace

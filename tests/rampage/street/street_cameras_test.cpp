@@ -34,7 +34,7 @@ void expectOrbitPose(Street& s, float pitch, float yawOffset) {
 
 TEST(StreetPlacement, AnimalThreeOnMissionFourStandsAloneOnStartPointFourWithItsCompanion) {
     Street s(3, 4);
-    ws::GameObject& spawn = s.object("SpawnPoint 4");
+    ws::GameObject& spawn = s.object("Mission Start 4");
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
         ws::GameObject& a = s.animal(k);
@@ -54,6 +54,24 @@ TEST(StreetPlacement, AnimalThreeOnMissionFourStandsAloneOnStartPointFourWithIts
     EXPECT_LT(std::hypot(up.x, up.z), 1.f);
     EXPECT_GT(up.y, 1.f);
     EXPECT_FLOAT_EQ(ws::Time::timeScale(), 1.f);
+}
+
+TEST(StreetPlacement, EveryMissionStartsOnItsOwnCityStartOnTheRoadFacingAlongIt) {
+    for (int mission = 0; mission < 10; ++mission) {
+        SCOPED_TRACE(mission);
+        Street s(0, mission);
+        const ws::GameObject& start = s.object("Mission Start " + std::to_string(mission));
+        const ws::GameObject& brute = s.animal(0);
+        const ws::Vec3 d = brute.transform().position() - start.transform().position();
+        EXPECT_LT(std::hypot(d.x, d.z), 0.05f);
+        EXPECT_NEAR(d.y, 0.f, 0.3f) << "standing on the road";
+        EXPECT_LT(std::fabs(ws::deltaAngle(yawOf(brute), yawOf(start))), 0.5f);
+        // The camera behind it, above, looking its way.
+        const ws::Transform& eye = s.the<ob>().transform();
+        const ws::Vec3 back = eye.position() - brute.transform().position();
+        EXPECT_LT(glm::dot(back, brute.transform().forward()), -5.f);
+        EXPECT_GT(back.y, 3.f);
+    }
 }
 
 TEST(StreetPlacement, AnAnimalNumberOutsideTheShopPlacesNothingAndLeavesTheCameraAlone) {

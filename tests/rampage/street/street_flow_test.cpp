@@ -57,7 +57,7 @@ TEST(StreetFlow, FromTheMainMenuByPressesIntoTheStreetWithTheBrawlerAtItsStartPo
     ws::GameObject& brute = s.animal(0);
     EXPECT_TRUE(brute.activeInHierarchy());
     for (int k = 1; k < 5; ++k) EXPECT_FALSE(s.animal(k).activeInHierarchy()) << k;
-    const ws::Vec3 spawn = s.object("SpawnPoint 0").transform().position();
+    const ws::Vec3 spawn = s.object("Mission Start 0").transform().position();
     const ws::Vec3 at = brute.transform().position();
     EXPECT_LT(std::hypot(at.x - spawn.x, at.z - spawn.z), 0.1f);
     EXPECT_NEAR(at.y, spawn.y, 0.3f) << "standing on the road";

@@ -101,7 +101,7 @@ TEST(StreetMissions, NextPlaysTheNextMissionFromItsStartPointAndRestartReplaysTh
     EXPECT_EQ(Globalscript::Score, 0.f) << "a new level starts from nothing";
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/LevelText"), "2");
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/ScoreText"), "0/50");
-    EXPECT_LT(flatDistance(standsAt(s), s.object("SpawnPoint 1").transform().position()), 0.1f);
+    EXPECT_LT(flatDistance(standsAt(s), s.object("Mission Start 1").transform().position()), 0.1f);
     EXPECT_FALSE(s.at("HUD/CompletePanel").activeInHierarchy());
     s.startMission();
 
@@ -111,7 +111,7 @@ TEST(StreetMissions, NextPlaysTheNextMissionFromItsStartPointAndRestartReplaysTh
     s.frames(3);
     EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1) << "the mission just won, again";
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/ScoreText"), "0/50");
-    EXPECT_LT(flatDistance(standsAt(s), s.object("SpawnPoint 1").transform().position()), 0.1f);
+    EXPECT_LT(flatDistance(standsAt(s), s.object("Mission Start 1").transform().position()), 0.1f);
 }
 
 TEST(StreetMissions, NextAfterTheNinthMissionPlaysTheTenth) {
@@ -122,7 +122,7 @@ TEST(StreetMissions, NextAfterTheNinthMissionPlaysTheTenth) {
     ASSERT_EQ(s.scene().name(), "GamePlay_Rampage");
     EXPECT_EQ(GlobalScripts::CurrLevelIndex, 9);
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/LevelText"), "10");
-    EXPECT_LT(flatDistance(standsAt(s), s.object("SpawnPoint 9").transform().position()), 0.1f);
+    EXPECT_LT(flatDistance(standsAt(s), s.object("Mission Start 9").transform().position()), 0.1f);
 }
 
 TEST(StreetMissions, AfterTheLastMissionRestartReplaysItAndNextOpensTheMissionList) {
@@ -145,7 +145,7 @@ TEST(StreetMissions, AfterTheLastMissionRestartReplaysItAndNextOpensTheMissionLi
     ASSERT_EQ(s.scene().name(), "GamePlay_Rampage");
     EXPECT_EQ(GlobalScripts::CurrLevelIndex, 9);
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/ScoreText"), "0/250");
-    EXPECT_LT(flatDistance(standsAt(s), s.object("SpawnPoint 9").transform().position()), 0.1f);
+    EXPECT_LT(flatDistance(standsAt(s), s.object("Mission Start 9").transform().position()), 0.1f);
     s.startMission();
 
     winWith(s, 251.f);
@@ -166,7 +166,7 @@ TEST(StreetMissions, ALevelEnteredPastTheLastMissionPlaysTheLastOne) {
     EXPECT_EQ(GlobalScripts::CurrLevelIndex, 9);
     EXPECT_EQ(shownText(s, "HUD/ScoreBar/ScorePill/ScoreText"), "0/250");
     EXPECT_EQ(shownText(s, "HUD/MissionPanel/Card/Title"), "MISSION 10 OF 10");
-    EXPECT_LT(flatDistance(standsAt(s), s.object("SpawnPoint 9").transform().position()), 0.1f);
+    EXPECT_LT(flatDistance(standsAt(s), s.object("Mission Start 9").transform().position()), 0.1f);
 }
 
 TEST(StreetMissions, HomeOnTheCompleteDialogGoesToTheModeChoiceWithTheScoreStored) {

@@ -1,21 +1,31 @@
-// The street's props under the brute's hands, played through the display: a parked car is
-// lifted over the head and thrown down the street, and a training dummy struck by a kick
-// goes limp.
+// The city under the brute's hands, played through the display: a parked car is lifted over
+// the head and thrown, and blows up where it comes down; a kick knocks a wall loose for its
+// score; a ground punch blows a car into its wreck; three punches bring a building down into
+// its rubble; and the mission's tally counts what went.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <limits>
 
-#include "platform/physics/scene/Ragdoll.h"
+#include "platform/physics/scene/Physics.h"
 #include "platform/physics/scene/Rigidbody.h"
+#include "platform/ui/Text.h"
+#include "rampage/Building.h"
+#include "rampage/Cars.h"
+#include "rampage/RampageTally.h"
 #include "rampage/street/StreetFixture.h"
+#include "rampage/wallHited.h"
+#include "state/Globalscript.h"
 
 namespace {
 
+using ws::Vec3;
+
 /// Stands the brute at `at` turned `yaw` degrees, still.
-void standAt(Street& s, const ws::Vec3& at, float yaw) {
+void standAt(Street& s, const Vec3& at, float yaw) {
     ws::GameObject& brute = s.animal(0);
     brute.transform().setPositionAndRotation(at, ws::quatFromEuler({0.f, yaw, 0.f}));
-    if (auto* body = brute.getComponent<ws::Rigidbody>()) body->setVelocity(ws::Vec3(0.f));
+    if (auto* body = brute.getComponent<ws::Rigidbody>()) body->setVelocity(Vec3(0.f));
     s.frames(10);
 }
 
@@ -23,21 +33,65 @@ bool shown(Street& s, const std::string& path) {
     return s.at(path).activeInHierarchy();
 }
 
-TEST(StreetProps, AParkedCarIsLiftedOverTheHeadAndThrownDownTheStreet) {
+/// The shown city object of a kind (its root's name, numbered) nearest to `to`.
+ws::GameObject& nearest(Street& s, const std::string& root, const Vec3& to) {
+    ws::GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& o : s.scene().objects()) {
+        if (o->isTemplate() || !o->activeInHierarchy() || o->name().rfind(root + " ", 0) != 0) continue;
+        if (o->getComponent<ws::Rigidbody>() == nullptr) continue;
+        const float d = glm::length(o->transform().position() - to);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = o.get();
+        }
+    }
+    if (best == nullptr) throw std::runtime_error("no " + root);
+    return *best;
+}
+
+Vec3 missionStart(Street& s) {
+    return s.object("Mission Start 0").transform().position();
+}
+
+/// Live copies of a template by its name.
+int copies(Street& s, const std::string& name) {
+    int n = 0;
+    for (const auto& o : s.scene().objects())
+        if (!o->isTemplate() && !o->removing() && o->activeInHierarchy() && o->name() == name) ++n;
+    return n;
+}
+
+/// Faces a car from its side, a stride away across it.
+void besideCar(Street& s, ws::GameObject& car, float gap) {
+    const Vec3 at = car.transform().position();
+    const Vec3 across = car.transform().right();
+    const Vec3 from = at - across * gap;
+    const float yaw = glm::degrees(std::atan2(across.x, across.z));
+    standAt(s, {from.x, 0.f, from.z}, yaw);
+}
+
+void punch(Street& s) {
+    s.hands.clickAt(s.centreOf("HUD/Controls/PunchBtn"), PlayerInput::Hand::Finger);
+    s.seconds(2.f);
+}
+
+TEST(CityWrecking, AParkedCarIsLiftedOverTheHeadAndThrownAndBlowsUpWhereItComesDown) {
     Street s;
-    ws::GameObject& car = s.object("Car 0");  // by the right-hand kerb, a few steps ahead
-    const ws::Vec3 parked = car.transform().position();
+    ws::GameObject& car = nearest(s, "Car", missionStart(s));
+    const float worth = car.getComponent<Cars>()->score;
     EXPECT_FALSE(shown(s, "HUD/Controls/CarPickBtn")) << "no car under the probe at the start";
-    // Beside it, facing it across the lane.
-    standAt(s, {parked.x - 2.6f, 0.f, parked.z}, 90.f);
+    besideCar(s, car, 2.6f);
     ASSERT_TRUE(shown(s, "HUD/Controls/CarPickBtn"));
     ASSERT_TRUE(s.hands.press("CarPickBtn"));
     s.seconds(2.4f);
+    ASSERT_TRUE(car.activeSelf()) << "the lifting hands do not blow up the car they lift";
     ASSERT_NE(car.transform().parent(), nullptr) << "in the brute's hands";
     EXPECT_GT(car.transform().position().y, 3.f) << "over its head";
     EXPECT_TRUE(car.getComponent<ws::Rigidbody>()->isKinematic);
     ASSERT_TRUE(shown(s, "HUD/Controls/CarThrowBtn"));
     EXPECT_FALSE(shown(s, "HUD/Controls/KickBtn")) << "no kicking with a car in the hands";
+    EXPECT_EQ(Globalscript::Score, 0.f);
 
     // Turned down the street with it (the stick stands for the player's turn).
     const ws::Vec2 stick = s.centreOf("HUD/Controls/MoveJoystick");
@@ -45,33 +99,103 @@ TEST(StreetProps, AParkedCarIsLiftedOverTheHeadAndThrownDownTheStreet) {
     for (int i = 1; i <= 4; ++i) s.hands.moveTo(stick + ws::Vec2(0.f, -20.f * float(i)), PlayerInput::Hand::Finger);
     s.seconds(0.8f);
     s.hands.up(PlayerInput::Hand::Finger);
-    const float facing = s.animal(0).transform().eulerAngles().y;
-    EXPECT_LT(std::fabs(ws::deltaAngle(facing, 7.f)), 25.f) << "the way the camera looks";
-    const ws::Vec3 released = car.transform().position();
+    const Vec3 facing = s.animal(0).transform().forward();
+    const Vec3 released = car.transform().position();
     ASSERT_TRUE(s.hands.press("CarThrowBtn"));
     s.seconds(1.f);
     EXPECT_EQ(car.transform().parent(), nullptr) << "let go";
-    EXPECT_FALSE(car.getComponent<ws::Rigidbody>()->isKinematic);
     s.seconds(3.f);
-    const ws::Vec3 landed = car.transform().position();
-    EXPECT_GT(landed.z - released.z, 8.f) << "thrown the way the brute faced";
-    EXPECT_LT(landed.y, 2.5f) << "and came down";
+    EXPECT_FALSE(car.activeSelf()) << "it blew up as it came down";
+    ASSERT_GE(copies(s, "ExplodedCar"), 1);
+    ws::GameObject* wreck = nullptr;
+    for (const auto& o : s.scene().objects())
+        if (!o->isTemplate() && o->activeInHierarchy() && o->name() == "ExplodedCar") wreck = o.get();
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_GT(glm::dot(wreck->transform().position() - released, facing), 5.f) << "thrown the way the brute faced";
+    EXPECT_GE(Globalscript::Score, worth);
+    EXPECT_GE(RampageTally::destroyedByKind().at("car"), 1);
     s.seconds(1.f);
     EXPECT_FALSE(shown(s, "HUD/Controls/CarThrowBtn"));
     EXPECT_TRUE(shown(s, "HUD/Controls/KickBtn"));
 }
 
-TEST(StreetProps, AKickedDummyGoesLimp) {
+TEST(CityWrecking, AKickKnocksAWallLooseForItsScore) {
     Street s;
-    ws::GameObject& dummy = s.object("Dummy 0");
-    auto* ragdoll = dummy.getComponent<ws::Ragdoll>();
-    ASSERT_NE(ragdoll, nullptr);
-    const ws::Vec3 at = dummy.transform().position();
-    standAt(s, {at.x, 0.f, at.z - 2.4f}, 0.f);  // facing it, a stride away
-    EXPECT_FALSE(ragdoll->isLimp());
+    ws::GameObject& wall = nearest(s, "Wall", missionStart(s));
+    auto* body = wall.getComponent<ws::Rigidbody>();
+    ASSERT_TRUE(body->isKinematic) << "standing until struck";
+    // Square in front of it, a stride off its face.
+    const Vec3 at = wall.transform().position();
+    const Vec3 face = wall.transform().forward();
+    Vec3 from = at - face * 1.7f;
+    if (glm::length(from - missionStart(s)) > glm::length(at + face * 1.7f - missionStart(s))) from = at + face * 1.7f;
+    const Vec3 toWall = at - from;
+    standAt(s, {from.x, at.y, from.z}, glm::degrees(std::atan2(toWall.x, toWall.z)));
+    const float before = Globalscript::Score;
     s.hands.clickAt(s.centreOf("HUD/Controls/KickBtn"), PlayerInput::Hand::Finger);
     s.seconds(1.5f);
-    EXPECT_TRUE(ragdoll->isLimp());
+    EXPECT_GE(Globalscript::Score - before, wall.getComponent<wallHited>()->Score);
+    EXPECT_GT(wall.getComponent<wallHited>()->Score, 0.f);
+    EXPECT_FALSE(body->isKinematic) << "knocked loose";
+    EXPECT_EQ(RampageTally::destroyedByKind().count("wall"), 1u);
+    EXPECT_GE(RampageTally::objectsHit(), 1);
+}
+
+TEST(CityWrecking, AGroundPunchBlowsACarIntoItsWreckAndTheDisplayCountsIt) {
+    Street s;
+    ws::GameObject& car = nearest(s, "Car", missionStart(s));
+    const Vec3 parked = car.transform().position();
+    const float worth = car.getComponent<Cars>()->score;
+    besideCar(s, car, 3.f);
+    EXPECT_EQ(s.at("HUD/ScoreBar/ScorePill/ScoreText").getComponent<ws::Text>()->text, "0/30");
+    punch(s);
+    EXPECT_FALSE(car.activeSelf()) << "blown up";
+    ws::GameObject* wreck = nullptr;
+    for (const auto& o : s.scene().objects())
+        if (!o->isTemplate() && o->activeInHierarchy() && o->name() == "ExplodedCar") wreck = o.get();
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_LT(glm::length(wreck->transform().position() - parked), 1.5f) << "where it was parked";
+    EXPECT_EQ(copies(s, "CarExplosion"), 1) << "burning on the wreck";
+    const int whole = int(Globalscript::Score);
+    EXPECT_GE(whole, int(worth));
+    EXPECT_EQ(s.at("HUD/ScoreBar/ScorePill/ScoreText").getComponent<ws::Text>()->text, std::to_string(whole) + "/30");
+    EXPECT_GE(RampageTally::destroyedByKind().at("car"), 1);
+}
+
+TEST(CityWrecking, ThreePunchesBringABuildingDownIntoItsRubble) {
+    Street s;
+    ws::GameObject& house = nearest(s, "Building", missionStart(s));
+    Building& building = *house.getComponent<Building>();
+    ws::GameObject& rubble = *building.Rubble;
+    EXPECT_FALSE(rubble.activeSelf());
+    // At its nearest face, facing it.
+    const Vec3 at = house.transform().position();
+    Vec3 from = missionStart(s);
+    const Vec3 in = glm::normalize(Vec3(at.x - from.x, 0.f, at.z - from.z));
+    // Walk up to the wall along the way from the start until a stride short of it.
+    for (int i = 0; i < 400 && glm::length(Vec3(at.x - from.x, 0.f, at.z - from.z)) > 1.f; ++i) {
+        ws::RayHit hit;
+        if (ws::Physics::raycast(from + Vec3(0.f, 2.f, 0.f), in, hit, 0.5f, ~0u) && hit.gameObject() == &house) break;
+        from += in * 0.25f;
+    }
+    standAt(s, from - in * 2.f, glm::degrees(std::atan2(in.x, in.z)));
+    const float before = Globalscript::Score;
+    punch(s);
+    EXPECT_EQ(building.AttackingHit, 1);
+    EXPECT_FALSE(building.collapsed());
+    punch(s);
+    EXPECT_EQ(building.AttackingHit, 2);
+    EXPECT_EQ(Globalscript::Score, before) << "standing, it is worth nothing yet";
+    punch(s);
+    EXPECT_TRUE(building.collapsed());
+    EXPECT_FLOAT_EQ(Globalscript::Score - before, building.Score);
+    EXPECT_GT(building.Score, 3.5f) << "tuned for the city";
+    EXPECT_TRUE(rubble.activeInHierarchy()) << "its rubble where it stood";
+    EXPECT_LT(glm::length(rubble.transform().position() - at), 0.01f);
+    EXPECT_EQ(RampageTally::destroyedByKind().at("building"), 1);
+    const ws::Ref<ws::GameObject> gone(&house);
+    s.seconds(5.f);
+    EXPECT_TRUE(gone.get() == nullptr || gone->removing()) << "sunk out of sight into its rubble";
 }
 
 }  // namespace
