@@ -127,6 +127,7 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     // The city is wrecked by the built-in brawler the same way; its score goes to the run's
     // own folder too.
     const bool rampage = RampageSequence::plays(scene);
+    if (rampage) ws::Log::setEcho(false);  // every blow logs a line; the timedemo's line says what matters
     const SaveFolder saves(o.saveDir, "timedemo");
     GameSession game(hunting || rampage ? saves.path : o.saveDir, o.seed);
     addGameRenderer(game.world(), renderer);
