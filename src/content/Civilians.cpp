@@ -212,8 +212,10 @@ ws::GameObject& makeCivilian(ws::Scene& scene, bool female, int look, const Vec3
     dressLimp(limp);
 
     auto& walker = root.addComponent<NavMeshMovement>();
-    walker.LookRadius = 12.f;
-    walker.AIsoundDelay = 4.f;
+    // A 4 m beast is noticed as it comes within a street's width (14 m kerb to kerb, plus
+    // its reach); the call for help comes again every few seconds.
+    walker.LookRadius = 15.f;
+    walker.AIsoundDelay = 3.f;
     walker.PedsRagdoll = ws::Ref<ws::GameObject>(&limp);
     return root;
 }

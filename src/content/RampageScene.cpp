@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
+#include "content/CityCrowd.h"
 #include "content/PlayableAnimals.h"
 #include "content/RampageMissionHud.h"
 #include "content/SceneLook.h"
@@ -59,7 +61,10 @@ constexpr float kCarryPickTime = 0.4f;    ///< share of "car pick" at which the 
 constexpr float kCarryThrowTime = 0.45f;  ///< share of "car throw" at which the car leaves them
 constexpr int kUpperBody = 1;
 constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thrower this long
-constexpr double kReachSeconds = 3.0;  ///< longest reach for a car before the hands close
+constexpr double kReachSeconds = 3.0;
+/// Physics steps from a strike to its shove: the struck thing's body is a moving one only
+/// from the step after its rule let it go.
+constexpr int kKnockSteps = 2;  ///< longest reach for a car before the hands close
 }  // namespace
 
 WS_DEFINE_OPERATIONS(ArmButtons, t.add("PickTheCar", &ArmButtons::PickTheCar);
@@ -81,6 +86,53 @@ void RampageCameraChoice::update() {
     }
     if (chase->enabled() != chasing) chase->setEnabled(chasing);
     if (orbit->enabled() == chasing) orbit->setEnabled(!chasing);
+}
+
+void StrikerWindow::strikeAs(ws::BoxCollider* part, bool striking, const char* tag) {
+    if (part == nullptr) return;
+    ws::GameObject& o = part->gameObject();
+    const char* want = striking ? tag : "Untagged";
+    if (!o.compareTag(want)) o.setTag(want);
+}
+
+void StrikerWindow::update() {
+    auto* character = getComponent<MyThirdPersonCharacter>();
+    auto* anim = getComponent<ws::AnimationController>();
+    if (character == nullptr || anim == nullptr) return;
+    strikeAs(character->kickCollider.get(), anim->isState("KB_p_MidKickFront_R", 0), "Tail");
+    const CarCarry* carry = getComponent<CarCarry>();
+    const bool lifting = (carry != nullptr && carry->car.get() != nullptr) ||
+                         (anim->animator().layerCount() > kUpperBody &&
+                          (anim->isState("car pick", kUpperBody) || anim->isState("car throw", kUpperBody)));
+    strikeAs(character->HandCollider.get(), lifting, "Head");
+}
+
+void StrikeKnock::onTriggerEnter(ws::Collider& other) {
+    ws::Rigidbody* body = other.attachedRigidbody();
+    if (body == nullptr || &body->gameObject() == &transform().root().gameObject()) return;
+    // People are thrown by their own blow; the animal's own parts are not struck.
+    const ws::GameObject& o = body->gameObject();
+    if (o.compareTag("Male") || o.compareTag("Female") || o.compareTag("Player")) return;
+    struck_.push_back({ws::Ref<ws::Rigidbody>(body), kKnockSteps});
+}
+
+void StrikeKnock::fixedUpdate() {
+    if (struck_.empty()) return;
+    const Vec3 from = transform().root().position();
+    for (Struck& struck : struck_) {
+        if (--struck.steps > 0) continue;
+        ws::Rigidbody* body = struck.body.get();
+        if (body == nullptr || body->isKinematic || !body->gameObject().activeInHierarchy()) continue;
+        Vec3 away = body->position() - from;
+        away.y = 0.f;
+        if (glm::length(away) < 1e-3f) continue;
+        away = glm::normalize(away);
+        // Struck high, so it topples over rather than slides.
+        const Vec3 at = body->position() + Vec3(0.f, 1.5f, 0.f);
+        body->wakeUp();
+        body->addForceAtPosition((away + Vec3(0.f, 0.25f, 0.f)) * (speed * body->mass), at, ws::ForceMode::Impulse);
+    }
+    std::erase_if(struck_, [](const Struck& s) { return s.steps <= 0; });
 }
 
 void OrbitCentre::update() {
@@ -273,6 +325,7 @@ void buildRampageScene(ws::Scene& s) {
 
     const City city = addCity(s);
     addCitySounds(s, manager, city);
+    city::addCivilians(s);
 
     // The main camera: the orbit camera, and the chase camera the camera button turns. It
     // starts behind the mission's start, where the placement puts the animal.

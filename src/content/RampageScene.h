@@ -85,6 +85,40 @@ class ShowroomSpin : public ws::Component {
     void update() override;
 };
 
+/// The brawler's striking parts strike only while their move is on: the kick's foot through
+/// the kick, the lifting hands while they reach for, hold and throw a car. The character
+/// switches their colliders on and leaves them on (switching a trigger off and on again
+/// would strike anew each time): outside its move a part goes untagged, so it strikes
+/// nothing (not a building brought down by a stroll past it). On the animal.
+class StrikerWindow : public ws::Component {
+    WS_COMPONENT(StrikerWindow)
+  public:
+    void update() override;
+
+  private:
+    static void strikeAs(ws::BoxCollider* part, bool striking, const char* tag);
+};
+
+/// A striking part's shove: what it strikes loose (a kicked wall) is knocked away from the
+/// animal, toppling, rather than left standing on its own. On the striking part.
+class StrikeKnock : public ws::Component {
+    WS_COMPONENT(StrikeKnock)
+  public:
+    /// Speed (m/s) the blow gives what it strikes, away from the animal and a little up.
+    float speed = 6.f;
+    void onTriggerEnter(ws::Collider& other) override;
+    /// The shove is given a physics step later, once the struck thing's own rule has let its
+    /// body go.
+    void fixedUpdate() override;
+
+  private:
+    struct Struck {
+        ws::Ref<ws::Rigidbody> body;
+        int steps = 0;  ///< physics steps still to wait
+    };
+    std::vector<Struck> struck_;
+};
+
 /// A loose city thing (a parked car, a crate, a bus shelter, a barrel) stands kinematic,
 /// costing the physics nothing, until the animal (its body or a striking part) or something
 /// flying touches it: then its body is handed to the simulation to be shoved about. On the

@@ -4,6 +4,7 @@
 // dust and shock effects of its jumps and punches.
 #include <string>
 
+#include "content/CityCrowd.h"
 #include "content/PlayableAnimals.h"
 #include "content/RampageScene.h"
 #include "creatures/DamageManagerPlayer.h"
@@ -172,6 +173,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera, const w
     Animals out;
     ws::GameObject& landing = dust(s, "LandingDust", 40, 4.f, 0.7f, 1.6f);
     ws::GameObject& shock = groundShock(s);
+    city::shockCivilians(shock);
     ws::GameObject& streak = trail(s);
     const Shot shot = cannonShot(s);
     for (int k = 0; k < playable::kAnimalCount; ++k) {
@@ -192,6 +194,8 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera, const w
             striker(s, *rig.footR, "KickCollider", "Tail", Vec3(rig.radius * 0.9f), {0.f, 0.f, rig.radius * 0.3f});
         ws::BoxCollider& hands = striker(s, *rig.carryPoint, "HandCollider", "Head",
                                          {rig.radius * 2.2f, rig.radius, rig.radius * 1.2f}, Vec3(0.f));
+        city::strikeCivilians(a, kick.gameObject(), hands.gameObject());
+        kick.gameObject().addComponent<StrikeKnock>();
 
         auto& health = a.addComponent<DamageManagerPlayer>();
         health.HP = 100;
@@ -239,6 +243,7 @@ Animals addAnimals(ws::Scene& s, const Hud& hud, ws::GameObject& camera, const w
         // Over the ground a stride ahead of the chest, high enough to see a car's roof.
         controls.offsetForPickup = {0.f, rig.height * 0.8f, rig.radius + 1.f};
 
+        a.addComponent<StrikerWindow>();
         auto& carry = a.addComponent<CarCarry>();
         carry.carryPoint = ws::Ref<ws::GameObject>(rig.carryPoint);
         carry.offsetForPickup = controls.offsetForPickup;

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/nav/scene/NavMeshAgent.h"
+#include "rampage/RampageTally.h"
 #include "rampage/StairDismount.h"
 #include "state/Globalscript.h"
 
@@ -52,8 +53,14 @@ void NavMeshMovement::update() {
     const bool routed = !targertArray.empty();
     if (routed) destination = targertArray[size_t(std::clamp(pointCount, 0, int(targertArray.size()) - 1))];
 
-    ws::Scene* scene = gameObject().scene();
-    const ws::GameObject* player = scene != nullptr ? scene->findWithTag("Player") : nullptr;
+    // The animal is looked up again only once the one found is gone or hidden (the
+    // placement shows one of several, and a dead one hides).
+    const ws::GameObject* player = player_.get();
+    if (player == nullptr || !player->activeInHierarchy()) {
+        ws::Scene* scene = gameObject().scene();
+        player_ = ws::Ref<ws::GameObject>(scene != nullptr ? scene->findWithTag("Player") : nullptr);
+        player = player_.get();
+    }
     if (player != nullptr) {
         const float d = glm::distance(player->transform().position(), transform().position());
         if (d < LookRadius && increment) {
@@ -62,6 +69,8 @@ void NavMeshMovement::update() {
             // Only the first of civilians frightened together raises the alarm, so one of
             // them calls for help, not each in turn.
             if (!Range) Globalscript::Civilliansound = true;
+            if (!countedFleeing_) ++fleeing_;
+            countedFleeing_ = true;
             Range = true;
             if (anim_ != nullptr) anim_->setBool("Run", true);
             ws::NavMeshAgent* a = agent();
@@ -75,7 +84,10 @@ void NavMeshMovement::update() {
             Helpsound = true;
             Globalscript::Civilliansound = false;
             invoke("Walk", 3.0);
-            Range = false;
+            // One calming down while others still run keeps the alarm up: in a street of
+            // people the shared flag would otherwise fall with every one that gets away, and
+            // the calls for help stop while the street is still running.
+            stopFleeingCount();
             canMove = true;
         }
     }
@@ -105,6 +117,17 @@ void NavMeshMovement::update() {
         Helpsound = false;
         ws::log("Help");
     }
+}
+
+void NavMeshMovement::resetAlarm() {
+    fleeing_ = 0;
+    Range = false;
+}
+
+void NavMeshMovement::stopFleeingCount() {
+    if (countedFleeing_) fleeing_ = std::max(0, fleeing_ - 1);
+    countedFleeing_ = false;
+    Range = fleeing_ > 0;
 }
 
 void NavMeshMovement::Walk() {
@@ -162,6 +185,9 @@ void NavMeshMovement::delayragdoll() {
     if (ws::GameObject* limp = tempPedsRagdoll.get())
         if (auto* dismount = limp->getComponent<StairDismount>()) dismount->do_Ragdoll(getdirection.get(), getforce);
     gameObject().setActive(false);
+    // Down, it runs no more: it is no longer among the fleeing.
+    if (countedFleeing_) stopFleeingCount();
+    RampageTally::civilianDown();
     Dead();
 }
 

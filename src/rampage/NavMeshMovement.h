@@ -19,9 +19,12 @@ class NavMeshMovement : public ws::Component {
     WS_COMPONENT(NavMeshMovement)
     WS_OPERATIONS
   public:
-    /// Set when any civilian starts to flee, cleared when any calms down: while it is set a
-    /// civilian that has started calling keeps calling.
+    /// Set while any civilian is fleeing: set by the first to start, cleared when the last
+    /// calms down (or is knocked down). While it is set a civilian that has started calling
+    /// keeps calling.
     static inline bool Range = false;
+    /// Nobody is fleeing: Range and the count behind it cleared (a new scene starts).
+    static void resetAlarm();
 
     /// Parent whose children, in order, are the route points.
     ws::Ref<ws::GameObject> MovingPoints;
@@ -79,6 +82,11 @@ class NavMeshMovement : public ws::Component {
 
     ws::AnimationController* anim_ = nullptr;
     ws::Ref<ws::Component> audio_;
+    ws::Ref<ws::GameObject> player_;
+    /// Counted among the fleeing (between starting to flee and calming down or going down).
+    bool countedFleeing_ = false;
+    static inline int fleeing_ = 0;
+    void stopFleeingCount();
     ws::Vec3 sentTarget_{1e30f};
     bool knockPending_ = false;
 };

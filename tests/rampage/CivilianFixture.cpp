@@ -56,7 +56,7 @@ ws::GameObject& limpTemplate(ws::Scene& s) {
 }  // namespace
 
 CivilianFixture::CivilianFixture() : HeadlessWorld(false) {
-    NavMeshMovement::Range = false;
+    NavMeshMovement::resetAlarm();
     world.addSystem(std::make_unique<ws::PhysicsSystem>());
     world.addSystem(std::make_unique<ws::NavSystem>());
     auto s = world.makeScene("Street", 0);

@@ -49,7 +49,7 @@ TEST(Civilians, FleeFivePointsAheadRoundTheEndOfTheRoute) {
     EXPECT_FLOAT_EQ(woman.getComponent<ws::NavMeshAgent>()->speed(), 5.f);
 }
 
-TEST(Civilians, TheFirstToNoticeCallsForHelpUntilOneCalmsDown) {
+TEST(Civilians, TheFirstToNoticeCallsForHelpUntilTheyCalmDown) {
     CivilianFixture f;
     NavMeshMovement& man = f.civilian("Male", {-14.f, 0.f, -10.f});
     NavMeshMovement& woman = f.civilian("Female", {-14.f, 0.f, -6.f});

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "rampage/Building.h"
 #include "rampage/Cars.h"
+#include "rampage/MyThirdPersonCharacter.h"
 #include "rampage/RampageTally.h"
 #include "rampage/street/StreetFixture.h"
 #include "rampage/wallHited.h"
@@ -117,6 +118,8 @@ TEST(CityWrecking, AParkedCarIsLiftedOverTheHeadAndThrownAndBlowsUpWhereItComesD
     s.seconds(1.f);
     EXPECT_FALSE(shown(s, "HUD/Controls/CarThrowBtn"));
     EXPECT_TRUE(shown(s, "HUD/Controls/KickBtn"));
+    EXPECT_FALSE(s.animal(0).getComponent<MyThirdPersonCharacter>()->HandCollider->gameObject().compareTag("Head"))
+        << "the hands strike no more once the car has gone";
 }
 
 TEST(CityWrecking, AKickKnocksAWallLooseForItsScore) {
@@ -127,14 +130,19 @@ TEST(CityWrecking, AKickKnocksAWallLooseForItsScore) {
     // Square in front of it, a stride off its face.
     const Vec3 at = wall.transform().position();
     const Vec3 face = wall.transform().forward();
-    Vec3 from = at - face * 1.7f;
-    if (glm::length(from - missionStart(s)) > glm::length(at + face * 1.7f - missionStart(s))) from = at + face * 1.7f;
+    Vec3 from = at - face * 2.f;
+    if (glm::length(from - missionStart(s)) > glm::length(at + face * 2.f - missionStart(s))) from = at + face * 2.f;
     const Vec3 toWall = at - from;
     standAt(s, {from.x, at.y, from.z}, glm::degrees(std::atan2(toWall.x, toWall.z)));
+    ASSERT_TRUE(body->isKinematic) << "out of the body's reach";
     const float before = Globalscript::Score;
+    const ws::Quat standing = wall.transform().rotation();
     s.hands.clickAt(s.centreOf("HUD/Controls/KickBtn"), PlayerInput::Hand::Finger);
     s.seconds(1.5f);
     EXPECT_GE(Globalscript::Score - before, wall.getComponent<wallHited>()->Score);
+    EXPECT_GT(ws::angleBetween(wall.transform().rotation(), standing), 0.2f) << "knocked over, not left standing";
+    auto* character = s.animal(0).getComponent<MyThirdPersonCharacter>();
+    EXPECT_FALSE(character->kickCollider->gameObject().compareTag("Tail")) << "the foot strikes only through the kick";
     EXPECT_GT(wall.getComponent<wallHited>()->Score, 0.f);
     EXPECT_FALSE(body->isKinematic) << "knocked loose";
     EXPECT_EQ(RampageTally::destroyedByKind().count("wall"), 1u);

@@ -1,0 +1,52 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace ws {
+class GameObject;
+class Scene;
+}  // namespace ws
+
+/// The ground the city's people walk on, for the navigation mesh only: nothing of it is
+/// drawn and nothing collides with it but the limp bodies of knocked-down civilians (so
+/// they lie on the pavement, not sunk into it).
+namespace city {
+
+/// The layer of the walkways: the limp bodies land on it, nothing else meets it.
+inline constexpr int kWalkwayLayer = 20;
+/// The layer of the civilians' limp bodies.
+inline constexpr int kLimpLayer = 21;
+/// The layer of the walkways' obstacles, which nothing meets (a lamp post's copy stays
+/// when the post is knocked away).
+inline constexpr int kWalkwayObstacleLayer = 22;
+
+/// Height of the walkway over a zebra crossing: a hair above the road, so the baker tells
+/// it from the city's ground slab (whose top it would otherwise share, and lose).
+inline constexpr float kCrossingHeight = 0.05f;
+
+/// Adds "City Walkways" (once; a second call returns the first): one mesh collider over
+/// every block's pavement, the pavement ring before the backdrop and every zebra crossing,
+/// at the height they are drawn; and, as solid blocks on the same layer, a copy of the
+/// collider of every building and street prop of city::makeCity standing at that moment,
+/// so the mesh baked from it keeps people out of buildings and round lamp posts, fences
+/// and bus shelters even once those have bodies of their own. Call after makeCity.
+ws::GameObject& addWalkways(ws::Scene& scene);
+
+/// Every walkway rectangle as (x0, z0, x1, z1, height), pavements first, then crossings.
+struct WalkwayPatch {
+    float x0, z0, x1, z1, y;
+};
+std::vector<WalkwayPatch> walkwayPatches();
+
+}  // namespace city
+
+/// On "City Walkways": takes the walkway layer out of every contact but the limp bodies',
+/// and the obstacles' layer out of all.
+/// Acts when it wakes.
+class WalkwayLayer : public ws::Component {
+    WS_COMPONENT(WalkwayLayer)
+  public:
+    void awake() override;
+};
