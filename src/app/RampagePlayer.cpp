@@ -198,17 +198,6 @@ void RampagePlayer::gather(ws::Scene& scene) {
     for (Cars* c : scene.findAll<Cars>()) add(c->gameObject(), Blow::Punch, c->score);
     for (Building* c : scene.findAll<Building>())
         if (!c->collapsed()) add(c->gameObject(), Blow::Punch, c->Score);
-    if (!targets_.empty()) return;
-    // A street without the city's scoring: what can be knocked about all the same, so the
-    // beast still goes round it (the walls and poles run into, the cars punched).
-    for (const auto& o : scene.objects()) {
-        if (o->isTemplate()) continue;
-        const std::string& name = o->name();
-        if (name.rfind("Car ", 0) == 0)
-            add(*o, Blow::Punch, 1.f);
-        else if (name.rfind("Wall ", 0) == 0 || name.rfind("LampPole ", 0) == 0 || name.rfind("Dummy ", 0) == 0)
-            add(*o, Blow::Body, 1.f);
-    }
 }
 
 bool RampagePlayer::wreckedNow(const Target& t) const {

@@ -18,17 +18,20 @@ class MyThirdPersonCharacter;
 
 /// The built-in brawler: plays an open rampage mission like a player, through the input
 /// system only. It presses the statement's SMASH IT (and RESUME on a pause), then wrecks the
-/// city from object to object: it picks the next thing worth wrecking near it, walks there
-/// along the streets with its left thumb on the move stick, and brings it down the way that
-/// thing gives way — fences, poles, trees, walls, crates and barrels by running into them
-/// (and kicking), cars and buildings by ground punches (the shock of a punch is what wrecks
-/// them) — then moves on, never back to what it has wrecked. Its score comes from many
-/// objects, never from rubbing one.
+/// city from object to object: it picks the next thing worth wrecking (score per second of
+/// its time: the walk there and the work), walks there along the streets with its left thumb
+/// on the move stick, drags the camera area so the view comes round to the way it walks,
+/// holds SPRINT down long straight stretches, and brings the thing down the way it gives
+/// way — fences, lights, trees, walls, crates and barrels by running into them (and
+/// kicking), cars and buildings by ground punches from a spot square to a side the street
+/// reaches (the shock of a punch wrecks them), a car the punches leave whole by LIFT CAR and
+/// THROW — then moves on, never back to what it has wrecked. What it cannot reach it gives up.
+/// Its score comes from many objects, never from rubbing one.
 ///
 /// It reads the scene (where things stand, what is wrecked, the score, which panels and
-/// buttons show) and never writes to it: no transform, flag or call into the animal, the
-/// city or the display. It can take over a mission at any moment: call think() before every
-/// frame.
+/// buttons show, where the camera looks) and never writes to it: no transform, flag or call
+/// into the animal, the city or the display. It can take over a mission at any moment: call
+/// think() before every frame.
 class RampagePlayer {
   public:
     struct Style {

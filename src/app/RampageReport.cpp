@@ -10,7 +10,6 @@
 #include "rampage/HorseSelection.h"
 #include "rampage/Manager.h"
 #include "rampage/MissionTable.h"
-#include "rampage/MyThirdPersonUserControl.h"
 #include "rampage/RampageTally.h"
 #include "state/GlobalScripts.h"
 #include "state/SettingsKeys.h"
