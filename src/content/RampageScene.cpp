@@ -1,4 +1,4 @@
-// "GamePlay_Rampage": the order the street is made in, its afternoon light, the cameras, and
+// "GamePlay_Rampage": the order the city is made in, its afternoon light, the cameras, and
 // the small pieces of content that tie the display to the animal.
 #include "content/RampageScene.h"
 
@@ -42,8 +42,8 @@ Vec4 rgb(int r, int g, int b) {
     return Vec4(float(r), float(g), float(b), 255.f) / 255.f;
 }
 
-/// A city afternoon: a warm sun low in the west over the street's right-hand fronts, a
-/// hazy blue sky whose horizon the fog takes up, so the street's far end fades into it.
+/// A city afternoon: a warm sun low in the west over the streets, a
+/// hazy blue sky whose horizon the fog takes up, so the far end of the city fades into it.
 ws::RenderSettings afternoon() {
     ws::RenderSettings r;
     r.fog = true;
@@ -62,6 +62,7 @@ constexpr float kCarryThrowTime = 0.45f;  ///< share of "car throw" at which the
 constexpr int kUpperBody = 1;
 constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thrower this long
 constexpr double kReachSeconds = 3.0;
+constexpr double kFlightSeconds = 4.0;  ///< a thrown car that has not blown up by then has come down softly
 /// Physics steps from a strike to its shove: the struck thing's body is a moving one only
 /// from the step after its rule let it go.
 constexpr int kKnockSteps = 2;  ///< longest reach for a car before the hands close
@@ -244,6 +245,12 @@ void CarCarry::update() {
         flying->setLayer(carLayer);
         thrown_ = {};
     }
+    if (ws::GameObject* landed = landing_.get(); landed != nullptr && ws::Time::time() >= landedAt_) {
+        // Came down too softly to blow up: an ordinary car again, no longer the animal's blow.
+        landed->setTag("Untagged");
+        if (auto* c = landed->getComponent<Cars>()) c->thrown = false;
+        landing_ = {};
+    }
     if (ws::GameObject* r = reserved_.get();
         r != nullptr && car.get() == nullptr && ws::Time::time() > reservedUntil_) {
         // The reach ended with nothing in the hands: the car is fair game again.
@@ -301,6 +308,8 @@ void CarCarry::release(bool thrown) {
         body->setAngularVelocity(transform().right() * 2.5f);
         thrown_ = ws::Ref<ws::GameObject>(held);
         clearAt_ = ws::Time::time() + kClearSeconds;
+        landing_ = ws::Ref<ws::GameObject>(held);
+        landedAt_ = ws::Time::time() + kFlightSeconds;
     } else {
         held->setLayer(carLayer);
     }

@@ -201,6 +201,9 @@ class CarCarry : public ws::Component {
     /// Game time at which the thrown car meets the animal's body again.
     double clearAt_ = -1.0;
     ws::Ref<ws::GameObject> thrown_;
+    /// The thrown car until it has surely come down.
+    double landedAt_ = -1.0;
+    ws::Ref<ws::GameObject> landing_;
     /// The car reserved for the lift, until the hands take it or the reach ends.
     ws::Ref<ws::GameObject> reserved_;
     double reservedUntil_ = -1.0;

@@ -1,4 +1,4 @@
-// The five playable animals of the street, all hidden until the placement shows the chosen
+// The five playable animals of the city, all hidden until the placement shows the chosen
 // one: each with its physics body and capsule, the kick and hand colliders, its points of
 // health, the brawler's input, body, control rules and weapon set, the car carry, and the
 // dust and shock effects of its jumps and punches.

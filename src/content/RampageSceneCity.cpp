@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "content/CityEffects.h"
 #include "content/CityProps.h"
 #include "content/RampageScene.h"
 #include "platform/audio/scene/AudioSource.h"
 #include "platform/core/Scene.h"
-#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/TriangleMesh.h"
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Collision.h"
@@ -26,43 +26,6 @@
 namespace {
 using rampage_scene::CityKind;
 using ws::Vec3;
-
-/// Plain particle bursts standing in for the city's effects until their own looks land.
-namespace stand_in_fx {
-ws::GameObject& puff(ws::Scene& s, const char* name, int burst, float rate, float size, const ws::Vec4& from,
-                     const ws::Vec4& to, bool loop) {
-    ws::GameObject& t = s.createTemplate(name);
-    ws::GameObject& emitter = s.createObject(std::string(name) + " Particles", &t);
-    emitter.transform().setLocalEulerAngles({-90.f, 0.f, 0.f});  // upwards
-    auto& p = emitter.addComponent<ws::ParticleSystem>();
-    p.looping = loop;
-    p.burst = burst;
-    p.emissionRate = rate;
-    p.duration = loop ? 1.f : 0.3f;
-    p.startLifetime = 1.2f;
-    p.startSpeed = 3.f;
-    p.startSize = size;
-    p.endSizeFactor = 2.2f;
-    p.coneAngle = 35.f;
-    p.shapeRadius = 0.6f;
-    p.startColor = from;
-    p.endColor = to;
-    return t;
-}
-ws::GameObject& makeGasCylinderTemplate(ws::Scene& s) {
-    return puff(s, "GasCylinder", 20, 0.f, 0.4f, {0.3f, 0.3f, 0.3f, 0.9f}, {0.2f, 0.2f, 0.2f, 0.f}, false);
-}
-ws::GameObject& makeFireTemplate(ws::Scene& s) {
-    return puff(s, "Fire", 0, 30.f, 0.5f, {1.f, 0.7f, 0.2f, 1.f}, {0.8f, 0.2f, 0.05f, 0.f}, true);
-}
-ws::GameObject& makeCarExplosionTemplate(ws::Scene& s) {
-    return puff(s, "CarExplosion", 60, 12.f, 0.9f, {1.f, 0.6f, 0.15f, 1.f}, {0.25f, 0.22f, 0.2f, 0.f}, true);
-}
-ws::GameObject& makeBuildingExplosionTemplate(ws::Scene& s) {
-    return puff(s, "BuildingExplosion", 120, 0.f, 3.f, {0.7f, 0.66f, 0.6f, 0.9f}, {0.6f, 0.58f, 0.55f, 0.f}, false);
-}
-}  // namespace stand_in_fx
-namespace city_fx = stand_in_fx;
 
 void setLayer(ws::GameObject& o, int layer) {
     o.setLayer(layer);

@@ -207,11 +207,11 @@ Hud addHud(ws::Scene& s, Manager& manager, GameDialogs& dialogs) {
     manager.PauseButton = ws::Ref<ws::GameObject>(&pause);
     manager.CameraButton = ws::Ref<ws::GameObject>(&turn);
 
-    // The pause: the street waits behind it.
+    // The pause: the city waits behind it.
     Panel paused = panel(s, ui, "PausePanel", "PAUSED", {520.f, 430.f}, uikit::kWhite);
     ws::GameObject& resume = uikit::button(s, *paused.card, "RESUME", "RESUME", {0.5f, 0.f}, {0.f, 160.f},
                                            {320.f, 76.f}, game, "Resume_btn", uikit::kPrimary);
-    resume.getComponent<ws::Button>()->isBack = true;  // Escape again goes back to the street
+    resume.getComponent<ws::Button>()->isBack = true;  // Escape again goes back to the city
     uikit::button(s, *paused.card, "RESTART", "RESTART", {0.5f, 0.f}, {0.f, 256.f}, {320.f, 76.f}, game, "Restart");
     uikit::button(s, *paused.card, "HOME", "HOME", {0.5f, 0.f}, {0.f, 352.f}, {320.f, 76.f}, game, "Btn_Main",
                   uikit::kDanger);

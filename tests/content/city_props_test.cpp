@@ -117,6 +117,11 @@ TEST(CityProps, TheCityHasGroundAClosedEdgeMergedSceneryAndTenStartsOnItsRoads) 
     auto* slab = ground->getComponent<ws::BoxCollider>();
     ASSERT_NE(slab, nullptr);
     EXPECT_NEAR(slab->center.y + slab->size.y * 0.5f, 0.f, 1e-4f);
+    // The pavements are solid at their kerb height: what is knocked over on them lies on them.
+    int pavements = 0;
+    for (ws::BoxCollider* b : ground->getComponents<ws::BoxCollider>())
+        if (std::abs(b->center.y + b->size.y * 0.5f - city::kPavementHeight) < 1e-4f) ++pavements;
+    EXPECT_GE(pavements, 9 + 4) << "under every block and round the edge";
     for (const char* edge : {"City Edge North", "City Edge South", "City Edge East", "City Edge West"})
         EXPECT_NE(s.find(std::string("City/") + edge), nullptr) << edge;
 

@@ -163,7 +163,7 @@ TEST(CityWrecking, AGroundPunchBlowsACarIntoItsWreckAndTheDisplayCountsIt) {
         if (!o->isTemplate() && o->activeInHierarchy() && o->name() == "ExplodedCar") wreck = o.get();
     ASSERT_NE(wreck, nullptr);
     EXPECT_LT(glm::length(wreck->transform().position() - parked), 1.5f) << "where it was parked";
-    EXPECT_EQ(copies(s, "CarExplosion"), 1) << "burning on the wreck";
+    EXPECT_EQ(copies(s, "CarExpolosion"), 1) << "burning on the wreck";
     const int whole = int(Globalscript::Score);
     EXPECT_GE(whole, int(worth));
     EXPECT_EQ(s.at("HUD/ScoreBar/ScorePill/ScoreText").getComponent<ws::Text>()->text, std::to_string(whole) + "/30");
