@@ -13,6 +13,7 @@
 #include "content/RampageScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/scene/NavMeshAgent.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/scene/PhysicsSystem.h"
 #include "rampage/Attack_on_Civillian.h"
@@ -121,6 +122,8 @@ void addCivilians(ws::Scene& scene, int count, int seed) {
         person.setName(person.name() + " #" + std::to_string(k));
         person.transform().setParent(&crowd.transform(), true);
         person.setLayer(kCrowdLayer);
+        if (auto* agent = person.getComponent<ws::NavMeshAgent>()) agent->setUpdatePosition(false);
+        person.addComponent<WalkwayFooting>();
         ws::GameObject& way = civilians::giveRoute(scene, person, route);
         way.transform().setParent(&crowd.transform(), true);
         if (auto* walker = person.getComponent<NavMeshMovement>())

@@ -17,8 +17,9 @@ namespace city {
 /// Metres from a block's middle to the walking line along its pavements (the buildings
 /// stand 14 m out, the kerb 18 m).
 inline constexpr float kWalkLine = 16.f;
-/// The people's layer: the ignore-raycast layer, out of the rays that look for the ground
-/// under each of them every frame (a ray starts inside its own person's capsule).
+/// The people's layer: the ignore-raycast layer (no ray of the city needs to see people,
+/// and every ray then skips the capsules it passes); while the city is open
+/// it meets neither the props nor the cars (see CrowdStart).
 inline constexpr int kCrowdLayer = ws::kIgnoreRaycastLayer;
 
 /// Every loop the crowd walks, as the route points in walking order (a loop: the last
@@ -27,8 +28,9 @@ std::vector<std::vector<ws::Vec3>> civilianLoops();
 
 /// `count` civilians (men and women in turn, looks and starting places from `seed`) on
 /// the loops, spread so every street has some, each with a route object, its agent's
-/// marker and its limp-body template; the walkways they walk on (addWalkways), and the
-/// piece that clears the crowd's shared alarm as the scene starts. Call after makeCity.
+/// marker, its limp-body template (on the limp layer) and its footing on the walkway's
+/// height; the walkways they walk on (addWalkways), and the piece that clears the crowd's
+/// shared alarm as the scene starts. Call after makeCity (and after the props get bodies).
 void addCivilians(ws::Scene& scene, int count = 50, int seed = 15);
 
 /// Arms a playable animal against the crowd: its kick's foot throws people forward and up

@@ -14,6 +14,9 @@
 #include "content/CityProps.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/nav/NavCrowd.h"
+#include "platform/nav/scene/NavMeshAgent.h"
+#include "platform/nav/scene/NavSystem.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/TriangleMesh.h"
 #include "platform/physics/scene/Collider.h"
@@ -116,6 +119,18 @@ std::vector<WalkwayPatch> walkwayPatches() {
     return out;
 }
 
+float walkwayHeight(float x, float z) {
+    const float half = kStreetLine - kRoadHalfWidth;
+    auto onBlock = [&](float v) {
+        for (size_t i = 0; i + 1 < kLines.size(); ++i)
+            if (std::abs(v - (kLines[i] + kLines[i + 1]) * 0.5f) <= half) return true;
+        return false;
+    };
+    const float out = std::max(std::abs(x), std::abs(z));
+    const bool ring = out >= kOuter && out <= kCityHalfSize;
+    return ring || (onBlock(x) && onBlock(z)) ? kPavementHeight : kCrossingHeight;
+}
+
 ws::GameObject& addWalkways(ws::Scene& scene) {
     if (ws::GameObject* made = scene.find("City Walkways")) return *made;
     ws::GameObject& root = scene.createObject("City Walkways");
@@ -154,6 +169,16 @@ ws::GameObject& addWalkways(ws::Scene& scene) {
 }
 
 }  // namespace city
+
+void WalkwayFooting::lateUpdate() {
+    const auto* agent = getComponent<ws::NavMeshAgent>();
+    const ws::NavSystem* nav = ws::NavSystem::get();
+    if (agent == nullptr || nav == nullptr || nav->crowd() == nullptr || !agent->joined()) return;
+    if (!agent->isActiveAndEnabled() || !nav->crowd()->valid(agent->agentId())) return;
+    ws::Vec3 at = nav->crowd()->meshPosition(agent->agentId());
+    at.y = city::walkwayHeight(at.x, at.z);
+    if (at != transform().position()) transform().setPosition(at);
+}
 
 void WalkwayLayer::awake() {
     ws::PhysicsSystem* p = ws::PhysicsSystem::get();

@@ -28,10 +28,12 @@ inline constexpr float kCrossingHeight = 0.05f;
 
 /// Adds "City Walkways" (once; a second call returns the first): one mesh collider over
 /// every block's pavement, the pavement ring before the backdrop and every zebra crossing,
-/// at the height they are drawn; and, as solid blocks on the same layer, a copy of the
-/// collider of every building and street prop of city::makeCity standing at that moment,
-/// so the mesh baked from it keeps people out of buildings and round lamp posts, fences
-/// and bus shelters even once those have bodies of their own. Call after makeCity.
+/// at the height they are drawn; and, as solid blocks on a layer of their own, a copy of
+/// the collider of every building and street prop of city::makeCity standing at that
+/// moment (a person's width narrower than the walker the mesh is baked for; a parasol by
+/// its table, a shelter by its back), so the mesh baked from it keeps people out of
+/// buildings and round lamp posts, fences and bus shelters even once those have bodies of
+/// their own. Call after makeCity.
 ws::GameObject& addWalkways(ws::Scene& scene);
 
 /// Every walkway rectangle as (x0, z0, x1, z1, height), pavements first, then crossings.
@@ -39,8 +41,21 @@ struct WalkwayPatch {
     float x0, z0, x1, z1, y;
 };
 std::vector<WalkwayPatch> walkwayPatches();
+/// The walkway's height at (x, z): the pavement's on a block or the outer ring, else the
+/// crossing's.
+float walkwayHeight(float x, float z);
 
 }  // namespace city
+
+/// On a civilian whose agent leaves its object to its owner (updatePosition off): after
+/// each frame's navigation it stands the object where the agent walks, at the walkway's
+/// height. Cheaper than the engine's ground ray for each of fifty people every frame, and
+/// exact on walkways that are flat by make.
+class WalkwayFooting : public ws::Component {
+    WS_COMPONENT(WalkwayFooting)
+  public:
+    void lateUpdate() override;
+};
 
 /// On "City Walkways": takes the walkway layer out of every contact but the limp bodies',
 /// and the obstacles' layer out of all.

@@ -151,3 +151,63 @@ TEST(Civilians, WithoutARouteOrACallGapNothingRunsAway) {
     EXPECT_GE(f.audio->played["PlayHelp"], 5) << "it calls";
     EXPECT_LE(f.audio->played["PlayHelp"], 11) << "a zero gap calls ten times a second, not every frame";
 }
+
+TEST(Civilians, OneCalmingDownWhileAnotherStillRunsKeepsTheCallsComing) {
+    CivilianFixture f;
+    NavMeshMovement& man = f.civilian("Male", {-14.f, 0.f, -10.f});
+    NavMeshMovement& woman = f.civilian("Female", {-14.f, 0.f, -6.f});
+    man.LookRadius = 60.f;  // still frightened from across the street
+    woman.LookRadius = 6.f;
+    f.animal->transform().setPosition({-16.f, 0.f, -8.f});
+    f.frames(1);
+    ASSERT_FALSE(man.increment);
+    ASSERT_FALSE(woman.increment);
+    EXPECT_EQ(f.audio->played["PlayHelp"], 1);
+    // The beast backs off: she calms down, he still runs.
+    f.animal->transform().setPosition({-16.f, 0.f, 30.f});
+    f.frames(1);
+    EXPECT_TRUE(woman.increment);
+    EXPECT_FALSE(man.increment);
+    EXPECT_TRUE(NavMeshMovement::Range) << "somebody still runs";
+    f.seconds(2.1f);
+    EXPECT_EQ(f.audio->played["PlayHelp"], 3) << "the calls go on";
+    f.animal->transform().setPosition({200.f, 0.f, 200.f});
+    f.frames(1);
+    EXPECT_FALSE(NavMeshMovement::Range) << "the last one calmed down";
+    f.seconds(2.1f);
+    EXPECT_EQ(f.audio->played["PlayHelp"], 3) << "and the calls stopped";
+}
+
+TEST(Civilians, AStrikingPartsTriggerKnocksDownOnceNotAgainForItsAnimal) {
+    CivilianFixture f;
+    NavMeshMovement& woman = f.civilian("Female", {-14.f, 0.f, 0.f}, true);
+    f.frames(2);
+    woman.PauseMovement();
+    f.frames(5);
+    const ws::Vec3 stands = woman.transform().position();
+    // An animal with a body blow of its own and a foot whose trigger sweeps in at knee height.
+    ws::GameObject& beast = f.scene->createObject("Beast");
+    beast.transform().setPosition(stands + ws::Vec3(6.f, 1.2f, 0.f));
+    beast.transform().lookAt(stands + ws::Vec3(0.f, 1.2f, 0.f));
+    auto& body = beast.addComponent<ws::Rigidbody>();
+    body.useGravity = false;
+    body.mass = 600.f;
+    beast.addComponent<ws::SphereCollider>().radius = 0.4f;
+    beast.addComponent<Attack_on_Civillian>().pushForce = 50.f;
+    ws::GameObject& foot = f.scene->createObject("Foot", &beast);
+    foot.transform().setLocalPosition({0.f, -0.7f, 3.f});
+    auto& trigger = foot.addComponent<ws::BoxCollider>();
+    trigger.size = ws::Vec3(0.6f);
+    trigger.isTrigger = true;
+    auto& kick = foot.addComponent<Attack_on_Civillian>();
+    kick.forcedirection = ForceDirection::Up;
+    kick.pushForce = 300.f;
+    f.frames(1);
+    body.setVelocity(beast.transform().forward() * 4.f);
+    ASSERT_TRUE(f.runUntil(1.f, [&] { return !woman.gameObject().activeSelf(); })) << "the foot's trigger struck";
+    int attacks = 0;
+    for (const std::string& line : ws::Log::captured()) attacks += line == "Attack";
+    EXPECT_EQ(attacks, 1) << "the animal's own blow did not strike again through the foot's trigger";
+    EXPECT_EQ(ws::Log::contains("Direction :Up"), true) << "the foot's blow, not the body's";
+    EXPECT_FLOAT_EQ(woman.getforce, 300.f);
+}

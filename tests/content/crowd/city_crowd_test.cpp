@@ -11,6 +11,7 @@
 #include "CrowdCityFixture.h"
 #include "content/CityCrowd.h"
 #include "content/CityProps.h"
+#include "content/CityWalkways.h"
 #include "platform/nav/NavBakeInput.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -138,8 +139,8 @@ TEST(CityCrowd, FiftyMenAndWomenSpreadOverEveryBlockWalkTheirLoops) {
         NavMeshMovement& p = *c.people[i];
         EXPECT_GE(passed[i], 6) << p.gameObject().name() << " walked on round its loop";
         EXPECT_TRUE(p.increment) << "nobody frightened " << p.gameObject().name();
-        EXPECT_LT(p.transform().position().y, city::kPavementHeight + 0.05f) << "on the pavement, not floating";
-        EXPECT_GT(p.transform().position().y, -0.05f);
+        const ws::Vec3 at = p.transform().position();
+        EXPECT_NEAR(at.y, city::walkwayHeight(at.x, at.z), 0.01f) << "on the pavement or the crossing, not floating";
     }
 }
 
