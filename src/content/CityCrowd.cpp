@@ -80,11 +80,6 @@ struct Dice {
     int pick(int n) { return int(next() % uint32_t(n)); }
 };
 
-void onLayer(ws::GameObject& o, int layer) {
-    o.setLayer(layer);
-    for (ws::Transform* c : o.transform().children()) onLayer(c->gameObject(), layer);
-}
-
 }  // namespace
 
 std::vector<std::vector<Vec3>> civilianLoops() {
@@ -126,8 +121,6 @@ void addCivilians(ws::Scene& scene, int count, int seed) {
         person.addComponent<WalkwayFooting>();
         ws::GameObject& way = civilians::giveRoute(scene, person, route);
         way.transform().setParent(&crowd.transform(), true);
-        if (auto* walker = person.getComponent<NavMeshMovement>())
-            if (ws::GameObject* limp = walker->PedsRagdoll.get()) onLayer(*limp, kLimpLayer);
     }
 }
 

@@ -28,7 +28,7 @@ std::vector<std::vector<ws::Vec3>> civilianLoops();
 
 /// `count` civilians (men and women in turn, looks and starting places from `seed`) on
 /// the loops, spread so every street has some, each with a route object, its agent's
-/// marker, its limp-body template (on the limp layer) and its footing on the walkway's
+/// marker, its limp-body template and its footing on the walkway's
 /// height; the walkways they walk on (addWalkways), and the piece that clears the crowd's
 /// shared alarm as the scene starts. Call after makeCity (and after the props get bodies).
 void addCivilians(ws::Scene& scene, int count = 50, int seed = 15);

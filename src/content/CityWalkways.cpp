@@ -81,10 +81,11 @@ ws::GameObject* part(ws::Scene& scene, const char* name) {
 
 void addQuad(ws::TriangleMesh& m, const WalkwayPatch& p) {
     const auto first = uint32_t(m.vertices.size());
-    m.vertices.push_back({p.x0, p.y, p.z0});
-    m.vertices.push_back({p.x1, p.y, p.z0});
-    m.vertices.push_back({p.x1, p.y, p.z1});
-    m.vertices.push_back({p.x0, p.y, p.z1});
+    const float y = p.y + kBakeLift;
+    m.vertices.push_back({p.x0, y, p.z0});
+    m.vertices.push_back({p.x1, y, p.z0});
+    m.vertices.push_back({p.x1, y, p.z1});
+    m.vertices.push_back({p.x0, y, p.z1});
     for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) m.indices.push_back(first + i);
 }
 
@@ -184,7 +185,7 @@ void WalkwayLayer::awake() {
     ws::PhysicsSystem* p = ws::PhysicsSystem::get();
     if (p == nullptr) return;
     for (int layer = 0; layer < ws::kLayerCount; ++layer) {
-        p->physicsWorld().setLayersCollide(city::kWalkwayLayer, layer, layer == city::kLimpLayer);
+        p->physicsWorld().setLayersCollide(city::kWalkwayLayer, layer, false);
         p->physicsWorld().setLayersCollide(city::kWalkwayObstacleLayer, layer, false);
     }
 }

@@ -10,25 +10,26 @@ class Scene;
 }  // namespace ws
 
 /// The ground the city's people walk on, for the navigation mesh only: nothing of it is
-/// drawn and nothing collides with it but the limp bodies of knocked-down civilians (so
-/// they lie on the pavement, not sunk into it).
+/// drawn and nothing collides with it (the city's own pavement slabs and ground carry what
+/// falls, the limp bodies of knocked-down civilians among it).
 namespace city {
 
-/// The layer of the walkways: the limp bodies land on it, nothing else meets it.
+/// The layer of the walkways, which nothing meets.
 inline constexpr int kWalkwayLayer = 20;
-/// The layer of the civilians' limp bodies.
-inline constexpr int kLimpLayer = 21;
 /// The layer of the walkways' obstacles, which nothing meets (a lamp post's copy stays
 /// when the post is knocked away).
 inline constexpr int kWalkwayObstacleLayer = 22;
 
-/// Height of the walkway over a zebra crossing: a hair above the road, so the baker tells
-/// it from the city's ground slab (whose top it would otherwise share, and lose).
-inline constexpr float kCrossingHeight = 0.05f;
+/// Height of a zebra crossing: the road's.
+inline constexpr float kCrossingHeight = 0.f;
+/// The walkway is baked from a surface this far above what is drawn, so the baker tells it
+/// from the solid pavement slab or ground under it (whose top it would otherwise share, and
+/// lose to the solid's inside). People stand at the drawn height (walkwayHeight).
+inline constexpr float kBakeLift = 0.05f;
 
 /// Adds "City Walkways" (once; a second call returns the first): one mesh collider over
 /// every block's pavement, the pavement ring before the backdrop and every zebra crossing,
-/// at the height they are drawn; and, as solid blocks on a layer of their own, a copy of
+/// kBakeLift above the height they are drawn; and, as solid blocks on a layer of their own, a copy of
 /// the collider of every building and street prop of city::makeCity standing at that
 /// moment (a person's width narrower than the walker the mesh is baked for; a parasol by
 /// its table, a shelter by its back), so the mesh baked from it keeps people out of
@@ -36,7 +37,7 @@ inline constexpr float kCrossingHeight = 0.05f;
 /// their own. Call after makeCity.
 ws::GameObject& addWalkways(ws::Scene& scene);
 
-/// Every walkway rectangle as (x0, z0, x1, z1, height), pavements first, then crossings.
+/// Every walkway rectangle as (x0, z0, x1, z1, drawn height), pavements first, then crossings.
 struct WalkwayPatch {
     float x0, z0, x1, z1, y;
 };
@@ -57,8 +58,7 @@ class WalkwayFooting : public ws::Component {
     void lateUpdate() override;
 };
 
-/// On "City Walkways": takes the walkway layer out of every contact but the limp bodies',
-/// and the obstacles' layer out of all.
+/// On "City Walkways": takes the walkways' and their obstacles' layers out of every contact.
 /// Acts when it wakes.
 class WalkwayLayer : public ws::Component {
     WS_COMPONENT(WalkwayLayer)

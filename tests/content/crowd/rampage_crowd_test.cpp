@@ -4,9 +4,14 @@
 // mission's tally and back at the start of its route ten seconds later.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <glm/geometric.hpp>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "content/CityWalkways.h"
+#include "content/sprites/GameSprites.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/scene/NavMeshAgent.h"
@@ -14,9 +19,12 @@
 #include "platform/physics/scene/Collider.h"
 #include "platform/physics/scene/Ragdoll.h"
 #include "platform/physics/scene/Rigidbody.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/scene/RenderSystem.h"
 #include "rampage/NavMeshMovement.h"
 #include "rampage/RampageTally.h"
 #include "rampage/street/StreetFixture.h"
+#include "support/OffscreenRenderer.h"
 
 namespace {
 
@@ -42,6 +50,17 @@ int logged(const std::string& text) {
     int n = 0;
     for (const std::string& line : ws::Log::captured()) n += line == text;
     return n;
+}
+
+/// Draws the frame into $WS_SCREENSHOT_DIR/<name>.png when that is set, for a look.
+void keepPicture(Street& s, const std::string& name) {
+    const char* dir = std::getenv("WS_SCREENSHOT_DIR");
+    if (dir == nullptr) return;
+    ws::gfx::Renderer* renderer = sharedOffscreenRenderer(1280, 720);
+    if (renderer == nullptr) return;
+    auto& drawing = s.game->world().addSystem(std::make_unique<ws::RenderSystem>(*renderer, GameSprites::library()));
+    drawing.drawFrame(s.game->world().scene());
+    renderer->readPixels().writePng(std::string(dir) + "/" + name + ".png");
 }
 
 /// Stands the brawler at `at` facing `towards`, still.
@@ -138,6 +157,15 @@ TEST(RampageCrowd, AKickThroughTheKickButtonKnocksOneLimpAndItComesBackAtItsRout
     ws::GameObject* limp = victim.tempPedsRagdoll.get();
     ASSERT_NE(limp, nullptr);
     EXPECT_TRUE(limp->getComponent<ws::Ragdoll>()->isLimp());
+    // Thrown and come down, it lies on the pavement or the street, not sunk into it.
+    s.seconds(2.5f);
+    for (ws::Transform* limb : {limp->transform().findDescendant("hips"), limp->transform().findDescendant("head")}) {
+        ASSERT_NE(limb, nullptr);
+        const ws::Vec3 at = limb->position();
+        EXPECT_LT(at.y, 0.7f) << limb->gameObject().name() << " lies down";
+        EXPECT_GT(at.y, city::walkwayHeight(at.x, at.z) - 0.02f) << limb->gameObject().name() << " is not sunk in";
+    }
+    keepPicture(s, "rampage_knocked_down");
     // Whoever else the brawler's body bowled over on the way is counted too, each once.
     auto down = [&] {
         int n = 0;

@@ -207,3 +207,31 @@ TEST(CityWrecking, ThreePunchesBringABuildingDownIntoItsRubble) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CityWrecking, EveryAnimalLiftsACarWithoutItsHandsBlowingItUp) {
+    int lifted = 0;
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        Street s(k, 0);
+        ws::GameObject& brute = s.animal(k);
+        ws::GameObject& car = nearest(s, "Car", missionStart(s));
+        const Vec3 at = car.transform().position();
+        const Vec3 across = car.transform().right();
+        const Vec3 from = at - across * 2.6f;
+        brute.transform().setPositionAndRotation(
+            {from.x, 0.f, from.z}, ws::quatFromEuler({0.f, glm::degrees(std::atan2(across.x, across.z)), 0.f}));
+        s.frames(10);
+        if (!shown(s, "HUD/Controls/CarPickBtn")) continue;  // a car out of this animal's reach from here
+        ASSERT_TRUE(s.hands.press("CarPickBtn"));
+        s.seconds(2.4f);
+        EXPECT_TRUE(car.activeSelf()) << "lifted whole";
+        EXPECT_NE(car.transform().parent(), nullptr) << "in its hands";
+        EXPECT_EQ(Globalscript::Score, 0.f);
+        ++lifted;
+    }
+    EXPECT_EQ(lifted, 5) << "each stands where its probe finds the car";
+}
+
+}  // namespace
