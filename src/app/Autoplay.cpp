@@ -7,6 +7,8 @@
 #include "app/HuntingHunter.h"
 #include "app/HuntingReport.h"
 #include "app/Options.h"
+#include "app/RampagePlayer.h"
+#include "app/RampageReport.h"
 #include "app/WindowedGame.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -23,13 +25,111 @@ constexpr long kDefaultMaxFrames = 216000;
 constexpr double kResultShownSeconds = 2.0;
 
 const char* kHuntingScene = "GamePlay_Hunting";
+const char* kRampageScene = "GamePlay_Rampage";
 
 HuntingChoice choiceOf(const Options& o) {
     return {HuntingChoice::environmentNumber(o.env), o.level, o.rifle < 0 ? 0 : o.rifle};
 }
 
 std::string sceneOf(const Options& o) {
-    return o.scene.empty() ? kHuntingScene : o.scene;
+    if (!o.scene.empty()) return o.scene;
+    return o.autoplay == "rampage" ? kRampageScene : kHuntingScene;
+}
+
+RampageChoice missionOf(const Options& o) {
+    return {o.mission, o.animal < 0 ? 0 : o.animal};
+}
+
+std::string noRampage(const std::string& scene) {
+    return "\"" + scene + "\" is no rampage level (it has no mission manager or no failure dialog)";
+}
+
+std::string ranOut(long maxFrames) {
+    return "the mission had no result after " + std::to_string(maxFrames) + " frames";
+}
+
+RampagePlayer::Style rampageStyle(const Options& o) {
+    RampagePlayer::Style style;
+    style.seed = o.seed;
+    return style;
+}
+
+int headlessRampage(const Options& o) {
+    std::unique_ptr<FrameDriver> driver = FrameDriver::create(o);
+    if (!driver) return 1;
+    GameSession& game = driver->game();
+    const std::string scene = sceneOf(o);
+    if (!game.canOpen(scene)) return game.openFirst(scene) ? 0 : 2;
+    missionOf(o).apply();
+    RampageReport report;
+    report.begin(game.world());
+    game.open(scene);
+    RampagePlayer player(rampageStyle(o));
+    std::string error;
+    const bool done =
+        playRampageMission(*driver, player, report, o.maxFrames < 0 ? kDefaultMaxFrames : o.maxFrames, kFrame, error);
+    if (!done) {
+        const bool gaveUp = report.finished();
+        std::fprintf(stderr, "wildshot: autoplay: %s%s\n", error.c_str(), gaveUp ? " (--max-frames)" : "");
+        if (gaveUp) std::printf("%s\n", report.json().c_str());  // the figures so far
+        return report.frames() <= 1 && error == noRampage(game.sceneName()) ? 2 : 1;
+    }
+    std::printf("%s\n", report.json().c_str());
+    return 0;
+}
+
+/// The rampage's attract mode: the same run in a shown window, at the window's pace.
+int windowedRampage(const Options& o) {
+    const std::string scene = sceneOf(o);
+    RampagePlayer player(rampageStyle(o));
+    RampageReport report;
+    const long maxFrames = o.maxFrames < 0 ? kDefaultMaxFrames : o.maxFrames;
+    std::string error;
+    double shown = 0.0;
+    Clock::time_point start;
+    WindowedHooks hooks;
+    hooks.start = [&](GameSession& game) {
+        if (!game.canOpen(scene)) return game.openFirst(scene);
+        missionOf(o).apply();
+        report.begin(game.world());
+        return game.open(scene);
+    };
+    hooks.beforeFrame = [&](GameSession&, double seconds) {
+        if (!report.finished()) player.think(seconds);
+        start = Clock::now();
+    };
+    hooks.afterFrame = [&](GameSession& game, double seconds) {
+        if (report.finished()) {
+            shown += seconds;
+            return shown >= kResultShownSeconds;
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (report.afterFrame(game.world(), took)) {
+            player.letGo();
+            return false;
+        }
+        if (report.frames() == 1 && RampageReport::outcome(*game.world().scene()) == RampageReport::Outcome::NoLevel)
+            error = noRampage(game.sceneName());
+        else if (report.frames() >= maxFrames) {
+            error = ranOut(maxFrames) + " (--max-frames)";
+            report.giveUp(game.world());
+        } else if (game.sceneName() != scene)
+            error = "the mission was left for \"" + game.sceneName() + "\" before its result";
+        return !error.empty();
+    };
+    const int code = runWindowedWith(o, hooks);
+    if (code != 0) return code;
+    if (!error.empty()) {
+        std::fprintf(stderr, "wildshot: autoplay: %s\n", error.c_str());
+        if (report.finished()) std::printf("%s\n", report.json().c_str());
+        return 1;
+    }
+    if (!report.finished()) {
+        std::fprintf(stderr, "wildshot: autoplay: the window closed before the mission's result\n");
+        return 1;
+    }
+    std::printf("%s\n", report.json().c_str());
+    return 0;
 }
 
 std::string noLevel(const std::string& scene) {
@@ -192,8 +292,45 @@ bool playUntilAimed(FrameDriver& driver, HuntingHunter& hunter, long maxFrames, 
     return false;
 }
 
+bool playRampageMission(FrameDriver& driver, RampagePlayer& player, RampageReport& report, long maxFrames,
+                        double frameSeconds, std::string& error) {
+    ws::World& world = driver.game().world();
+    std::string level;
+    for (long frame = 0; frame < maxFrames; ++frame) {
+        player.think(frameSeconds);
+        const Clock::time_point start = Clock::now();
+        driver.frame(frameSeconds);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        if (report.afterFrame(world, took)) {
+            player.letGo();
+            return true;
+        }
+        ws::Scene* scene = world.scene();
+        if (world.quitRequested()) {
+            error = "the game quit before the mission's result";
+            return false;
+        }
+        if (scene == nullptr || world.sceneSwitchPending()) continue;
+        if (level.empty()) {
+            if (RampageReport::outcome(*scene) == RampageReport::Outcome::NoLevel) {
+                error = noRampage(scene->name());
+                return false;
+            }
+            level = scene->name();
+        } else if (scene->name() != level) {
+            error = "the mission was left for \"" + scene->name() + "\" before its result";
+            return false;
+        }
+    }
+    player.letGo();
+    report.giveUp(world);
+    error = ranOut(maxFrames);
+    return false;
+}
+
 int runAutoplay(const Options& o) {
-    // Every shot and step of the animals logs; the JSON line says what matters.
+    // Every shot, blow and step of the animals logs; the JSON line says what matters.
     ws::Log::setEcho(false);
+    if (o.autoplay == "rampage") return o.headless ? headlessRampage(o) : windowedRampage(o);
     return o.headless ? headless(o) : windowed(o);
 }

@@ -11,6 +11,7 @@
 #include "app/HuntingHunter.h"
 #include "app/HuntingReport.h"
 #include "app/Options.h"
+#include "app/RampageSequence.h"
 #include "app/SaveFolder.h"
 #include "app/TimedemoViews.h"
 #include "app/ToolScenes.h"
@@ -101,15 +102,20 @@ int runHeadlessTimedemo(const Options& given) {
     if (!game.canOpen(scene)) return game.openFirst(scene) ? 0 : 2;
 
     const bool hunting = HuntingSequence::plays(scene);
+    const bool rampage = RampageSequence::plays(scene);
     HuntingSequence sequence(o.seed);
+    RampageSequence wrecking(o.seed);
     if (hunting) sequence.setUp(game.world());
+    if (rampage) wrecking.setUp(game.world());
     game.open(scene);
-    const int frames = o.frames < 0 ? (hunting ? HuntingSequence::kFrames : kSceneFrames) : std::max(o.frames, 1);
+    const int played = hunting ? HuntingSequence::kFrames : rampage ? RampageSequence::kFrames : kSceneFrames;
+    const int frames = o.frames < 0 ? played : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build the scene's meshes and paths
     FrameTimes times;
     TimedemoViews views;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
         if (hunting) sequence.beforeFrame(kFrame);
+        if (rampage) wrecking.beforeFrame(kFrame);
         const Clock::time_point start = Clock::now();
         driver->frame(kFrame);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
@@ -118,8 +124,12 @@ int runHeadlessTimedemo(const Options& given) {
             if (hunting) views.add(HuntingSequence::seenThrough(game.world()), took);
         }
         if (hunting) sequence.afterFrame(game.world(), took);
+        if (rampage) wrecking.afterFrame(game.world(), took);
     }
-    if (hunting) {
+    if (rampage) {
+        std::printf("timedemo %s headless (%s): %s\n", scene.c_str(), wrecking.describe().c_str(),
+                    times.summary().c_str());
+    } else if (hunting) {
         std::printf("timedemo %s headless (%s): %s\n", scene.c_str(), sequence.describe().c_str(),
                     times.summary().c_str());
         // Nothing is drawn headless: no triangles or draw calls to count.

@@ -43,7 +43,8 @@ class HuntingSequence {
 };
 
 /// --headless --timedemo: the simulation alone, timed. --scene GamePlay_Hunting plays the
-/// hunting sequence; any other scene (the test meadow by default) runs its frames untouched.
+/// hunting sequence, --scene GamePlay_Rampage the rampage sequence (RampageSequence); any
+/// other scene (the test meadow by default) runs its frames untouched.
 /// Prints one line in the windowed timedemo's style, and for the hunting sequence a second
 /// with the frames of the open view, the scope and the bullet camera apart. Returns 0, or 2 for an unknown scene.
 int runHeadlessTimedemo(const Options& options);

@@ -38,15 +38,25 @@ std::string conflicts(const Options& o) {
             return "--autoplay is a run of its own: it cannot be combined with --screenshot, --timedemo, --script "
                    "or --monkey";
         if (o.frames >= 0) return "--autoplay plays until the level's result: use --max-frames F to set a limit";
-        if (o.env.empty() || o.level < 0)
-            return "--autoplay hunting needs the level to play: --env forest|snow|desert and --level N (0 to 44)";
+        if (o.autoplay == "rampage") {
+            if (!o.env.empty() || o.level >= 0 || o.rifle >= 0)
+                return "--env, --level and --rifle choose a hunting level: --autoplay rampage takes --mission N "
+                       "(0 to 9) and --animal K (0 to 4)";
+            if (o.mission < 0) return "--autoplay rampage needs the mission to play: --mission N (0 to 9)";
+        } else {
+            if (o.mission >= 0 || o.animal >= 0)
+                return "--mission and --animal choose a rampage mission: --autoplay hunting takes --env and --level";
+            if (o.env.empty() || o.level < 0)
+                return "--autoplay hunting needs the level to play: --env forest|snow|desert and --level N (0 to "
+                       "44)";
+        }
         if (o.saveDir.empty())
             return "--autoplay needs --save-dir DIR, so that the built-in player's coins and unlocks never change "
                    "the player's own progress";
     } else {
-        if (!o.env.empty() || o.level >= 0 || o.rifle >= 0 || o.maxFrames >= 0)
-            return "--env, --level, --rifle and --max-frames choose what --autoplay plays: they need --autoplay "
-                   "hunting";
+        if (!o.env.empty() || o.level >= 0 || o.rifle >= 0 || o.mission >= 0 || o.animal >= 0 || o.maxFrames >= 0)
+            return "--env, --level, --rifle, --mission, --animal and --max-frames choose what --autoplay plays: "
+                   "they need --autoplay hunting or --autoplay rampage";
     }
     if (o.headless && shot)
         return "--headless draws nothing, so it cannot take a --screenshot (leave out --headless: "
@@ -83,15 +93,22 @@ const char* Options::usage() {
            "  --timedemo          play a scene the same way every time (default: the test meadow) and print\n"
            "                      frame times: frames, mean, median, 95th percentile, frames per second;\n"
            "                      with --headless the simulation alone; --scene GamePlay_Hunting plays a\n"
-           "                      late Forest level with the built-in hunter, a followed shot included\n"
+           "                      late Forest level with the built-in hunter, a followed shot included;\n"
+           "                      --scene GamePlay_Rampage the first mission with the built-in brawler\n"
            "  --autoplay hunting  the built-in hunter plays a hunting level to its result and prints one\n"
            "                      JSON line; needs --env, --level and --save-dir; with --headless without a\n"
            "                      window, else in one (the attract mode); --scene plays another hunting\n"
            "                      level instead of GamePlay_Hunting (TestRange)\n"
+           "  --autoplay rampage  the built-in brawler wrecks the city of GamePlay_Rampage, by the stick and\n"
+           "                      the buttons, until the mission is complete or failed, and prints one JSON\n"
+           "                      line; needs --mission and --save-dir; --animal chooses the beast\n"
            "  --env NAME          the autoplay level's environment: forest, snow or desert\n"
            "  --level N           the autoplay level's index, 0 to 44 (the level button labelled N+1);\n"
            "                      a locked level is played all the same\n"
            "  --rifle G           the rifle the hunter takes, 0 to 5 (default 0)\n"
+           "  --mission N         the rampage autoplay's mission index, 0 to 9 (the mission button labelled\n"
+           "                      N+1); a locked mission is played all the same\n"
+           "  --animal K          the beast the brawler plays, 0 to 4 (default 0)\n"
            "  --max-frames F      give the autoplay run up (exit 1) after F frames\n"
            "  --script FILE       play the steps of FILE (press, drag, key, frames, seconds, set, expect-scene,\n"
            "                      expect-text, expect-saved, expect-saved-text, print-texts, screenshot,\n"
@@ -150,9 +167,9 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             (!std::strcmp(a, "--frames") ? o.frames : o.monkeyFrames) = int(n);
         } else if (!std::strcmp(a, "--autoplay")) {
             if (!text(a, o.autoplay)) return std::nullopt;
-            if (o.autoplay != "hunting") {
-                error =
-                    "--autoplay plays \"hunting\" (the one mode with a built-in player), not \"" + o.autoplay + "\"";
+            if (o.autoplay != "hunting" && o.autoplay != "rampage") {
+                error = "--autoplay plays \"hunting\" or \"rampage\" (the modes with a built-in player), not \"" +
+                        o.autoplay + "\"";
                 return std::nullopt;
             }
         } else if (!std::strcmp(a, "--env")) {
@@ -174,6 +191,19 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             (isLevel ? o.level : o.rifle) = int(n);
+        } else if (!std::strcmp(a, "--mission") || !std::strcmp(a, "--animal")) {
+            const bool isMission = !std::strcmp(a, "--mission");
+            const char* v = value(a);
+            if (!v) return std::nullopt;
+            if (!parseCount(v, isMission ? 9 : 4, n)) {
+                error = isMission ? std::string(
+                                        "--mission takes a mission index from 0 to 9 (the mission button labelled "
+                                        "N+1), not \"") +
+                                        v + "\""
+                                  : std::string("--animal takes an animal number from 0 to 4, not \"") + v + "\"";
+                return std::nullopt;
+            }
+            (isMission ? o.mission : o.animal) = int(n);
         } else if (!std::strcmp(a, "--max-frames")) {
             const char* v = value(a);
             if (!v) return std::nullopt;

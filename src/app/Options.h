@@ -14,10 +14,12 @@ struct Options {
     bool timedemo = false;   ///< a fixed run of a scene that prints frame-time statistics
     std::string script;      ///< play the steps of this file and exit
     int monkeyFrames = -1;   ///< random input for this many frames per scene (-1: no monkey)
-    std::string autoplay;    ///< --autoplay MODE: the built-in player plays a level ("hunting")
+    std::string autoplay;    ///< --autoplay MODE: a built-in player plays a level ("hunting" or "rampage")
     std::string env;         ///< --env: the hunting environment, "forest", "snow" or "desert"
     int level = -1;          ///< --level: the level index 0 … 44 (-1: not given)
     int rifle = -1;          ///< --rifle: the rifle 0 … 5 (-1: not given, rifle 0)
+    int mission = -1;        ///< --mission: the rampage mission index 0 … 9 (-1: not given)
+    int animal = -1;         ///< --animal: the playable animal 0 … 4 (-1: not given, animal 0)
     long maxFrames = -1;     ///< --max-frames: give up an autoplay run after this many frames
     int width = 0;           ///< --size: the window or canvas size in pixels (0: the default)
     int height = 0;

@@ -12,8 +12,11 @@
 #include "app/Json.h"
 #include "app/Options.h"
 #include "app/PlayerHands.h"
+#include "app/RampagePlayer.h"
+#include "app/RampageReport.h"
 #include "app/ScriptSteps.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/Button.h"
@@ -182,17 +185,33 @@ class Player {
         return "";
     }
 
-    /// The built-in hunter takes the open level over and plays it to its result; the run's
-    /// JSON line is printed.
+    /// The built-in hunter takes the open hunting level over and plays it to its result, or
+    /// the built-in brawler the open rampage mission; the run's JSON line is printed.
     std::string autoplay() {
+        if (RampageReport::outcome(scene()) != RampageReport::Outcome::NoLevel) return autoplayRampage();
         if (HuntingHunter::outcome(scene()) == HuntingHunter::Outcome::NoLevel)
             return "there is no autoplay player for \"" + scene().name() +
-                   "\": the built-in player plays hunting levels";
+                   "\": the built-in players play hunting levels and rampage missions";
         HuntingHunter hunter;
         HuntingReport report;
         report.begin(driver_.game().world());
         std::string error;
         if (!playHuntingLevel(driver_, hunter, report, kAutoplayFrames, kFrame, error)) return error;
+        std::printf("%s\n", report.json().c_str());
+        return "";
+    }
+
+    std::string autoplayRampage() {
+        RampagePlayer player;
+        RampageReport report;
+        report.begin(driver_.game().world());
+        std::string error;
+        // Every blow logs a line; the run's JSON line says what matters.
+        const bool echo = ws::LogSink::echo();
+        ws::Log::setEcho(false);
+        const bool done = playRampageMission(driver_, player, report, kAutoplayFrames, kFrame, error);
+        ws::Log::setEcho(echo);
+        if (!done) return error;
         std::printf("%s\n", report.json().c_str());
         return "";
     }

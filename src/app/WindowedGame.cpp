@@ -14,6 +14,7 @@
 #include "app/GameSetup.h"
 #include "app/HuntingTimedemo.h"
 #include "app/Options.h"
+#include "app/RampageSequence.h"
 #include "app/SaveFolder.h"
 #include "app/TimedemoViews.h"
 #include "app/ToolScenes.h"
@@ -126,20 +127,28 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
     // The hunting ground is played by the built-in hunter, as the headless timedemo plays it;
     // its coins go to a folder of the run's own unless one is given.
     const bool hunting = HuntingSequence::plays(scene);
+    // The city is wrecked by the built-in brawler the same way; its score goes to the run's
+    // own folder too.
+    const bool rampage = RampageSequence::plays(scene);
+    if (rampage) ws::Log::setEcho(false);  // every blow logs a line; the timedemo's line says what matters
     const SaveFolder saves(o.saveDir, "timedemo");
-    GameSession game(hunting ? saves.path : o.saveDir, o.seed);
+    GameSession game(hunting || rampage ? saves.path : o.saveDir, o.seed);
     addGameRenderer(game.world(), renderer);
     syncScreenSize(renderer);
     HuntingSequence sequence(o.seed);
+    RampageSequence wrecking(o.seed);
     if (hunting && game.canOpen(scene)) sequence.setUp(game.world());
+    if (rampage && game.canOpen(scene)) wrecking.setUp(game.world());
     if (!game.openFirst(scene)) return 2;
-    const int frames = o.frames < 0 ? (hunting ? HuntingSequence::kFrames : kTimedemoFrames) : std::max(o.frames, 1);
+    const int played = hunting ? HuntingSequence::kFrames : rampage ? RampageSequence::kFrames : kTimedemoFrames;
+    const int frames = o.frames < 0 ? played : std::max(o.frames, 1);
     const int warmUp = std::min(30, frames / 10);  // first frames build meshes and terrain
     FrameTimes times;
     FrameLoad load;
     TimedemoViews views;
     for (int i = 0; i < warmUp + frames && !game.world().quitRequested(); ++i) {
         if (hunting) sequence.beforeFrame(kFixedFrame);
+        if (rampage) wrecking.beforeFrame(kFixedFrame);
         const Clock::time_point start = Clock::now();
         runWindowFrame(game.world(), renderer, kFixedFrame);  // waits until the frame is done: honest timing
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
@@ -151,11 +160,14 @@ int timedemo(const Options& o, ws::gfx::Renderer& renderer) {
             if (hunting) views.add(HuntingSequence::seenThrough(game.world()), took, drawn.drawCalls, drawn.triangles);
         }
         if (hunting) sequence.afterFrame(game.world(), took);
+        if (rampage) wrecking.afterFrame(game.world(), took);
     }
     const glm::ivec2 size = renderer.frameSize();
-    const std::string played = hunting ? " (" + sequence.describe() + ")" : "";
+    const std::string what = hunting   ? " (" + sequence.describe() + ")"
+                             : rampage ? " (" + wrecking.describe() + ")"
+                                       : "";
     std::printf("timedemo %s at %dx%d (%s)%s: %s; per frame %s\n", scene.c_str(), size.x, size.y,
-                renderer.driverInfo().c_str(), played.c_str(), times.summary().c_str(), load.summary().c_str());
+                renderer.driverInfo().c_str(), what.c_str(), times.summary().c_str(), load.summary().c_str());
     if (hunting) std::printf("timedemo %s views: %s\n", scene.c_str(), views.summary(true).c_str());
     return 0;
 }

@@ -88,7 +88,9 @@ TEST(Options, AutoplayTakesAHuntingLevelAndSaysWhatIsWrong) {
         return args;
     };
     for (const Bad& b : {
-             Bad{{"--autoplay", "rampage"}, "--autoplay plays \"hunting\""},
+             Bad{{"--autoplay", "survival"},
+                 "--autoplay plays \"hunting\" or \"rampage\" (the modes with a "
+                 "built-in player), not \"survival\""},
              Bad{{"--autoplay"}, "--autoplay needs a value"},
              Bad{{"--autoplay", "hunting", "--env", "jungle"}, "--env takes forest, snow or desert, not \"jungle\""},
              Bad{{"--autoplay", "hunting", "--env", "Forest"}, "--env takes forest, snow or desert"},
@@ -110,6 +112,66 @@ TEST(Options, AutoplayTakesAHuntingLevelAndSaysWhatIsWrong) {
              Bad{{"--env", "snow"}, "they need --autoplay hunting"},
              Bad{{"--headless", "--rifle", "2", "--scene", "MainMenu"}, "they need --autoplay"},
              Bad{{"--headless", "--max-frames", "20"}, "they need --autoplay"},
+         }) {
+        error.clear();
+        EXPECT_FALSE(parse(b.args, error)) << b.message;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+    }
+}
+
+TEST(Options, AutoplayTakesARampageMissionAndSaysWhatIsWrong) {
+    std::string error;
+    auto o = parse({"--headless", "--autoplay", "rampage", "--mission", "9", "--animal", "4", "--save-dir", "d",
+                    "--max-frames", "600"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->autoplay, "rampage");
+    EXPECT_EQ(o->mission, 9);
+    EXPECT_EQ(o->animal, 4);
+    EXPECT_EQ(o->maxFrames, 600);
+    o = parse({"--autoplay", "rampage", "--mission", "0", "--save-dir", "d"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->animal, -1) << "no --animal: the brawler plays animal 0";
+    o = parse({"--headless", "--timedemo", "--scene", "GamePlay_Rampage"}, error);
+    ASSERT_TRUE(o) << error;
+
+    struct Bad {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const std::vector<const char*> mission{"--autoplay", "rampage", "--mission", "0", "--save-dir", "d"};
+    auto with = [&](std::vector<const char*> more) {
+        std::vector<const char*> args = mission;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    for (const Bad& b : {
+             Bad{{"--mission", "10"},
+                 "--mission takes a mission index from 0 to 9 (the mission button labelled N+1), "
+                 "not \"10\""},
+             Bad{{"--mission", "-1"}, "--mission takes"},
+             Bad{{"--mission", "one"}, "--mission takes"},
+             Bad{{"--mission"}, "--mission needs a value"},
+             Bad{{"--animal", "5"}, "--animal takes an animal number from 0 to 4, not \"5\""},
+             Bad{{"--animal", "2.0"}, "--animal takes"},
+             Bad{{"--autoplay", "rampage", "--save-dir", "d"},
+                 "--autoplay rampage needs the mission to play: "
+                 "--mission N (0 to 9)"},
+             Bad{{"--autoplay", "rampage", "--animal", "1", "--save-dir", "d"}, "needs the mission to play"},
+             Bad{{"--autoplay", "rampage", "--mission", "3"}, "--autoplay needs --save-dir DIR"},
+             Bad{with({"--env", "forest"}),
+                 "--env, --level and --rifle choose a hunting level: --autoplay rampage "
+                 "takes --mission N"},
+             Bad{with({"--level", "2"}), "choose a hunting level"},
+             Bad{with({"--rifle", "1"}), "choose a hunting level"},
+             Bad{with({"--frames", "10"}), "use --max-frames F"},
+             Bad{with({"--timedemo"}), "--autoplay is a run of its own"},
+             Bad{{"--autoplay", "hunting", "--env", "forest", "--level", "0", "--mission", "2", "--save-dir", "d"},
+                 "--mission and --animal choose a rampage mission: --autoplay hunting takes --env and --level"},
+             Bad{{"--autoplay", "hunting", "--env", "forest", "--level", "0", "--animal", "2", "--save-dir", "d"},
+                 "choose a rampage mission"},
+             Bad{{"--headless", "--mission", "3"}, "they need --autoplay hunting or --autoplay rampage"},
+             Bad{{"--animal", "1", "--scene", "GamePlay_Rampage"}, "they need --autoplay"},
          }) {
         error.clear();
         EXPECT_FALSE(parse(b.args, error)) << b.message;
