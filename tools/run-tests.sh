@@ -20,12 +20,19 @@ stage() {
 
 install_deps() { bash tools/install-deps.sh; }
 
+# Ninja (installed with the packages) keeps every core busy across targets: a target's files
+# compile while the libraries it links are still being built.
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+fi
+
 # build_tree DIR [CMAKE_OPTION...]: configures and builds DIR from scratch.
 build_tree() {
     local dir="$1"
     shift
     rm -rf "$dir"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWILDSHOT_WERROR=ON "$@"
+    cmake "${generator[@]}" -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWILDSHOT_WERROR=ON "$@"
     cmake --build "$dir" -j"$jobs"
 }
 
