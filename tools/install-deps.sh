@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the game builds and runs with (only what is missing).
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git ninja-build lld
   libbullet-dev librecast-dev libsdl2-dev libglm-dev libstb-dev libsqlite3-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -20,13 +20,30 @@ stage() {
 
 install_deps() { bash tools/install-deps.sh; }
 
-# build_tree DIR [CMAKE_OPTION...]: configures and builds DIR from scratch.
+# Ninja (installed with the packages) keeps every core busy across targets: a target's files
+# compile while the libraries it links are still being built.
+generator=()
+if command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+fi
+
+# build_tree DIR [CMAKE_OPTION...]: configures and builds DIR from scratch, a target's files
+# compiled in batches (cmake/UnityBuild.cmake). Where the batches do not build, DIR is built
+# again file by file, which tells a real error (it fails again) from two files of one target
+# that share a file-local name (it passes, slower, and the run ends saying which tree).
+unity_fallbacks=()
 build_tree() {
     local dir="$1"
     shift
     rm -rf "$dir"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWILDSHOT_WERROR=ON "$@"
-    cmake --build "$dir" -j"$jobs"
+    cmake "${generator[@]}" -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWILDSHOT_WERROR=ON \
+        -DWILDSHOT_UNITY_BUILD=ON "$@"
+    if ! cmake --build "$dir" -j"$jobs"; then
+        printf '\n=== run-tests: %s does not build in batches; building it file by file ===\n' "$dir"
+        cmake -DWILDSHOT_UNITY_BUILD=OFF "$dir"
+        cmake --build "$dir" -j"$jobs"
+        unity_fallbacks+=("$dir")
+    fi
 }
 
 # test_tree DIR: all tests of the tree (its CTest properties set each test's environment).
@@ -45,4 +62,8 @@ stage "normal build (build-tests)" normal_build
 stage "tests of the normal build" normal_tests
 stage "sanitizer build (build-san)" sanitizer_build
 stage "tests of the sanitizer build (a report fails)" sanitizer_tests
+for dir in "${unity_fallbacks[@]}"; do
+    printf '=== run-tests: note: %s built only file by file: the compiler errors above its rebuild name two\n' "$dir"
+    printf '    files of one target that share a file-local name; rename it or list the file in cmake/unity-skip.txt ===\n'
+done
 printf '\n=== run-tests: all stages passed in %ds ===\n' "$SECONDS"
