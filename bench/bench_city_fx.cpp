@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedRenderer.h"
 #include "app/GameRenderer.h"
 #include "app/GameSetup.h"
 #include "app/ToolScenes.h"
@@ -25,25 +26,9 @@
 #include "platform/core/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/ParticleSystem.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/scene/RenderSystem.h"
 
 namespace {
-
-ws::gfx::Renderer* sharedRenderer() {
-    static std::unique_ptr<ws::gfx::Renderer> r;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        ws::gfx::RendererConfig cfg;
-        cfg.offscreen = true;
-        cfg.vsync = false;
-        cfg.width = 1280;
-        cfg.height = 720;
-        r = ws::gfx::Renderer::create(cfg);
-    }
-    return r.get();
-}
 
 int liveParticles(const ws::Scene& s) {
     int n = 0;

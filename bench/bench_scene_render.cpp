@@ -14,27 +14,14 @@
 #include <memory>
 #include <string>
 
+#include "SharedRenderer.h"
 #include "app/GameRenderer.h"
 #include "app/GameSetup.h"
 #include "app/ToolScenes.h"
 #include "platform/core/Log.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/scene/RenderSystem.h"
 
 namespace {
-
-ws::gfx::Renderer* sharedRenderer() {
-    static std::unique_ptr<ws::gfx::Renderer> r;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        ws::gfx::RendererConfig cfg;
-        cfg.offscreen = true;
-        cfg.vsync = false;
-        r = ws::gfx::Renderer::create(cfg);
-    }
-    return r.get();
-}
 
 /// A headless game with `scene` open and drawn into the shared renderer.
 struct DrawnScene {
