@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "content/CameraClearance.h"
 #include "content/CityCrowd.h"
 #include "content/PlayableAnimals.h"
 #include "content/RampageMissionHud.h"
@@ -357,6 +358,8 @@ void buildRampageScene(ws::Scene& s) {
     chase.distance = 8.7f;
     chase.height = 5.f;
     eye.addComponent<RampageCameraChoice>();
+    // Added after both cameras, so it runs after whichever placed the camera this frame.
+    eye.addComponent<CameraClearance>().layers = 1u << kPropLayer;
 
     const Hud hud = addHud(s, manager, dialogs);
     addMissionHud(s, manager);
