@@ -63,6 +63,8 @@ constexpr float kCarryThrowTime = 0.45f;  ///< share of "car throw" at which the
 constexpr int kUpperBody = 1;
 constexpr double kClearSeconds = 0.6;  ///< a thrown car passes through its thrower this long
 constexpr double kReachSeconds = 3.0;
+/// Metres (flat) from the beast within which the booked car is still the one its hands close on.
+constexpr float kHandsReach = 7.f;
 constexpr double kFlightSeconds = 4.0;  ///< a thrown car that has not blown up by then has come down softly
 /// Physics steps from a strike to its shove: the struck thing's body is a moving one only
 /// from the step after its rule let it go.
@@ -272,7 +274,15 @@ void CarCarry::onDisable() {
 }
 
 void CarCarry::take() {
-    ws::Rigidbody* body = probe();
+    // The car booked when the lift was asked for, while it is still within the hands' reach:
+    // the beast may have stepped on or shoved it since, and the probe would miss it now.
+    ws::Rigidbody* body = nullptr;
+    if (ws::GameObject* r = reserved_.get(); r != nullptr && r->activeInHierarchy()) {
+        Vec3 apart = r->transform().position() - transform().position();
+        apart.y = 0.f;
+        if (glm::length(apart) < kHandsReach) body = r->getComponent<ws::Rigidbody>();
+    }
+    if (body == nullptr) body = probe();
     if (body == nullptr) return;
     ws::GameObject& taken = body->gameObject();
     ws::GameObject* hands = carryPoint.get();
