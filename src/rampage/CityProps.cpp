@@ -12,41 +12,32 @@ constexpr float kLightPush = 10.f;
 constexpr float kHeavyPush = 25.f;
 }  // namespace
 
-// Each class hears a solid contact and a striking trigger alike.
-#define WS_CITY_CONTACTS(Class)                                  \
-    void Class::onCollisionEnter(const ws::Collision& contact) { \
-        struck(otherOf(contact));                                \
-    }                                                            \
-    void Class::onTriggerEnter(ws::Collider& other) {            \
-        struck(otherOf(other));                                  \
-    }
+void StreetFurniture::onCollisionEnter(const ws::Collision& contact) {
+    struck(otherOf(contact));
+}
 
-WS_CITY_CONTACTS(WoodFence)
-WS_CITY_CONTACTS(MetalFence)
-WS_CITY_CONTACTS(StreetLightpole)
-WS_CITY_CONTACTS(Tree)
-WS_CITY_CONTACTS(Electricitypole)
-WS_CITY_CONTACTS(GasPipeline)
-WS_CITY_CONTACTS(Busstop)
-WS_CITY_CONTACTS(Embralla)
-WS_CITY_CONTACTS(Box)
+void StreetFurniture::onTriggerEnter(ws::Collider& other) {
+    struck(otherOf(other));
+}
+
+namespace {
+/// Both fences take a blow alike: let go, shoved, counted, scored, rattling.
+void fenceStruck(ws::Component& fence, const ws::GameObject* other, float score, bool& counted) {
+    if (!touchedBy(other, "Player")) return;
+    makeDynamic(fence);
+    push(fence, kLightPush);
+    wrecked(counted, "fence");
+    addScore(fence, score);
+    if (AudioScript* a = sounds()) a->playMetalFenceSound();
+}
+}  // namespace
 
 void WoodFence::struck(const ws::GameObject* other) {
-    if (!touchedBy(other, "Player")) return;
-    makeDynamic(*this);
-    push(*this, kLightPush);
-    wrecked(counted_, "fence");
-    addScore(*this, score);
-    if (AudioScript* a = sounds()) a->playMetalFenceSound();
+    fenceStruck(*this, other, score, counted_);
 }
 
 void MetalFence::struck(const ws::GameObject* other) {
-    if (!touchedBy(other, "Player")) return;
-    makeDynamic(*this);
-    push(*this, kLightPush);
-    wrecked(counted_, "fence");
-    addScore(*this, score);
-    if (AudioScript* a = sounds()) a->playMetalFenceSound();
+    fenceStruck(*this, other, score, counted_);
 }
 
 void StreetLightpole::struck(const ws::GameObject* other) {
